@@ -1,0 +1,13 @@
+#include <iostream>
+
+#include "cli/CliArgs.h"
+
+namespace dorove::cli {
+
+int RunInfo(const std::vector<std::string>& words) {
+  (void)words;
+  std::cerr << "dorove-cli: the info command is not available yet\n";
+  return ExitAnalysisFailed;
+}
+
+}  // namespace dorove::cli

@@ -1,0 +1,13 @@
+#include <iostream>
+
+#include "cli/CliArgs.h"
+
+namespace dorove::cli {
+
+int RunLimits(const std::vector<std::string>& words) {
+  (void)words;
+  std::cerr << "dorove-cli: the limits command is not available yet\n";
+  return ExitAnalysisFailed;
+}
+
+}  // namespace dorove::cli

@@ -1,0 +1,5 @@
+#include "core/common/StatusCode.h"
+
+namespace dorove {
+int StatusCode = 0;
+}
