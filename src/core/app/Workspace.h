@@ -1,4 +1,5 @@
 #pragma once
+#include "core/data/DataDocument.h"
 
 namespace dorove {
 
@@ -6,6 +7,8 @@ namespace dorove {
 // creates at start; functions receive the parts they need. Tests create a fresh one each.
 // Each subsystem adds its records as a member.
 struct Workspace {
+  // The data table with its editor state, column summary and change counters.
+  DataDocument data;
 };
 
 }  // namespace dorove
