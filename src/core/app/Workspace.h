@@ -1,6 +1,9 @@
 #pragma once
 #include "core/data/DataDocument.h"
 
+#include "core/varcharts/ControlTests.h"
+#include "core/varcharts/VarChartSettings.h"
+
 namespace dorove {
 
 // The program-wide records live here, owned by one Workspace that the application
@@ -9,6 +12,10 @@ namespace dorove {
 struct Workspace {
   // The data table with its editor state, column summary and change counters.
   DataDocument data;
+  // Which tests for statistical control run and their parameters (loaded from the
+  // settings store at start).
+  ControlTestSettings ControlTests;
+  VarChartSettings VarChart;
 };
 
 }  // namespace dorove

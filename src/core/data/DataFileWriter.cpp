@@ -1,9 +1,8 @@
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 
 #include "core/common/FieldSplit.h"
+#include "core/common/SafeFileWrite.h"
 #include "core/common/StatusCode.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
@@ -167,56 +166,12 @@ std::string DataFileText(const DataDocument& doc, bool names, const GridRect* se
   return out;
 }
 
-namespace {
-
-// Writes text to a new file beside target and renames it over the target, so that a
-// failed save leaves the old file whole. Returns 0 or an errno-style code.
-int WriteReplacing(const fs::path& target, const std::string& text) {
-  std::error_code ec;
-  fs::path real = target;
-  if (fs::is_symlink(target, ec)) {
-    fs::path resolved = fs::canonical(target, ec);
-    if (!ec) real = resolved;
-  }
-  if (fs::is_directory(real, ec)) return EISDIR;
-  std::FILE* f = nullptr;
-  fs::path temp;
-  for (int attempt = 0; attempt < 100 && !f; ++attempt) {
-    temp = real;
-    temp += ".tmp~" + std::to_string(attempt);
-    errno = 0;
-    f = std::fopen(temp.c_str(), "wbx");
-    if (!f && errno != EEXIST) return errno ? errno : EIO;
-  }
-  if (!f) return EEXIST;
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = (std::fflush(f) == 0) && ok;
-  int err = ok ? 0 : (errno ? errno : EIO);
-  if (std::fclose(f) != 0 && ok) {
-    ok = false;
-    err = errno ? errno : EIO;
-  }
-  if (ok) {
-    // Keep the permissions of the file being replaced.
-    fs::file_status old = fs::status(real, ec);
-    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
-    fs::rename(temp, real, ec);
-    if (ec) {
-      ok = false;
-      err = ec.value();
-    }
-  }
-  if (!ok) fs::remove(temp, ec);
-  return ok ? 0 : err;
-}
-
-}  // namespace
-
 bool SaveFile(DataDocument& doc, const std::string& path, bool names, const GridRect* selection,
               bool descriptions) {
   const std::string text = DataFileText(doc, names, selection, descriptions);
-  const int err = path.empty() ? ENOENT : WriteReplacing(path, text);
-  if (err != 0) {
+  std::string message;
+  int err = 0;
+  if (!WriteFileReplacing(path, text, message, &err)) {
     // The table keeps its file name and stays modified.
     StatusCode = err;
     Prompts().ErrorBox("Error Writing File");
