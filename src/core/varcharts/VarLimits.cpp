@@ -85,30 +85,17 @@ double Div(double a, long double b) {
   return static_cast<double>(a / b);
 }
 
-// The chart constants by subgroup size, looked up once per distinct size. Sizes below 2
-// give 0 (as the constants do) without disturbing the status code of the caller.
+// The chart constants by subgroup size, each looked up once per distinct size (above 30
+// they are integrals, and d3 is costly). Sizes below 2 give 0, as the constants do,
+// without disturbing the caller's status code.
 class Constants {
  public:
-  struct Entry {
-    long double d2 = 0, d3 = 0, d2m = 0, c4 = 0, medVar = 0;
-    bool done = false;
-  };
-  const Entry& operator()(int n) {
-    if (n < 0) n = 0;
-    if (n >= static_cast<int>(cache_.size())) cache_.resize(n + 1);
-    Entry& e = cache_[n];
-    if (!e.done) {
-      const int saved = StatusCode;
-      e.d2 = d2(n);
-      e.d3 = d3(n);
-      e.d2m = d2Median(n);
-      e.c4 = c4(n);
-      e.medVar = MedianVarianceFactor(n);
-      StatusCode = saved;
-      e.done = true;
-    }
-    return e;
-  }
+  long double D2(int n) { return Get(0, n, d2); }
+  long double D3(int n) { return Get(1, n, d3); }
+  long double D2m(int n) { return Get(2, n, d2Median); }
+  long double C4(int n) { return Get(3, n, c4); }
+  long double MedVar(int n) { return Get(4, n, MedianVarianceFactor); }
+
   // Standard error of the median of n values for a process sigma.
   double MedSE(int n, double sigma) {
     if (!Present(sigma)) return Missing;
@@ -120,7 +107,7 @@ class Constants {
   // The process sigma whose median standard error for n values is se.
   double SigmaFromMedSE(int n, double se) {
     if (!Present(se) || n < 2) return Missing;
-    if (n <= 20) return Div(se, std::sqrt((*this)(n).medVar));
+    if (n <= 20) return Div(se, std::sqrt(MedVar(n)));
     return Div(se, std::sqrt(M_PIl / 2.0L) / std::sqrt(static_cast<long double>(n)));
   }
   double MedS(int n, double smed) {
@@ -141,7 +128,18 @@ class Constants {
   }
 
  private:
-  std::vector<Entry> cache_;
+  long double Get(int which, int n, long double (*f)(int)) {
+    if (n < 2) return 0;
+    auto& v = cache_[which];
+    if (n >= static_cast<int>(v.size())) v.resize(n + 1, -1);
+    if (v[n] < 0) {
+      const int saved = StatusCode;
+      v[n] = f(n);
+      StatusCode = saved;
+    }
+    return v[n];
+  }
+  std::vector<long double> cache_[5];
   std::map<int, double> chi_[2];
 };
 
@@ -249,7 +247,7 @@ void ComputeVarLimits(ChartArrayType& t, int P, VarChartSettings& s) {
         long double num = 0, den = 0;
         for (int i : pts)
           if (Present(t[Row::S][i]) && n(i) >= 2) {
-            num += n(i) * t[Row::S][i] / K(n(i)).c4;
+            num += n(i) * t[Row::S][i] / K.C4(n(i));
             den += n(i);
           }
         Sbar = den > 0 ? static_cast<double>(num / den) : Missing;
@@ -291,8 +289,8 @@ void ComputeVarLimits(ChartArrayType& t, int P, VarChartSettings& s) {
       if (!o18) {
         const auto d = presentValues(Row::Disp);
         const auto r = MovingRanges(d, k);
-        o18 = Div(Mean(r), K(k).d2);
-        o19 = Div(Median(r), K(k).d2m);
+        o18 = Div(Mean(r), K.D2(k));
+        o19 = Div(Median(r), K.D2m(k));
         o20 = StdDev(d);
       }
       return calc == LimitCalc::AverageMRofDisp ? *o18 : calc == LimitCalc::MedianMRofDisp ? *o19 : *o20;
@@ -322,12 +320,12 @@ void ComputeVarLimits(ChartArrayType& t, int P, VarChartSettings& s) {
         switch (dispType) {
           case ChartType::Range:
           case ChartType::MovingRange:
-            if (s.DispCenter == Center::DispAverage) c = Mul(getA(), K(kn).d2);
-            else if (s.DispCenter == Center::DispMedian) c = Mul(getM(), K(kn).d2);
-            else c = Mul(knownSigma, K(kn).d2);
+            if (s.DispCenter == Center::DispAverage) c = Mul(getA(), K.D2(kn));
+            else if (s.DispCenter == Center::DispMedian) c = Mul(getM(), K.D2(kn));
+            else c = Mul(knownSigma, K.D2(kn));
             break;
           case ChartType::StdDev:
-            if (s.DispCenter == Center::DispAverage) c = Mul(getSbar(), K(ni).c4);
+            if (s.DispCenter == Center::DispAverage) c = Mul(getSbar(), K.C4(ni));
             else if (s.DispCenter == Center::DispMedian) c = getSmed();
             else c = knownSigma;
             break;
@@ -364,8 +362,8 @@ void ComputeVarLimits(ChartArrayType& t, int P, VarChartSettings& s) {
           case LimitCalc::AverageRange: Q = fromSigma(getA()); break;
           case LimitCalc::MedianMR:
           case LimitCalc::MedianRange:
-            if (isX) Q = Div(Mul(getM(), K(k).d2), K(k).d2m);
-            else Q = fromSigma(Div(Mul(getM(), K(ni).d2), K(ni).d2m));
+            if (isX) Q = Div(Mul(getM(), K.D2(k)), K.D2m(k));
+            else Q = fromSigma(Div(Mul(getM(), K.D2(ni)), K.D2m(ni)));
             break;
           case LimitCalc::StdDev:
           case LimitCalc::AverageStdDev: Q = isX ? getSDL() : fromSigma(getSbar()); break;
@@ -377,11 +375,11 @@ void ComputeVarLimits(ChartArrayType& t, int P, VarChartSettings& s) {
             break;
           case LimitCalc::AverageMRofMeans:
           case LimitCalc::AverageMRofMedians:
-            if (locType != ChartType::None) Q = Div(getMRbarL(), K(k).d2);
+            if (locType != ChartType::None) Q = Div(getMRbarL(), K.D2(k));
             break;
           case LimitCalc::MedianMRofMeans:
           case LimitCalc::MedianMRofMedians:
-            if (locType != ChartType::None) Q = Div(getMRmedL(), K(k).d2m);
+            if (locType != ChartType::None) Q = Div(getMRmedL(), K.D2m(k));
             break;
           case LimitCalc::StdDevOfMeans:
           case LimitCalc::StdDevOfMedians:
@@ -415,9 +413,9 @@ void ComputeVarLimits(ChartArrayType& t, int P, VarChartSettings& s) {
         case LimitCalc::KnownStdDev: sigmaHat = knownSigma; break;
         case LimitCalc::AverageMR:
         case LimitCalc::AverageRange: sigmaHat = getA(); break;
-        case LimitCalc::MedianMR: sigmaHat = Div(Mul(getM(), K(k).d2), K(k).d2m); break;
+        case LimitCalc::MedianMR: sigmaHat = Div(Mul(getM(), K.D2(k)), K.D2m(k)); break;
         case LimitCalc::StdDev: sigmaHat = getSDL(); break;
-        case LimitCalc::MedianRange: sigmaHat = b >= 2 ? Div(Mul(getM(), K(b).d2), K(b).d2m) : Missing; break;
+        case LimitCalc::MedianRange: sigmaHat = b >= 2 ? Div(Mul(getM(), K.D2(b)), K.D2m(b)) : Missing; break;
         case LimitCalc::AverageStdDev: sigmaHat = getSbar(); break;
         case LimitCalc::MedianStdDev: sigmaHat = b >= 2 ? K.MedS(b, getSmed()) : Missing; break;
         case LimitCalc::AverageVariance: sigmaHat = Present(getVp()) ? std::sqrt(getVp()) : Missing; break;
@@ -451,13 +449,13 @@ void ComputeVarLimits(ChartArrayType& t, int P, VarChartSettings& s) {
         }
         long double m = 0, e = 0;
         if (dispType == ChartType::MovingRange) {
-          m = K(k).d2 * sigmaHat;
-          e = K(k).d3 * sigmaHat;
+          m = K.D2(k) * sigmaHat;
+          e = K.D3(k) * sigmaHat;
         } else if (dispType == ChartType::Range) {
-          m = K(ni).d2 * sigmaHat;
-          e = K(ni).d3 * sigmaHat;
+          m = K.D2(ni) * sigmaHat;
+          e = K.D3(ni) * sigmaHat;
         } else if (dispType == ChartType::StdDev) {
-          const long double c = K(ni).c4;
+          const long double c = K.C4(ni);
           m = c * sigmaHat;
           e = sigmaHat * std::sqrt(std::max(0.0L, 1 - c * c));
         }
