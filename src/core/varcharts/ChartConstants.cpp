@@ -1,16 +1,17 @@
 // Control chart constants.
 //
-// d2, d3 and the median range d~2 for n <= 30 are the published tables (d2 and d3 as in
-// ASTM STP 15D / Harter 1960, d~2 as in Ferrell 1953); above 30 they are computed:
+// d2, d3 and the median range d~2 for n <= 30 are the usual published tables of the
+// moments and the median of the range of n normal values; above 30 they are computed:
 //   d2 = 2 * integral_0^inf [1 - Q(x)^n - (1 - Q(x))^n] dx           (expected range)
 //   E[W^2] = 2 * double integral_{y<x} [1 - Phi(x)^n - (1 - Phi(y))^n + (Phi(x) - Phi(y))^n]
 //   d3 = sqrt(E[W^2] - d2^2)
-// both by the trapezoidal rule (step 0.03 for d2, to the first contribution below 1e-20,
-// which with the even integrand gives d2 to about 1e-10; step 0.01 on [-6, 6] for d3,
-// about 4 significant digits), and d~2 by a fifth-degree polynomial in d2 fitted to the
-// table. c4 = sqrt(2 / (n - 1)) * Gamma(n / 2) / Gamma((n - 1) / 2) for every n.
-// The variance factors of the sample median are those of the exact order-statistic
-// moments (n <= 20); above 20 the asymptotic pi / (2n) is used.
+// both by the trapezoidal rule: step 0.03 for d2 until a step adds less than 1e-20 (the
+// integrand is even, so the rule is very accurate: about 1e-11 relative), step 0.01 on
+// [-6, 6] with Phi read from a 0.01 table for d3 (about 2e-5 relative). d~2 above 30 is a
+// fifth-degree polynomial in d2 (about 3e-6 relative at n = 31).
+// c4 = sqrt(2 / (n - 1)) * Gamma(n / 2) / Gamma((n - 1) / 2) for every n, through ln Gamma.
+// The standard error of the median uses the exact variance factors of the sample median
+// for n <= 20 and the asymptotic pi / (2n) above.
 
 #include "core/varcharts/ChartConstants.h"
 
@@ -25,24 +26,28 @@ namespace dorove {
 
 namespace {
 
-constexpr double kD2[31] = {0,       0,       1.12838, 1.69257, 2.05875, 2.32593, 2.53441, 2.70436,
-                            2.8472,  2.97003, 3.07751, 3.17287, 3.25846, 3.33598, 3.40676, 3.47183,
-                            3.53198, 3.58788, 3.64006, 3.68896, 3.73495, 3.77834, 3.81938, 3.85832,
-                            3.89535, 3.93063, 3.96432, 3.99654, 4.02741, 4.05704, 4.08552};
-constexpr double kD3[31] = {0,      0,      0.8525, 0.8884, 0.8798, 0.8641, 0.848,  0.8332,
-                            0.8198, 0.8078, 0.7971, 0.7873, 0.7785, 0.7704, 0.763,  0.7562,
-                            0.7499, 0.7441, 0.7386, 0.7335, 0.7287, 0.7242, 0.7199, 0.7159,
-                            0.7121, 0.7084, 0.705,  0.7017, 0.6986, 0.6955, 0.6927};
-constexpr double kD2Median[31] = {0,      0,      0.9539, 1.5878, 1.9783, 2.2569, 2.4717, 2.6455,
-                                  2.7908, 2.9154, 3.0242, 3.1205, 3.2069, 3.285,  3.3562, 3.4217,
-                                  3.4821, 3.5383, 3.5907, 3.6398, 3.6859, 3.7294, 3.7706, 3.8097,
-                                  3.8468, 3.8821, 3.9159, 3.9482, 3.9791, 4.0088, 4.0373};
-// Variance of the median of n standard normal values, n = 2..20. (The value for n = 5 is
-// 0.2868336616; a digit-transposed 0.28668336616 circulates in older listings.)
-constexpr double kMedianVariance[21] = {
-    0,            0,            0.5,          0.4486711046, 0.2981996185, 0.2868336616, 0.2147426666,
-    0.2104468615, 0.1681808552, 0.1661012814, 0.1383264359, 0.1371624335, 0.1175161871, 0.116798995,
-    0.1021678368, 0.1016946521, 0.0903752113, 0.0900465814, 0.0810285101, 0.0807909751, 0.0734370277};
+constexpr long double kD2[31] = {
+    0.0L, 0.0L, 1.12838L, 1.69257L, 2.05875L, 2.32593L, 2.53441L, 2.70436L,
+    2.8472L, 2.97003L, 3.07751L, 3.17287L, 3.25846L, 3.33598L, 3.40676L, 3.47183L,
+    3.53198L, 3.58788L, 3.64006L, 3.68896L, 3.73495L, 3.77834L, 3.81938L, 3.85832L,
+    3.89535L, 3.93063L, 3.96432L, 3.99654L, 4.02741L, 4.05704L, 4.08552L};
+constexpr long double kD3[31] = {
+    0.0L, 0.0L, 0.8525L, 0.8884L, 0.8798L, 0.8641L, 0.848L, 0.8332L,
+    0.8198L, 0.8078L, 0.7971L, 0.7873L, 0.7785L, 0.7704L, 0.763L, 0.7562L,
+    0.7499L, 0.7441L, 0.7386L, 0.7335L, 0.7287L, 0.7242L, 0.7199L, 0.7159L,
+    0.7121L, 0.7084L, 0.705L, 0.7017L, 0.6986L, 0.6955L, 0.6927L};
+constexpr long double kD2Median[31] = {
+    0.0L, 0.0L, 0.9539L, 1.5878L, 1.9783L, 2.2569L, 2.4717L, 2.6455L,
+    2.7908L, 2.9154L, 3.0242L, 3.1205L, 3.2069L, 3.285L, 3.3562L, 3.4217L,
+    3.4821L, 3.5383L, 3.5907L, 3.6398L, 3.6859L, 3.7294L, 3.7706L, 3.8097L,
+    3.8468L, 3.8821L, 3.9159L, 3.9482L, 3.9791L, 4.0088L, 4.0373L};
+// Variance of the median of n standard normal values divided by sigma squared, n = 2..20
+// (exact order-statistic moments; for n = 5 it is 0.2868336616).
+constexpr long double kMedianVariance[21] = {
+    0.0L, 0.0L, 0.5L, 0.4486711046L, 0.2981996185L, 0.2868336616L,
+    0.2147426666L, 0.2104468615L, 0.1681808552L, 0.1661012814L, 0.1383264359L, 0.1371624335L,
+    0.1175161871L, 0.116798995L, 0.1021678368L, 0.1016946521L, 0.0903752113L, 0.0900465814L,
+    0.0810285101L, 0.0807909751L, 0.0734370277L};
 
 bool BadCount(int n) {
   if (n >= 2) return false;
@@ -50,7 +55,16 @@ bool BadCount(int n) {
   return true;
 }
 
-long double Pow(long double x, int n) { return std::pow(x, static_cast<long double>(n)); }
+// x^n by repeated squaring: the integrals below need about 700,000 powers per n, and
+// this is an order of magnitude faster than std::pow in extended precision.
+long double Pow(long double x, int n) {
+  long double result = 1.0L;
+  for (; n > 0; n >>= 1) {
+    if (n & 1) result *= x;
+    x *= x;
+  }
+  return result;
+}
 
 long double D2Integral(int n) {
   constexpr long double h = 0.03L;
@@ -172,7 +186,7 @@ long double SigmaFromMedianSD(int n, long double s) {
 
 long double MedianStdError(int n, long double sigma) {
   if (BadCount(n)) return 0.0L;
-  if (n <= 20) return sigma * std::sqrt(static_cast<long double>(kMedianVariance[n]));
+  if (n <= 20) return sigma * std::sqrt(kMedianVariance[n]);
   return sigma * std::sqrt(3.14159265358979323846L / 2.0L) / std::sqrt(static_cast<long double>(n));
 }
 
