@@ -1,12 +1,3 @@
-#include <QApplication>
+#include "gui/app/Startup.h"
 
-#include "gui/app/MainWindow.h"
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setOrganizationName("Kiv Deridizo");
-  QApplication::setApplicationName("Dorove");
-  dorove::gui::TMainForm_DOROVE w;
-  w.show();
-  return app.exec();
-}
+int main(int argc, char** argv) { return dorove::gui::RunDorove(argc, argv); }

@@ -1,28 +1,240 @@
 #include "gui/app/MainWindow.h"
 
-#include <QMessageBox>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "core/app/ProductConstants.h"
+#include "core/app/WebLinks.h"
+#include "core/common/UserPrompts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DataFiles.h"
+#include "gui/app/FormList.h"
+#include "gui/app/RecentFilesMenu.h"
+#include "gui/app/Splash.h"
+#include "gui/common/Help.h"
 
 namespace dorove::gui {
 
+namespace {
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+const QString MainFormName = QStringLiteral("Main Form");
+const std::string Settings(SettingsGroup);
+}  // namespace
+
 TMainForm_DOROVE::TMainForm_DOROVE(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QString::fromUtf8(ProductName.data(), int(ProductName.size())));
+  setObjectName(QStringLiteral("MainForm_DOROVE"));
+  setWindowTitle(Q(ProductName));
+  SetMainForm(this);
+  InstallFormTracker();
+  setAcceptDrops(true);
+  BuildButtons();
+  BuildMenus();
+  statusBar()->setSizeGripEnabled(false);
+  adjustSize();
+  setFixedSize(sizeHint());
+  PlaceFromSettings();
+}
+
+TMainForm_DOROVE::~TMainForm_DOROVE() {
+  DeleteOwnedForms();
+  TheMRUFiles().ClearFileInfo();
+  if (MainForm() == this) SetMainForm(nullptr);
+}
+
+void TMainForm_DOROVE::BuildButtons() {
   auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
-  const char* captions[] = {"Data &Editor", "&Variables Charts", "&Attributes Charts",
-                            "&Control Limit Calculations", "&Capabilty/Performance", "&Help"};
-  for (const char* c : captions) {
-    auto* b = new QPushButton(QString::fromUtf8(c), central);
-    layout->addWidget(b);
-    connect(b, &QPushButton::clicked, this, [this, c] {
-      QMessageBox::information(this, windowTitle(),
-                               QString::fromUtf8(c).remove('&') + " is not available yet.");
-    });
-  }
+  auto* layout = new QGridLayout(central);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setHorizontalSpacing(14);
+  layout->setVerticalSpacing(8);
+  auto* picture = new QLabel(central);
+  picture->setPixmap(ProductPicture(250, 250, true));
+  picture->setFrameShape(QFrame::StyledPanel);
+  layout->addWidget(picture, 0, 0, 8, 1, Qt::AlignTop);
+
+  auto add = [&](const char* caption, int row, auto slot) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), central);
+    b->setMinimumSize(220, 30);
+    layout->addWidget(b, row, 1);
+    connect(b, &QPushButton::clicked, this, slot);
+    return b;
+  };
+  Button_DataEditor = add("Data &Editor", 0, [this] { ShowDataEditorFrom(this, MainFormName); });
+  Button_VarCharts = add("&Variables Charts", 1, [this] { ShowVarSetup(); });
+  Button_AttrCharts = add("&Attributes Charts", 2, [this] { ShowAttrSetup(); });
+  Button_ControlLimits = add("&Control Limit Calculations", 3, [this] { ShowControlLimits(); });
+  Button_Capability = add("&Capabilty/Performance", 4, [this] { ShowCapabilitySetup(); });
+  layout->setRowStretch(5, 1);
+  Button_Help = add("&Help", 6, [] { ShowHelpTopic(100); });
+  Button_Close = add("Close", 7, [this] { close(); });
   setCentralWidget(central);
+}
+
+void TMainForm_DOROVE::BuildMenus() {
+  // Window navigation works from every window of the program.
+  auto appKey = [](QAction* a, QKeySequence k) {
+    a->setShortcut(k);
+    a->setShortcutContext(Qt::ApplicationShortcut);
+  };
+
+  Menu_File = menuBar()->addMenu(QStringLiteral("&File"));
+  connect(Menu_File->addAction(QStringLiteral("&New")), &QAction::triggered, this,
+          [this] { NewDataAndShowEditor(this, MainFormName); });
+  QAction* open = Menu_File->addAction(QStringLiteral("&Open..."));
+  open->setShortcut(Qt::Key_F3);
+  connect(open, &QAction::triggered, this, [this] { OpenDataFileDialog(this, MainFormName); });
+  QAction* editor = Menu_File->addAction(QStringLiteral("&Data Editor"));
+  editor->setShortcut(Qt::Key_F4);
+  connect(editor, &QAction::triggered, this, [this] { ShowDataEditorFrom(this, MainFormName); });
+  QAction* processIf = Menu_File->addAction(QStringLiteral("Process &If"));
+  processIf->setShortcut(Qt::Key_F8);
+  connect(processIf, &QAction::triggered, this,
+          [] { NotAvailableYet(QStringLiteral("Process If")); });
+  Menu_File->addSeparator();
+  QAction* viewMain = Menu_File->addAction(QStringLiteral("View Main Form"));
+  appKey(viewMain, Qt::Key_F6);
+  connect(viewMain, &QAction::triggered, this, [] { ShowMainForm(); });
+  Action_NextVisible = Menu_File->addAction(QStringLiteral("View Next Visible Form"));
+  appKey(Action_NextVisible, Qt::Key_F11);
+  connect(Action_NextVisible, &QAction::triggered, this, [] { ViewNextVisibleForm(); });
+  Action_NextOpen = Menu_File->addAction(QStringLiteral("View Next Open Form"));
+  appKey(Action_NextOpen, Qt::Key_F12);
+  connect(Action_NextOpen, &QAction::triggered, this, [] { ViewNextOpenForm(); });
+  Menu_File->addSeparator();
+  connect(Menu_File->addAction(QStringLiteral("E&xit")), &QAction::triggered, this,
+          [this] { close(); });
+  AddRecentFileItems(Menu_File, this);
+  connect(Menu_File, &QMenu::aboutToShow, this, [this] {
+    const bool cycle = CanCycleForms();
+    Action_NextVisible->setEnabled(cycle);
+    Action_NextOpen->setEnabled(cycle);
+  });
+
+  QMenu* spc = menuBar()->addMenu(QStringLiteral("&SPC"));
+  connect(spc->addAction(QStringLiteral("&Variables Control Charts")), &QAction::triggered, this,
+          [this] { ShowVarSetup(); });
+  connect(spc->addAction(QStringLiteral("&Attributes Control Charts")), &QAction::triggered, this,
+          [this] { ShowAttrSetup(); });
+  connect(spc->addAction(QStringLiteral("Control &Limit Calculations")), &QAction::triggered,
+          this, [this] { ShowControlLimits(); });
+  spc->addSeparator();
+  connect(spc->addAction(QStringLiteral("Control &Test Selection")), &QAction::triggered, this,
+          [] { NotAvailableYet(QStringLiteral("Control Test Selection")); });
+
+  Menu_Windows = menuBar()->addMenu(QStringLiteral("&Windows"));
+  Menu_Windows->setToolTipsVisible(true);
+  Menu_Windows->menuAction()->setStatusTip(QStringLiteral("View Open Forms"));
+  Menu_Windows->addAction(QStringLiteral("(No Open Forms)"))->setEnabled(false);
+  connect(Menu_Windows, &QMenu::aboutToShow, this, [this] { FillWindowListMenu(Menu_Windows, this); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  connect(help->addAction(QStringLiteral("&Contents")), &QAction::triggered, this,
+          [] { ShowHelpContents(); });
+  QAction* intro = help->addAction(QStringLiteral("&Introduction"));
+  intro->setShortcut(Qt::Key_F1);
+  connect(intro, &QAction::triggered, this, [] { ShowHelpTopic(100); });
+  connect(help->addAction(QStringLiteral("&Main Form")), &QAction::triggered, this,
+          [] { ShowHelpTopic(500); });
+  help->addSeparator();
+  connect(help->addAction(QStringLiteral("Kiv Deridizo &WEB Site")), &QAction::triggered, this,
+          [] { OpenWebAddress(WebSiteAddress(HelpHost(TheSettings()))); });
+  connect(help->addAction(QStringLiteral("Check for Dorove &Updates")), &QAction::triggered, this,
+          [] {
+            OpenWebAddress(UpdateCheckAddress(HelpHost(TheSettings()), std::string(ProductVersion)));
+          });
+  help->addSeparator();
+  connect(help->addAction(QStringLiteral("&About...")), &QAction::triggered, this,
+          [this] { ShowAboutBox(this); });
+}
+
+void TMainForm_DOROVE::PlaceFromSettings() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const int defaultLeft = area.left() + 40, defaultTop = area.top() + 40;
+  int left = ReadSettingIntegerDefault(TheSettings(), Settings, "MainLeft", defaultLeft);
+  int top = ReadSettingIntegerDefault(TheSettings(), Settings, "MainTop", defaultTop);
+  // A position saved on a screen that is gone would leave the window out of sight.
+  bool onScreen = false;
+  for (const QScreen* s : QGuiApplication::screens())
+    onScreen = onScreen || s->availableGeometry().intersects(QRect(left, top, width(), height()));
+  if (!onScreen) {
+    left = defaultLeft;
+    top = defaultTop;
+  }
+  move(left, top);
+}
+
+void TMainForm_DOROVE::SetCommandLineArgument(const QString& argument) { commandLine_ = argument; }
+
+void TMainForm_DOROVE::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) FirstActivation();
+}
+
+void TMainForm_DOROVE::FirstActivation() {
+  if (activated_) return;
+  activated_ = true;
+  move(x(), 0);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* splash = qobject_cast<TSplashForm*>(w)) splash->deleteLater();
+  const std::string file = CommandLineDataFile(commandLine_.toStdString(), TheMRUFiles());
+  if (!file.empty()) LoadAndShowEditor(QString::fromStdString(file), this, MainFormName);
+}
+
+void TMainForm_DOROVE::dragEnterEvent(QDragEnterEvent* e) {
+  if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void TMainForm_DOROVE::dropEvent(QDropEvent* e) {
+  for (const QUrl& url : e->mimeData()->urls()) {
+    if (!url.isLocalFile()) continue;
+    e->acceptProposedAction();
+    OpenDroppedFile(url.toLocalFile());
+    return;
+  }
+}
+
+void TMainForm_DOROVE::OpenDroppedFile(const QString& path) {
+  ShowMainForm();
+  LoadAndShowEditor(path, this, MainFormName);
+}
+
+void TMainForm_DOROVE::closeEvent(QCloseEvent* e) {
+  if (DataModified()) {
+    PromptAnswer a = Prompts().AskYesNoCancel("File Not Saved.  Save?");
+    // A Save As that is cancelled or fails keeps the program open: going on would lose
+    // the changes the user just asked to keep.
+    if (a == PromptAnswer::Cancel || (a == PromptAnswer::Yes && !SaveDataAs())) {
+      e->ignore();
+      return;
+    }
+  }
+  WriteSettingInteger(TheSettings(), Settings, "MainTop", y());
+  WriteSettingInteger(TheSettings(), Settings, "MainLeft", x());
+  e->accept();
+  for (QWidget* w : ProgramForms())
+    if (w != this) w->hide();
+}
+
+void TMainForm_DOROVE::ShowVarSetup() { NotAvailableYet(QStringLiteral("Variables Charts")); }
+void TMainForm_DOROVE::ShowAttrSetup() { NotAvailableYet(QStringLiteral("Attributes Charts")); }
+void TMainForm_DOROVE::ShowControlLimits() {
+  NotAvailableYet(QStringLiteral("Control Limit Calculations"));
+}
+void TMainForm_DOROVE::ShowCapabilitySetup() {
+  NotAvailableYet(QStringLiteral("Capability/Performance"));
 }
 
 }  // namespace dorove::gui

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "core/output/MPrinter.h"
+#include "core/output/Report.h"
+
+namespace dorove {
+
+// Prints a report on a print job that has just begun (the device is on page 1): margins
+// for the orientation, the title and the date in the header from page 1, "Page (&P)" in
+// the footer from page 2; a page-mark line starts a new page, every other line is printed
+// in the style at its start, 2 points larger.
+void PrintReportPages(TMPrinter& printer, PrintDevice& device, const Report& report,
+                      const std::string& title, bool landscape);
+
+}  // namespace dorove

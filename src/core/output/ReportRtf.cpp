@@ -1,0 +1,354 @@
+#include "core/output/ReportRtf.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace dorove {
+
+namespace {
+
+// Decodes one UTF-8 sequence at s[i]; invalid bytes give U+FFFD and advance by one.
+char32_t NextCodePoint(const std::string& s, size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  int len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
+  if (len == 0 || i + len > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+  for (int k = 1; k < len; ++k) {
+    const auto b = static_cast<unsigned char>(s[i + k]);
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  i += len;
+  return cp;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+void AppendUnicodeEscape(std::string& out, unsigned unit) {
+  const int n = unit > 0x7FFF ? static_cast<int>(unit) - 0x10000 : static_cast<int>(unit);
+  out += "\\u" + std::to_string(n) + "?";
+}
+
+std::string EscapeText(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    const char32_t cp = NextCodePoint(text, i);
+    if (cp == '\\' || cp == '{' || cp == '}') {
+      out += '\\';
+      out += static_cast<char>(cp);
+    } else if (cp == '\t') {
+      out += "\\tab ";
+    } else if (cp < 0x20) {
+      // other control characters have no place in a report line
+    } else if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x10000) {
+      AppendUnicodeEscape(out, static_cast<unsigned>(cp));
+    } else {
+      const char32_t v = cp - 0x10000;
+      AppendUnicodeEscape(out, 0xD800 + static_cast<unsigned>(v >> 10));
+      AppendUnicodeEscape(out, 0xDC00 + static_cast<unsigned>(v & 0x3FF));
+    }
+  }
+  return out;
+}
+
+std::string FontFamily(const std::string& name) {
+  if (name == "Courier New" || name == "Courier") return "\\fmodern";
+  if (name == "Arial" || name == "Helvetica") return "\\fswiss";
+  if (name == "Times New Roman") return "\\froman";
+  return "\\fnil";
+}
+
+// Windows-1252 bytes 0x80..0x9F; the rest of the code page equals Latin-1.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+char32_t FromCp1252(unsigned byte) {
+  return byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : static_cast<char32_t>(byte);
+}
+
+}  // namespace
+
+std::string ReportToRtf(const Report& report) {
+  std::vector<std::string> fonts{report.defaultStyle.fontName};
+  auto fontIndex = [&](const std::string& name) {
+    for (size_t i = 0; i < fonts.size(); ++i)
+      if (fonts[i] == name) return i;
+    fonts.push_back(name);
+    return fonts.size() - 1;
+  };
+  std::string body;
+  const auto& lines = report.Lines();
+  for (size_t li = 0; li < lines.size(); ++li) {
+    const auto& line = lines[li];
+    std::vector<Report::Piece> pieces = line.pieces;
+    if (pieces.empty()) pieces.push_back({"", report.defaultStyle});
+    for (const auto& p : pieces) {
+      const long fs = std::lround(p.style.size * 2.0);
+      body += "\\plain\\f" + std::to_string(fontIndex(p.style.fontName)) + "\\fs" + std::to_string(fs);
+      if (p.style.bold) body += "\\b";
+      if (p.style.underline) body += "\\ul";
+      body += ' ';
+      body += EscapeText(p.text);
+    }
+    const bool open = li + 1 == lines.size() && report.LastLineOpen();
+    if (!open) body += "\\par";
+    body += '\n';
+  }
+  std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl";
+  for (size_t i = 0; i < fonts.size(); ++i)
+    rtf += "{\\f" + std::to_string(i) + FontFamily(fonts[i]) + "\\fcharset0 " + EscapeText(fonts[i]) + ";}";
+  rtf += "}\n" + body + "}\n";
+  return rtf;
+}
+
+bool ReportFromRtf(const std::string& rtf, Report& report) {
+  if (rtf.compare(0, 5, "{\\rtf") != 0) return false;
+  enum class Dest { Text, FontTable, Skip };
+  struct State {
+    Dest dest = Dest::Text;
+    int font = 0;
+    int halfPoints = 24;
+    bool bold = false;
+    bool underline = false;
+    int uc = 1;
+  };
+  std::vector<State> stack;
+  State st;
+  std::map<int, std::string> fontNames;
+  int defaultFont = 0;
+  int fontTableNumber = 0;
+  std::string fontName;
+  int skipAfterUnicode = 0;
+  char16_t highSurrogate = 0;
+  bool ignorableNext = false;
+
+  Report tmp;
+  tmp.defaultStyle = report.defaultStyle;
+  auto style = [&]() {
+    auto it = fontNames.find(st.font);
+    return TextStyle{it != fontNames.end() ? it->second : report.defaultStyle.fontName, st.bold,
+                     st.underline, st.halfPoints / 2.0};
+  };
+  auto emit = [&](char32_t cp) {
+    if (skipAfterUnicode > 0) {
+      --skipAfterUnicode;
+      return;
+    }
+    if (st.dest == Dest::FontTable) {
+      if (cp == ';') {
+        while (!fontName.empty() && fontName.front() == ' ') fontName.erase(0, 1);
+        fontNames[fontTableNumber] = fontName;
+        fontName.clear();
+      } else {
+        AppendUtf8(fontName, cp);
+      }
+      return;
+    }
+    if (st.dest != Dest::Text) return;
+    std::string s;
+    AppendUtf8(s, cp);
+    tmp.Append(s, style());
+  };
+  auto lineEnd = [&]() {
+    if (st.dest == Dest::Text) tmp.EndLine(style());
+  };
+
+  const size_t n = rtf.size();
+  size_t i = 0;
+  while (i < n) {
+    const char c = rtf[i];
+    if (c == '{') {
+      stack.push_back(st);
+      ++i;
+      continue;
+    }
+    if (c == '}') {
+      if (stack.empty()) return false;
+      st = stack.back();
+      stack.pop_back();
+      ++i;
+      if (stack.empty()) break;  // the document's outer group is closed
+      continue;
+    }
+    if (c == '\r' || c == '\n') {
+      ++i;
+      continue;
+    }
+    if (c != '\\') {
+      emit(NextCodePoint(rtf, i));
+      continue;
+    }
+    // a control word or symbol
+    ++i;
+    if (i >= n) return false;
+    const char d = rtf[i];
+    if (!std::isalpha(static_cast<unsigned char>(d))) {
+      ++i;
+      switch (d) {
+        case '\\': case '{': case '}': emit(static_cast<char32_t>(d)); break;
+        case '~': emit(0xA0); break;
+        case '_': emit('-'); break;
+        case '*': ignorableNext = true; break;
+        case '\n': case '\r': lineEnd(); break;
+        case '\'': {
+          auto hex = [](char h) {
+            return h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+          };
+          if (i + 2 > n || hex(rtf[i]) < 0 || hex(rtf[i + 1]) < 0) return false;
+          const unsigned byte = static_cast<unsigned>(hex(rtf[i]) * 16 + hex(rtf[i + 1]));
+          i += 2;
+          emit(FromCp1252(byte));
+          break;
+        }
+        default: break;
+      }
+      continue;
+    }
+    std::string word;
+    while (i < n && std::isalpha(static_cast<unsigned char>(rtf[i]))) word += rtf[i++];
+    bool hasParam = false;
+    long param = 0;
+    {
+      size_t j = i;
+      bool neg = false;
+      if (j < n && rtf[j] == '-') {
+        neg = true;
+        ++j;
+      }
+      if (j < n && std::isdigit(static_cast<unsigned char>(rtf[j]))) {
+        while (j < n && std::isdigit(static_cast<unsigned char>(rtf[j]))) param = param * 10 + (rtf[j++] - '0');
+        if (neg) param = -param;
+        hasParam = true;
+        i = j;
+      }
+    }
+    if (i < n && rtf[i] == ' ') ++i;
+
+    if (ignorableNext) {
+      ignorableNext = false;
+      st.dest = Dest::Skip;
+      continue;
+    }
+    if (word == "fonttbl") {
+      st.dest = Dest::FontTable;
+    } else if (word == "colortbl" || word == "stylesheet" || word == "info" || word == "pict" ||
+               word == "header" || word == "footer" || word == "listtable" ||
+               word == "listoverridetable" || word == "generator") {
+      st.dest = Dest::Skip;
+    } else if (word == "deff") {
+      defaultFont = static_cast<int>(param);
+    } else if (word == "f") {
+      if (st.dest == Dest::FontTable) fontTableNumber = static_cast<int>(param);
+      else st.font = static_cast<int>(param);
+    } else if (word == "fs") {
+      st.halfPoints = hasParam ? static_cast<int>(param) : 24;
+    } else if (word == "b") {
+      st.bold = !hasParam || param != 0;
+    } else if (word == "ul") {
+      st.underline = !hasParam || param != 0;
+    } else if (word == "ulnone") {
+      st.underline = false;
+    } else if (word == "plain") {
+      st.font = defaultFont;
+      st.halfPoints = 24;
+      st.bold = false;
+      st.underline = false;
+    } else if (word == "par" || word == "line") {
+      lineEnd();
+    } else if (word == "page") {
+      if (st.dest == Dest::Text) {
+        if (tmp.LastLineOpen()) tmp.EndLine(style());
+        tmp.Append(std::string(PageMark) + "\n", style());
+      }
+    } else if (word == "tab") {
+      emit('\t');
+    } else if (word == "uc") {
+      st.uc = static_cast<int>(param);
+    } else if (word == "u") {
+      const unsigned unit = static_cast<unsigned>(param < 0 ? param + 0x10000 : param) & 0xFFFF;
+      if (unit >= 0xD800 && unit < 0xDC00) {
+        highSurrogate = static_cast<char16_t>(unit);
+      } else if (unit >= 0xDC00 && unit < 0xE000 && highSurrogate) {
+        emit(0x10000 + ((static_cast<char32_t>(highSurrogate) - 0xD800) << 10) + (unit - 0xDC00));
+        highSurrogate = 0;
+      } else {
+        emit(unit);
+      }
+      skipAfterUnicode = st.uc;
+    }
+  }
+  if (!stack.empty()) return false;
+  report.SetLines(tmp.Lines(), tmp.LastLineOpen());
+  return true;
+}
+
+std::string ScaleRtfFontSizes(const std::string& rtf, int step, double factor) {
+  std::string out;
+  out.reserve(rtf.size());
+  size_t lineStart = 0;
+  while (lineStart < rtf.size()) {
+    size_t lineEnd = rtf.find('\n', lineStart);
+    lineEnd = lineEnd == std::string::npos ? rtf.size() : lineEnd + 1;
+    const std::string line = rtf.substr(lineStart, lineEnd - lineStart);
+    size_t i = 0;
+    while (i < line.size()) {
+      const bool isFs = line.compare(i, 3, "\\fs") == 0 && (i == 0 || line[i - 1] != '\\') &&
+                        i + 3 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 3]));
+      if (!isFs) {
+        out += line[i++];
+        continue;
+      }
+      size_t j = i + 3;
+      long n = 0;
+      while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j]))) n = n * 10 + (line[j++] - '0');
+      long scaled = std::lround(std::nearbyint(static_cast<double>(n) * factor)) + 2L * step;
+      if (scaled < 2) scaled = 2;
+      out += "\\fs" + std::to_string(scaled);
+      i = j;
+    }
+    lineStart = lineEnd;
+  }
+  return out;
+}
+
+bool ScaleReportFonts(Report& report, int step, double factor) {
+  if (report.Empty()) return false;
+  return ReportFromRtf(ScaleRtfFontSizes(ReportToRtf(report), step, factor), report);
+}
+
+bool ScaleReportFonts(int step, double factor) {
+  Report* target = ReportTarget();
+  return target != nullptr && ScaleReportFonts(*target, step, factor);
+}
+
+}  // namespace dorove

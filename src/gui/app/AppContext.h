@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+
+#include "core/app/MRUFiles.h"
+#include "core/app/Workspace.h"
+#include "core/common/SettingsStore.h"
+
+class QWidget;
+
+namespace dorove::gui {
+
+class TMainForm_DOROVE;
+
+// The program-wide objects of the desktop program. They are made on first use and live
+// until the program ends; windows reach them through these functions.
+Workspace& TheWorkspace();
+SettingsStore& TheSettings();
+// Replaces the settings store (not owned; nullptr restores the QSettings one). The recent
+// file list is rebuilt on the new store. For tests.
+void SetSettingsStore(SettingsStore* store);
+TMRUFiles& TheMRUFiles();
+
+// The main window, once made (nullptr before and after).
+TMainForm_DOROVE* MainForm();
+void SetMainForm(TMainForm_DOROVE* form);
+
+// Restores a minimised window, shows it and brings it to the front.
+void ShowForm(QWidget* w);
+// Shows the main window.
+void ShowMainForm();
+
+// Windows of the program other than the main window are made without a parent (so that
+// the main window can come to the front over them) and handed here; the main window
+// deletes them when it goes.
+void OwnForm(QWidget* w);
+void DeleteOwnedForms();
+
+// The message shown by commands whose windows are not part of the program yet.
+void NotAvailableYet(const QString& what);
+
+}  // namespace dorove::gui

@@ -1,0 +1,40 @@
+#include "gui/app/Startup.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "core/app/ProductConstants.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/Splash.h"
+#include "gui/common/QtUserPrompts.h"
+
+namespace dorove::gui {
+
+int RunDorove(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setOrganizationName(QString::fromUtf8(OrganisationName.data()));
+  QApplication::setApplicationName(QString::fromUtf8(ProductName.data()));
+  QtUserPrompts prompts;
+  ScopedPrompts installed(prompts);
+  TheMRUFiles();  // read at once
+
+  int code = 0;
+  {
+    TMainForm_DOROVE mainForm;
+    const QStringList args = QApplication::arguments();
+    if (args.size() > 1) mainForm.SetCommandLineArgument(args.at(1));
+
+    auto* splash = new TSplashForm;  // released by the main window's first activation
+    splash->show();
+    splash->Hold(3000);
+    mainForm.show();
+    mainForm.activateWindow();
+    // Where the window manager never activates the window, open the file all the same.
+    QTimer::singleShot(1000, &mainForm, [&mainForm] { mainForm.FirstActivation(); });
+    code = app.exec();
+  }
+  return code;
+}
+
+}  // namespace dorove::gui

@@ -1,0 +1,43 @@
+#include "gui/common/QtUserPrompts.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace dorove::gui {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QWidget* Owner() { return QApplication::activeWindow(); }
+}  // namespace
+
+void QtUserPrompts::Beep() { QApplication::beep(); }
+
+void QtUserPrompts::ErrorBox(const std::string& text) {
+  QApplication::beep();
+  QMessageBox::critical(Owner(), QStringLiteral("Error"), Q(text), QMessageBox::Ok);
+}
+
+void QtUserPrompts::Warning(const std::string& text) {
+  QMessageBox::warning(Owner(), QStringLiteral("Warning"), Q(text), QMessageBox::Ok);
+}
+
+void QtUserPrompts::Information(const std::string& text) {
+  QMessageBox::information(Owner(), QStringLiteral("Information"), Q(text), QMessageBox::Ok);
+}
+
+PromptAnswer QtUserPrompts::AskYesNo(const std::string& question) {
+  auto r = QMessageBox::question(Owner(), QStringLiteral("Confirm"), Q(question),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+  return r == QMessageBox::Yes ? PromptAnswer::Yes : PromptAnswer::No;
+}
+
+PromptAnswer QtUserPrompts::AskYesNoCancel(const std::string& question) {
+  auto r = QMessageBox::question(Owner(), QStringLiteral("Confirm"), Q(question),
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                 QMessageBox::Yes);
+  if (r == QMessageBox::Yes) return PromptAnswer::Yes;
+  if (r == QMessageBox::No) return PromptAnswer::No;
+  return PromptAnswer::Cancel;
+}
+
+}  // namespace dorove::gui

@@ -1,0 +1,17 @@
+#pragma once
+#include "core/common/UserPrompts.h"
+
+namespace dorove::gui {
+
+// Messages and questions of core shown as message boxes over the active window.
+class QtUserPrompts : public UserPrompts {
+ public:
+  void Beep() override;
+  void ErrorBox(const std::string& text) override;
+  void Warning(const std::string& text) override;
+  void Information(const std::string& text) override;
+  PromptAnswer AskYesNo(const std::string& question) override;
+  PromptAnswer AskYesNoCancel(const std::string& question) override;
+};
+
+}  // namespace dorove::gui

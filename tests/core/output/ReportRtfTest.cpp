@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "core/output/Report.h"
+#include "core/output/ReportRtf.h"
+
+namespace dorove {
+namespace {
+
+Report SampleReport() {
+  Report r;
+  r.Append("Analysis\n", TextStyle{"Arial", true, false, 14});
+  r.Append("\t", TextStyle{"Courier New", false, false, 10});
+  r.Append("Capability Measures\n", TextStyle{"Courier New", false, true, 10});
+  // Non-ASCII (sigma, e acute, a character outside the basic plane) and RTF specials.
+  r.Append("σ Estimate = 1.5 é 𝜎 {a}\\b\n", TextStyle{"Courier New", false, false, 10});
+  r.Append("\n", TextStyle{"Courier New", false, false, 10});
+  r.Append("-Page-\n", TextStyle{"Courier New", false, false, 10});
+  r.Append("open", TextStyle{"Courier New", true, false, 10.5});
+  return r;
+}
+
+TEST(ReportRtfTest, RichTextFormReadsBackUnchanged) {
+  const Report r = SampleReport();
+  const std::string rtf = ReportToRtf(r);
+  EXPECT_NE(rtf.find("{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}{\\f1\\fswiss\\fcharset0 Arial;}}"),
+            std::string::npos);
+  // 10 pt = 20 half points; sigma U+03C3 = 963; U+1D70E as the surrogates D835 DF0E, signed.
+  EXPECT_NE(rtf.find("\\fs20"), std::string::npos);
+  EXPECT_NE(rtf.find("\\u963?"), std::string::npos);
+  EXPECT_NE(rtf.find("\\u-10187?\\u-8434?"), std::string::npos);
+  EXPECT_NE(rtf.find("\\{a\\}\\\\b"), std::string::npos);
+  EXPECT_NE(rtf.find("\\fs21\\b open\n}"), std::string::npos);
+
+  Report back;
+  ASSERT_TRUE(ReportFromRtf(rtf, back));
+  EXPECT_EQ(back.Lines(), r.Lines());
+  EXPECT_TRUE(back.LastLineOpen());
+}
+
+TEST(ReportRtfTest, RejectsTextThatIsNotRichText) {
+  Report r = SampleReport();
+  const auto before = r.Lines();
+  EXPECT_FALSE(ReportFromRtf("plain words", r));
+  EXPECT_FALSE(ReportFromRtf("{\\rtf1 {unbalanced", r));
+  EXPECT_EQ(r.Lines(), before);
+}
+
+TEST(ReportRtfTest, ScalesHalfPointSizes) {
+  // Each case: input, step, factor, expected; Round(N * factor) + 2 * step.
+  struct Case {
+    const char* in;
+    int step;
+    double factor;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"\\plain\\fs20 x\\par", 1, 1.0, "\\plain\\fs22 x\\par"},       // 10 pt -> 11 pt
+      {"\\fs20\\b\\fs24 y", -1, 1.0, "\\fs18\\b\\fs22 y"},             // both words, decrease
+      {"\\fs20 z", 0, 1.25, "\\fs25 z"},                                 // zoom: 20 * 1.25
+      {"\\fs21 z", 0, 1.5, "\\fs32 z"},                                  // 31.5 rounds half to even
+      {"\\\\fs20 \\fsx \\fs", 1, 1.0, "\\\\fs20 \\fsx \\fs"},            // escaped, no digits: kept
+      {"\\fs2 tiny", -1, 1.0, "\\fs2 tiny"},                             // never below 1 point
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScaleRtfFontSizes(c.in, c.step, c.factor), c.out) << c.in;
+}
+
+TEST(ReportRtfTest, IncreaseFontTurnsTenPointsIntoEleven) {
+  Report r = SampleReport();
+  ASSERT_TRUE(ScaleReportFonts(r, 1, 1.0));
+  const auto& lines = r.Lines();
+  EXPECT_EQ(lines[0].pieces[0].style.size, 15.0);
+  EXPECT_EQ(lines[1].pieces[1].style, (TextStyle{"Courier New", false, true, 11}));
+  EXPECT_EQ(lines[2].Text(), "σ Estimate = 1.5 é 𝜎 {a}\\b");
+  EXPECT_EQ(lines[5].pieces[0].style.size, 11.5);
+
+  Report empty;
+  EXPECT_FALSE(ScaleReportFonts(empty, 1, 1.0));
+  EXPECT_TRUE(empty.Empty());
+}
+
+}  // namespace
+}  // namespace dorove

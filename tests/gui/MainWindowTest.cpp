@@ -1,0 +1,112 @@
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/app/MRUFiles.h"
+#include "gui/app/FormList.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/RecentFilesMenu.h"
+#include "gui/GuiTestSupport.h"
+
+namespace dorove::gui::test {
+namespace {
+
+class MainWindowTest : public GuiTest {};
+
+TEST_F(MainWindowTest, HelpAndWebLinksGoToTheDesktopAndReportFailure) {
+  TMainForm_DOROVE form;
+  Settings().setValue(QStringLiteral("Settings/HelpHost"), QStringLiteral("http://help.test"));
+  QTest::mouseClick(form.Button_Help, Qt::LeftButton);
+  ASSERT_EQ(openedUrls.size(), 1);
+  EXPECT_EQ(openedUrls[0], QStringLiteral("http://help.test/help/help.php?s100"));
+  EXPECT_EQ(prompts.Count("error"), 0);
+
+  urlOpenerWorks = false;
+  QTest::mouseClick(form.Button_Help, Qt::LeftButton);
+  EXPECT_EQ(prompts.Texts("error"), std::vector<std::string>{"WEB Site not accessible"});
+}
+
+TEST_F(MainWindowTest, RecentFilesAreKeptInTheSettingsStoreAndShownInTheFileMenu) {
+  TMRUFiles& mru = TheMRUFiles();
+  for (const char* f : {"/data/a.kivs", "/data/b.kivs", "/data/c.kivs", "/data/A.KIVS"})
+    mru.UpdateList(f);
+  // The last name is entry 3 without regard to case: it moves to the top.
+  QSettings s = Settings();
+  s.beginGroup(QStringLiteral("MRU Files"));
+  EXPECT_EQ(s.value("File1").toString(), QStringLiteral("/data/A.KIVS"));
+  EXPECT_EQ(s.value("File2").toString(), QStringLiteral("/data/c.kivs"));
+  EXPECT_EQ(s.value("File3").toString(), QStringLiteral("/data/b.kivs"));
+  EXPECT_EQ(s.value("File4").toString(), QString());
+  EXPECT_EQ(s.value("File9").toString(), QString());
+
+  TMainForm_DOROVE form;
+  FileClick(&form);
+  auto* item1 = form.findChild<QAction*>(QStringLiteral("MRFile1"));
+  auto* item4 = form.findChild<QAction*>(QStringLiteral("MRFile4"));
+  ASSERT_TRUE(item1 && item4);
+  EXPECT_EQ(item1->text(), QStringLiteral("&1  /data/A.KIVS"));
+  EXPECT_TRUE(item1->isVisible());
+  EXPECT_FALSE(item4->isVisible());
+  EXPECT_TRUE(form.findChild<QAction*>(QStringLiteral("MenuLineMRU"))->isVisible());
+
+  // A recent entry that is gone is reported, not loaded.
+  item1->trigger();
+  EXPECT_EQ(prompts.Texts("error"), std::vector<std::string>{"File Not Found!\n\n/data/A.KIVS"});
+}
+
+TEST_F(MainWindowTest, WindowNavigationNeedsMoreThanTwoWindows) {
+  TMainForm_DOROVE form;
+  form.show();
+  QWidget one;
+  one.setWindowTitle(QStringLiteral("Beta"));
+  one.show();
+  QTest::qWait(10);
+  emit form.Menu_File->aboutToShow();
+  EXPECT_FALSE(form.Action_NextVisible->isEnabled());  // main + one window
+
+  QWidget two;  // made, never shown: it still counts
+  two.setWindowTitle(QStringLiteral("Alpha"));
+  emit form.Menu_File->aboutToShow();
+  EXPECT_TRUE(form.Action_NextVisible->isEnabled());
+
+  // F12 shows a hidden window too; F11 only visible ones.
+  ViewNextVisibleForm();
+  EXPECT_FALSE(two.isVisible());
+  ViewNextOpenForm();
+  EXPECT_TRUE(two.isVisible());
+
+  emit form.Menu_Windows->aboutToShow();
+  QStringList entries;
+  for (QAction* a : form.Menu_Windows->actions())
+    if (!a->isSeparator()) entries << a->text();
+  EXPECT_EQ(entries.mid(0, 2), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+  EXPECT_EQ(entries.last(), QStringLiteral("&Hide All Forms"));
+  form.Menu_Windows->actions().last()->trigger();
+  EXPECT_FALSE(one.isVisible());
+  EXPECT_FALSE(two.isVisible());
+  EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingStoresThePosition) {
+  TMainForm_DOROVE form;
+  form.show();
+  form.move(120, 80);
+  QTest::qWait(10);
+  EXPECT_TRUE(form.close());
+  QSettings s = Settings();
+  EXPECT_EQ(s.value(QStringLiteral("Settings/MainLeft")).toInt(), form.x());
+  EXPECT_EQ(s.value(QStringLiteral("Settings/MainTop")).toInt(), form.y());
+}
+
+TEST_F(MainWindowTest, Screenshot) {
+  TMainForm_DOROVE form;
+  form.show();
+  QTest::qWait(20);
+  Screenshot(&form, QStringLiteral("main-window"));
+  EXPECT_FALSE(form.Button_Capability->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace dorove::gui::test
