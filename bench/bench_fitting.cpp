@@ -58,9 +58,7 @@ void BM_Estimate(benchmark::State& state, int kind, Source src) {
   JohnsonO j;
   for (auto _ : state) {
     state.PauseTiming();
-    s.A_Array.assign(1, 0.0);
-    s.A_Array.insert(s.A_Array.end(), data.begin(), data.end());
-    s.N = kN;
+    s.LoadValues(data);
     d = DistributionState{};
     d.DistKind = kind;
     state.ResumeTiming();

@@ -280,7 +280,7 @@ void ApplyFixedParameters(const SampleStats& s, DistributionState& d, JohnsonO& 
 void EstimateDistribution(SampleStats& s, DistributionState& d, JohnsonO& j) {
   d.FitFailCode = 0;
   if (s.N >= 1) {
-    SampleOrderStats(s);
+    s.SampleOrderStats();
   } else {
     s.Min = s.Max = s.Range = 0;
   }
@@ -297,7 +297,7 @@ void EstimateDistribution(SampleStats& s, DistributionState& d, JohnsonO& j) {
     ResetDistribution(d);
     return;
   }
-  SampleMeanSD(s);
+  s.SampleMeanSD();
   d.DistMu = s.Mean;
   d.DistSigma = s.StdDev;
   if (s.Range == 0 || !EstimateFamily(s, d, j)) {

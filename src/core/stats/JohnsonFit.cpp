@@ -37,15 +37,15 @@ const char* TypeText(int type) {
 void JohnsonO::Error(DistributionState& d) const { d.FitFailCode = FitFailJohnson; }
 
 void JohnsonO::GETZ(SampleStats& s, long double tailprop) {
-  const long double a = SamplePercentile(s, tailprop);
-  const long double b = SamplePercentile(s, 1 - tailprop);
+  const long double a = s.SamplePercentile(tailprop);
+  const long double b = s.SamplePercentile(1 - tailprop);
   // 3z reaches the nearer of the two tail percentiles.
   z = s.StdDev > 0 ? std::fmin(std::fabs(b - s.Mean), std::fabs(a - s.Mean)) / (3 * s.StdDev)
                    : 0;
-  Xm3z = SamplePercentile(s, Phi(-3 * z));
-  Xmz = SamplePercentile(s, Phi(-z));
-  Xz = SamplePercentile(s, Phi(z));
-  X3z = SamplePercentile(s, Phi(3 * z));
+  Xm3z = s.SamplePercentile(Phi(-3 * z));
+  Xmz = s.SamplePercentile(Phi(-z));
+  Xz = s.SamplePercentile(Phi(z));
+  X3z = s.SamplePercentile(Phi(3 * z));
   m = X3z - Xz;
   nj = Xmz - Xm3z;
   p = Xz - Xmz;
@@ -246,9 +246,9 @@ double JohnsonO::FitMeasure(SampleStats& s, DistributionState& d) {
 
 void JohnsonO::Setup(SampleStats& s, DistributionState& d) {
   d.FitFailCode = 0;
-  SpreadTies(s);
-  SampleMeanSD(s);
-  SampleMoments(s);
+  s.SpreadTies();
+  s.SampleMeanSD();
+  s.SampleMoments();
 
   // Percentile method.
   const bool percentileFitted = PercentileSweep(s, d);

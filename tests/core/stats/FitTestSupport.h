@@ -9,9 +9,7 @@ namespace dorove {
 
 inline SampleStats MakeSample(const std::vector<double>& values) {
   SampleStats s;
-  s.A_Array.assign(values.size() + 1, 0.0);
-  for (std::size_t i = 0; i < values.size(); ++i) s.A_Array[i + 1] = values[i];
-  s.N = static_cast<int>(values.size());
+  s.LoadValues(values);
   return s;
 }
 
