@@ -1,4 +1,6 @@
 #pragma once
+#include "core/stats/ConfidenceCorrelation.h"
+#include "core/stats/SampleStats.h"
 
 namespace dorove {
 
@@ -6,6 +8,11 @@ namespace dorove {
 // creates at start; functions receive the parts they need. Tests create a fresh one each.
 // Each subsystem adds its records as a member.
 struct Workspace {
+  // The shared sample workspace with the analysis array A_Array / N.
+  SampleStats Sample;
+  // Confidence-interval calculator (alpha 0.05 at start) and correlation accumulator.
+  TConfI ConfI;
+  TCorr Corr;
 };
 
 }  // namespace dorove
