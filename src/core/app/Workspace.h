@@ -2,6 +2,9 @@
 #include "core/stats/ConfidenceCorrelation.h"
 #include "core/stats/SampleStats.h"
 
+#include "core/varcharts/ControlTests.h"
+#include "core/varcharts/VarChartSettings.h"
+
 namespace dorove {
 
 // The program-wide records live here, owned by one Workspace that the application
@@ -13,6 +16,10 @@ struct Workspace {
   // Confidence-interval calculator (alpha 0.05 at start) and correlation accumulator.
   TConfI ConfI;
   TCorr Corr;
+  // Which tests for statistical control run and their parameters (loaded from the
+  // settings store at start).
+  ControlTestSettings ControlTests;
+  VarChartSettings VarChart;
 };
 
 }  // namespace dorove
