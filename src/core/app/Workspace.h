@@ -1,4 +1,5 @@
 #pragma once
+#include "core/data/DataDocument.h"
 #include "core/stats/ConfidenceCorrelation.h"
 #include "core/stats/SampleStats.h"
 
@@ -11,6 +12,8 @@ namespace dorove {
 // creates at start; functions receive the parts they need. Tests create a fresh one each.
 // Each subsystem adds its records as a member.
 struct Workspace {
+  // The data table with its editor state, column summary and change counters.
+  DataDocument data;
   // The shared sample workspace with the analysis array A_Array / N.
   SampleStats Sample;
   // Confidence-interval calculator (alpha 0.05 at start) and correlation accumulator.
