@@ -1,7 +1,7 @@
 #include "core/stats/CurveFit.h"
 
 #include "core/common/StatusCode.h"
-#include "core/stats/PendingStats.h"
+#include "core/stats/StatUtil.h"
 
 namespace dorove {
 

@@ -5,7 +5,8 @@
 
 #include "core/stats/DistributionState.h"
 #include "core/stats/JohnsonFit.h"
-#include "core/stats/PendingStats.h"
+#include "core/stats/SampleStats.h"
+#include "core/stats/StatFunctions.h"
 
 namespace dorove {
 

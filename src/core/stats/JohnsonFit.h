@@ -9,7 +9,8 @@
 #include <string>
 
 #include "core/stats/DistributionState.h"
-#include "core/stats/PendingStats.h"
+#include "core/stats/SampleStats.h"
+#include "core/stats/StatFunctions.h"
 
 namespace dorove {
 
