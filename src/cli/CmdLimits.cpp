@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <iostream>
 
 #include "cli/CliArgs.h"
@@ -35,10 +36,9 @@ int BadLine(const std::string& reason) {
 // An entry as the window keeps it after the field is left; false when the text is not a
 // number the field's key filter lets through.
 bool Entry(const ParsedArgs& args, const std::string& opt, bool mayBeNegative, std::string& text,
-           std::string& error) {
+           double& value, std::string& error) {
   const auto v = args.Value(opt);
   if (!v) return true;
-  double value = 0.0;
   const int saved = StatusCode;
   const bool ok = ReadNumber(*v, value);
   StatusCode = saved;
@@ -85,9 +85,17 @@ int RunLimits(const std::vector<std::string>& words) {
     if (it == page.choices.end()) return BadLine("unknown " + Lower(page.choiceGroup) + " " + name);
     e.choice = static_cast<int>(it - page.choices.begin());
   }
-  if (!Entry(*args, "--center", true, e.center, error) || !Entry(*args, "--statistic", false, e.statistic, error) ||
-      !Entry(*args, "--n", false, e.n, error) || !Entry(*args, "--std-err", false, e.stdErr, error)) {
+  double center = 0.0, statistic = 0.0, n = 0.0, stdErr = 3.0;
+  if (!Entry(*args, "--center", true, e.center, center, error) ||
+      !Entry(*args, "--statistic", false, e.statistic, statistic, error) ||
+      !Entry(*args, "--n", false, e.n, n, error) || !Entry(*args, "--std-err", false, e.stdErr, stdErr, error)) {
     return BadLine(error);
+  }
+  // What the window's key filters let through: n a whole number (a real on the u page),
+  // the p statistic a probability.
+  if (page.kind != KindU && n != std::floor(n)) return BadLine("--n must be a whole number: " + e.n);
+  if (page.kind == KindP && statistic > 1.0) {
+    return BadLine("--statistic must be a probability on the p page: " + e.statistic);
   }
   if (const auto d = args->Value("--decimals")) {
     if (d->size() != 1 || !std::isdigit(static_cast<unsigned char>((*d)[0]))) {
