@@ -1,4 +1,7 @@
 #pragma once
+#include "core/data/DataDocument.h"
+#include "core/stats/ConfidenceCorrelation.h"
+#include "core/stats/SampleStats.h"
 
 #include "core/varcharts/ControlTests.h"
 #include "core/varcharts/VarChartSettings.h"
@@ -9,6 +12,13 @@ namespace dorove {
 // creates at start; functions receive the parts they need. Tests create a fresh one each.
 // Each subsystem adds its records as a member.
 struct Workspace {
+  // The data table with its editor state, column summary and change counters.
+  DataDocument data;
+  // The shared sample workspace with the analysis array A_Array / N.
+  SampleStats Sample;
+  // Confidence-interval calculator (alpha 0.05 at start) and correlation accumulator.
+  TConfI ConfI;
+  TCorr Corr;
   // Which tests for statistical control run and their parameters (loaded from the
   // settings store at start).
   ControlTestSettings ControlTests;
