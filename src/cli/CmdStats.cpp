@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "cli/CliArgs.h"
+#include "cli/CliData.h"
+#include "cli/JsonWriter.h"
 #include "core/app/Workspace.h"
 #include "core/common/Constants.h"
 #include "core/common/NumberText.h"
-#include "core/common/UserPrompts.h"
-#include "core/data/DataFile.h"
 #include "core/stats/SampleStats.h"
 
 namespace dorove::cli {
@@ -121,43 +121,27 @@ RunResult Analyse(SampleStats& s, const Run& run) {
   return out;
 }
 
-std::string JsonString(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
-
-std::string JsonNumber(double x) {
-  if (IsMissing(x) || !std::isfinite(x)) return "null";
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.17g", x);
-  return buf;
-}
-
 void WriteJson(const std::vector<RunResult>& results) {
-  std::string out = "{\"runs\": [";
-  for (size_t i = 0; i < results.size(); ++i) {
-    const RunResult& r = results[i];
-    out += i ? ", {" : "{";
-    out += "\"name\": " + JsonString(r.name) + ", \"n\": " + std::to_string(r.n);
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("runs");
+  json.BeginArray();
+  for (const RunResult& r : results) {
+    json.BeginObject();
+    json.Field("name", r.name);
+    json.Field("n", r.n);
     for (const Field& f : r.fields) {
-      out += ", \"" + std::string(f.key) + "\": ";
-      out += std::string(f.key) == "kurtosis_band" ? JsonString(r.kurtosisBand) : JsonNumber(f.value);
+      if (std::string(f.key) == "kurtosis_band") {
+        json.Field(f.key, r.kurtosisBand);
+      } else {
+        json.Field(f.key, f.value);
+      }
     }
-    out += "}";
+    json.EndObject();
   }
-  std::cout << out << "]}\n";
+  json.EndArray();
+  json.EndObject();
+  std::cout << json.Text() << "\n";
 }
 
 // Ten significant digits: enough to read, without the noise of the last binary digits.
@@ -215,15 +199,7 @@ int RunStats(const std::vector<std::string>& words) {
   }
 
   Workspace ws;
-  ScriptedPrompts prompts;
-  ScopedPrompts scope(prompts);
-  const LoadReport load = FileToDataGrid(ws.data, args->positional[0]);
-  for (const auto& text : prompts.Texts("warning")) std::cerr << text << "\n";
-  if (!load.loaded) {
-    for (const auto& text : prompts.Texts("error")) std::cerr << text << "\n";
-    return ExitAnalysisFailed;
-  }
-  ws.data.RefreshIfStale();
+  if (!LoadDataFile(ws.data, args->positional[0])) return ExitAnalysisFailed;
 
   const int col = FindColumn(ws.data, *var);
   if (col == 0) {

@@ -42,13 +42,13 @@ TEST(StatsCommand, GroupsByRoundedLevelAndWritesJson) {
   ASSERT_EQ(o.status, ExitOk) << o.err;
   // Level 1: values 1, 3 (mean 2); level 2: 10, 20, 60 (mean 30, median 20);
   // n < 8 leaves the skewness p-value at 999 and the kurtosis band "999.000".
-  EXPECT_NE(o.out.find("{\"runs\": [{\"name\": \"1\", \"n\": 2, \"mean\": 2, \"median\": 2,"),
+  EXPECT_NE(o.out.find("{\"runs\":[{\"name\":\"1\",\"n\":2,\"mean\":2,\"median\":2,"),
             std::string::npos)
       << o.out;
-  EXPECT_NE(o.out.find("{\"name\": \"2\", \"n\": 3, \"mean\": 30, \"median\": 20,"),
+  EXPECT_NE(o.out.find("{\"name\":\"2\",\"n\":3,\"mean\":30,\"median\":20,"),
             std::string::npos)
       << o.out;
-  EXPECT_NE(o.out.find("\"skewness_p\": 999, \"kurtosis_band\": \"999.000\""), std::string::npos);
+  EXPECT_NE(o.out.find("\"skewness_p\":999,\"kurtosis_band\":\"999.000\""), std::string::npos);
   EXPECT_EQ(o.out.find("NaN"), std::string::npos);
 
   const Outcome text = RunCaptured({"stats", "--var", "2", path});
@@ -66,7 +66,7 @@ TEST(StatsCommand, UnreadableCellsNeverReachTheStatistics) {
   const std::string path = dir.Write("x.kivs", "X\n1\n2\n1e999\n4\n-1e-999\n");
   const Outcome o = RunCaptured({"stats", "--var", "X", "--json", path});
   ASSERT_EQ(o.status, ExitOk) << o.err;
-  EXPECT_NE(o.out.find("\"n\": 4, \"mean\": 1.75,"), std::string::npos) << o.out;  // 1,2,4,0
+  EXPECT_NE(o.out.find("\"n\":4,\"mean\":1.75,"), std::string::npos) << o.out;  // 1,2,4,0
   EXPECT_EQ(o.out.find("inf"), std::string::npos);
   EXPECT_EQ(o.out.find("nan"), std::string::npos);
 }
@@ -97,8 +97,8 @@ TEST(StatsCommand, CommandLineAndFileErrors) {
   // A text grouping variable names its runs by their text levels, in order of appearance.
   const Outcome o = RunCaptured({"stats", "--var", "X", "--group", "Name", "--json", path});
   ASSERT_EQ(o.status, ExitOk);
-  EXPECT_NE(o.out.find("\"name\": \"a\", \"n\": 1"), std::string::npos) << o.out;
-  EXPECT_NE(o.out.find("\"name\": \"b\", \"n\": 1"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("\"name\":\"a\",\"n\":1"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("\"name\":\"b\",\"n\":1"), std::string::npos) << o.out;
 }
 
 }  // namespace dorove::cli
