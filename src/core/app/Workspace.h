@@ -1,5 +1,9 @@
 #pragma once
 #include "core/data/DataDocument.h"
+#include "core/stats/ConfidenceCorrelation.h"
+#include "core/stats/DistributionState.h"
+#include "core/stats/JohnsonFit.h"
+#include "core/stats/SampleStats.h"
 
 #include "core/varcharts/ControlTests.h"
 #include "core/varcharts/VarChartSettings.h"
@@ -12,10 +16,18 @@ namespace dorove {
 struct Workspace {
   // The data table with its editor state, column summary and change counters.
   DataDocument data;
+  // The shared sample workspace with the analysis array A_Array / N.
+  SampleStats Sample;
+  // Confidence-interval calculator (alpha 0.05 at start) and correlation accumulator.
+  TConfI ConfI;
+  TCorr Corr;
   // Which tests for statistical control run and their parameters (loaded from the
   // settings store at start).
   ControlTestSettings ControlTests;
   VarChartSettings VarChart;
+  // The fitted distribution of the capability analysis and its Johnson curve.
+  DistributionState Dist;
+  JohnsonO Johnson;
 };
 
 }  // namespace dorove
