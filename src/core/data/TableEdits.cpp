@@ -71,8 +71,7 @@ bool InsertCaseNumbers(DataDocument& doc) {
   }
   t.InsertColumns(1, 1);
   t.SetName(1, "Case");
-  std::vector<std::string>& cells = t.MutableColumnTexts(1);
-  for (int r = 1; r <= t.CaseCount(); ++r) cells[size_t(r - 1)] = std::to_string(r);
+  for (int r = 1; r <= t.CaseCount(); ++r) t.SetText(1, r, std::to_string(r));
   ColumnsChanged(doc);
   return true;
 }

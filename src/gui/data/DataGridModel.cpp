@@ -5,7 +5,7 @@
 namespace dorove::gui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 const int Right = Qt::AlignRight | Qt::AlignVCenter;
 }  // namespace
 
@@ -34,7 +34,7 @@ QVariant TDataGridModel::data(const QModelIndex& index, int role) const {
   const bool textColumn = col < int(doc_.list.StringVar.size()) && doc_.list.StringVar[size_t(col)];
   switch (role) {
     case Qt::DisplayRole: {
-      const std::string& text = doc_.table.Text(col, row);
+      const CellView text = doc_.table.Text(col, row);
       if (showLevels && fresh && textColumn && !text.empty() && col < int(doc_.list.CellValues.size()) &&
           row < int(doc_.list.CellValues[size_t(col)].size()))
         return Q(text) + '[' + QString::number(doc_.list.CellValues[size_t(col)][size_t(row)]) + ']';
@@ -46,13 +46,13 @@ QVariant TDataGridModel::data(const QModelIndex& index, int role) const {
       return Right;
     case Qt::BackgroundRole: {
       if (caseRejected && caseRejected(row)) return ExcludedCaseColour;
-      const std::string& text = doc_.table.Text(col, row);
+      const CellView text = doc_.table.Text(col, row);
       if (valueRejected && !text.empty() && valueRejected(col, text)) return RejectedValueColour;
       if (textColumn) return TextColumnColour;
       return {};
     }
     case Qt::ForegroundRole: {
-      const std::string& text = doc_.table.Text(col, row);
+      const CellView text = doc_.table.Text(col, row);
       if (valueRejected && !text.empty() && valueRejected(col, text) && !(caseRejected && caseRejected(row)))
         return QColor(Qt::white);
       return {};

@@ -46,7 +46,7 @@ class TDataGridModel : public QAbstractTableModel {
   // The case filters colour the cells: a case that Process If rejects (aqua), a cell whose
   // value the missing-value rule rejects (blue). Empty while no filter is active.
   std::function<bool(int row)> caseRejected;
-  std::function<bool(int col, const std::string& text)> valueRejected;
+  std::function<bool(int col, std::string_view text)> valueRejected;
 
  private:
   DataDocument& doc_;
