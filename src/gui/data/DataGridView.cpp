@@ -252,7 +252,9 @@ bool TDataGridView::eventFilter(QObject* o, QEvent* e) {
   QHeaderView* h = horizontalHeader();
   QHeaderView* v = verticalHeader();
   const bool horizontal = o == h->viewport(), vertical = o == v->viewport();
-  if (horizontal || vertical) {
+  const bool mouse = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+                     e->type() == QEvent::MouseButtonRelease;
+  if ((horizontal || vertical) && mouse) {
     auto* me = static_cast<QMouseEvent*>(e);
     QHeaderView* header = horizontal ? h : v;
     if (e->type() == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) {
