@@ -1,6 +1,8 @@
 #pragma once
 #include "core/data/DataDocument.h"
 #include "core/stats/ConfidenceCorrelation.h"
+#include "core/stats/DistributionState.h"
+#include "core/stats/JohnsonFit.h"
 #include "core/stats/SampleStats.h"
 
 #include "core/varcharts/ControlTests.h"
@@ -23,6 +25,9 @@ struct Workspace {
   // settings store at start).
   ControlTestSettings ControlTests;
   VarChartSettings VarChart;
+  // The fitted distribution of the capability analysis and its Johnson curve.
+  DistributionState Dist;
+  JohnsonO Johnson;
 };
 
 }  // namespace dorove
