@@ -164,7 +164,48 @@ TEST(JohnsonFit, MomentFitRescuesWhenPercentileSweepFails) {
   EXPECT_EQ(j.JohnsonType, JohnsonSB);
   EXPECT_EQ(j.Jtype, "Sb");
   EXPECT_EQ(j.Criteria, -1);
+  EXPECT_EQ(d.DistParamValue[5], -1);  // "Criteria" row of a moment fit
   EXPECT_GT(d.FitR2, 0.999);
+}
+
+// Exact percentiles of a curve at -3z, -z, z, 3z give back its parameters through the
+// Slifker-Shapiro formulas; an SB support that misses the sample extremes is rejected.
+TEST(JohnsonFit, PercentileFormulasInvertExactPercentiles) {
+  const JohnsonO curves[] = {MakeJohnson(JohnsonSU, -1.0, 1.5, 2.0, 10.0),
+                             MakeJohnson(JohnsonSB, 0.8, 1.3, 10.0, 5.0),
+                             MakeJohnson(JohnsonSL, 1.0, 2.0, 0.0, 3.0)};
+  for (const JohnsonO& c : curves) {
+    SCOPED_TRACE(testing::Message() << "type " << c.JohnsonType);
+    JohnsonO j;
+    j.z = 0.5;
+    j.Xm3z = c.RTX(-1.5);
+    j.Xmz = c.RTX(-0.5);
+    j.Xz = c.RTX(0.5);
+    j.X3z = c.RTX(1.5);
+    j.m = j.X3z - j.Xz;
+    j.nj = j.Xmz - j.Xm3z;
+    j.p = j.Xz - j.Xmz;
+    j.Criteria = j.m * j.nj / (j.p * j.p);
+    SampleStats s = MakeSample({static_cast<double>(j.Xm3z), static_cast<double>(j.X3z)});
+    s.Min = j.Xm3z;
+    s.Max = j.X3z;
+    DistributionState d;
+    d.FitFailCode = 7;  // each fit clears it first
+    if (c.JohnsonType == JohnsonSU) j.SU(d);
+    if (c.JohnsonType == JohnsonSB) j.SB(s, d);
+    if (c.JohnsonType == JohnsonSL) j.SL(d);
+    EXPECT_EQ(d.FitFailCode, 0);
+    EXPECT_EQ(j.JohnsonType, c.JohnsonType);
+    ExpectRel(j.gamma, c.gamma, 1e-9, "gamma");
+    ExpectRel(j.nu, c.nu, 1e-9, "nu");
+    ExpectRel(j.lambda, c.lambda, 1e-9, "lambda");
+    ExpectRel(j.epsilon, c.epsilon, 1e-9, "epsilon");
+    if (c.JohnsonType == JohnsonSB) {
+      s.Min = c.epsilon - 0.1;  // a value below the fitted lower bound
+      j.SB(s, d);
+      EXPECT_EQ(d.FitFailCode, FitFailJohnson);
+    }
+  }
 }
 
 TEST(JohnsonFit, ValuesOutsideTheSupportDoNotFailAGoodFit) {
