@@ -1,8 +1,9 @@
 #include "core/attrcharts/AttrLimits.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "core/common/StatusCode.h"
@@ -76,23 +77,31 @@ void ComputeSet(const AttrChartSettings& s, ChartArrayType& t, const std::vector
   const int calc = s.LimitCalc;
   const bool dispersion = calc == AttrCalc::AverageMR || calc == AttrCalc::MedianMR || calc == AttrCalc::StdDev;
   const double spread = dispersion ? SetSpread(calc, t, points, sample) : 0;
-  // The limits depend on the sample size alone within a set: computed once per size.
-  std::unordered_map<double, PointLimits> bySize;
+  // The limits depend on the sample size alone within a set. Sizes that repeat (a constant
+  // n, or a few sizes in turn) are computed once: the last few sizes are remembered.
+  constexpr int kRecent = 8;
+  std::array<std::pair<double, PointLimits>, kRecent> recent;
+  int stored = 0, next = 0;
   for (int i : points) {
     const double n = t[AttrRow::N][i];
-    auto it = bySize.find(n);
-    if (it == bySize.end()) {
+    const PointLimits* hit = nullptr;
+    for (int j = 0; j < stored && !hit; ++j)
+      if (recent[j].first == n) hit = &recent[j].second;
+    if (!hit) {
       const double centre = perItem ? d * n : d;
       PointLimits r;
       if (calc == AttrCalc::CenterlineOnly) r.cl = centre;
       else if (dispersion) r = DispersionLimits(s, centre, spread);
       else r = DistributionLimits(s, centre, n);
-      it = bySize.emplace(n, r).first;
+      recent[next] = {n, r};
+      hit = &recent[next].second;
+      next = (next + 1) % kRecent;
+      stored = std::max(stored, next == 0 ? kRecent : next);
     }
-    t[AttrRow::LCL][i] = it->second.lcl;
-    t[AttrRow::CL][i] = it->second.cl;
-    t[AttrRow::UCL][i] = it->second.ucl;
-    t[AttrRow::Sigma][i] = it->second.sigma;
+    t[AttrRow::LCL][i] = hit->lcl;
+    t[AttrRow::CL][i] = hit->cl;
+    t[AttrRow::UCL][i] = hit->ucl;
+    t[AttrRow::Sigma][i] = hit->sigma;
   }
 }
 
