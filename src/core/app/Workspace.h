@@ -1,4 +1,5 @@
 #pragma once
+#include "core/capability/SpecLimits.h"
 #include "core/data/DataDocument.h"
 #include "core/stats/ConfidenceCorrelation.h"
 #include "core/stats/DistributionState.h"
@@ -28,6 +29,8 @@ struct Workspace {
   // The fitted distribution of the capability analysis and its Johnson curve.
   DistributionState Dist;
   JohnsonO Johnson;
+  // Specification limits of the column last analysed (capability table, chart report).
+  SpecLimits Spec;
 };
 
 }  // namespace dorove
