@@ -1,4 +1,7 @@
 #pragma once
+#include "core/data/CaseFilters.h"
+#include "core/data/RunIndex.h"
+#include "core/data/SampleDataVariables.h"
 
 namespace dorove {
 
@@ -6,6 +9,13 @@ namespace dorove {
 // creates at start; functions receive the parts they need. Tests create a fresh one each.
 // Each subsystem adds its records as a member.
 struct Workspace {
+  // The case filters: missing-value rule, Process If and transform, with the copies
+  // their dialogs edit.
+  CaseFilterState Filters;
+  // Run numbers of the cases, the case lists of runs and levels, the run name lists.
+  RunIndex Runs;
+  // How many "Across Rows" columns of each statistic were added in this run.
+  AcrossRowsCounters ComputedCounters;
 };
 
 }  // namespace dorove
