@@ -1,0 +1,115 @@
+// Confidence intervals: t interval for the mean, chi-square interval for the standard
+// deviation. Correlation: Pearson's r from the variances of X, Y and X - Y, tested with
+// t = r sqrt((n-2)/(1-r^2)) on n - 2 degrees of freedom.
+#include "core/stats/ConfidenceCorrelation.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/common/Constants.h"
+#include "core/common/StatusCode.h"
+#include "core/stats/Distributions.h"
+#include "core/stats/StatUtil.h"
+
+namespace dorove {
+
+void TConfI::SetConf(long double c) {
+  conf = c;
+  alpha = 1 - c;
+}
+
+void TConfI::SetConfText(const std::string& text) {
+  // Plain decimal number with "." as the mark; StatusCode receives the 1-based position
+  // of the first character that is not part of it (0 when the whole text is read).
+  const char* begin = text.c_str();
+  char* end = nullptr;
+  const long double v = std::strtold(begin, &end);
+  StatusCode = 0;
+  if (end == begin || *end != '\0') StatusCode = static_cast<int>(end - begin) + 1;
+  SetConf((StatusCode == 0 ? v : 0) / 100);
+}
+
+void TConfI::SetAlpha(long double a) {
+  conf = 1 - a;
+  alpha = a;
+}
+
+void TConfI::CalcIntervals() {
+  const int n = ni;
+  const int df = n - 1;
+  long double h = 0;
+  if (n > 0) {
+    const long double q = df == 0 ? NormalQuantile(1, alpha / 2) : TQuantile(1, df, alpha / 2);
+    h = q * S / std::sqrt(static_cast<long double>(n));
+  }
+  m1 = m - h;
+  m2 = m + h;
+  // One value (or none) has no spread to bound: both limits stay 0.
+  s1 = s2 = 0;
+  if (df >= 1) {
+    s1 = df * S * S / ChiSquareQuantile(1, df, alpha / 2);
+    s2 = df * S * S / ChiSquareQuantile(1, df, 1 - alpha / 2);
+    if (s1 > 0) s1 = std::sqrt(s1);
+    if (s2 > 0) s2 = std::sqrt(s2);
+  }
+}
+
+void TCorr::Init() { *this = TCorr{}; }
+
+void TCorr::AddPair(long double X, long double Y) {
+  if (X == MissingValue || Y == MissingValue) return;
+  ++n;
+  const long double d = X - Y;
+  sx += X;
+  sx2 += X * X;
+  sy += Y;
+  sy2 += Y * Y;
+  sd += d;
+  sd2 += d * d;
+  sxy += X * Y;
+}
+
+long double TCorr::PearsonR() {
+  Error = false;
+  if (n > 2) {
+    const long double Vx = VarianceFromSums(n, sx2, sx);
+    const long double Vy = VarianceFromSums(n, sy2, sy);
+    const long double Vd = VarianceFromSums(n, sd2, sd);
+    if (Vx != 0 && Vy != 0) {
+      long double r = (Vx + Vy - Vd) / (2 * std::sqrt(Vx) * std::sqrt(Vy));
+      if (r > 1) r = 1;
+      if (r < -1) r = -1;
+      // A perfect correlation has an unbounded t: its p-value is 0 either way.
+      if (std::fabs(r) >= 1) {
+        pvalue = 0;
+      } else {
+        const long double t = r * std::sqrt((n - 2) / (1 - r * r));
+        pvalue = TTail(2, n - 2, t);
+      }
+      return r;
+    }
+  }
+  // Two pairs always lie on a line: r = +-1 with no degrees of freedom left to test it.
+  pvalue = MissingStat;
+  Error = true;
+  return 0;
+}
+
+void TCorr::LinearRegression() {
+  StatusCode = 0;
+  const long double Dn = n * sx2 - sx * sx;
+  if (Dn == 0) {
+    B = 0;
+    StatusCode = 1;
+  } else {
+    B = (n * sxy - sx * sy) / Dn;
+  }
+  if (n == 0) {
+    A = 0;
+    StatusCode = 2;
+  } else {
+    A = (sy - B * sx) / n;
+  }
+}
+
+}  // namespace dorove
