@@ -138,7 +138,7 @@ const char* FilterOptionsHelp() {
 }
 
 int FindVariable(const Workspace& ws, const std::string& text) {
-  const DataDocument& doc = ws.Data;
+  const DataDocument& doc = ws.data;
   for (int c = 1; c <= doc.MaxCol(); ++c)
     if (doc.ColumnName(c) == text) return c;
   if (!text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isdigit(ch); })) {
@@ -149,7 +149,7 @@ int FindVariable(const Workspace& ws, const std::string& text) {
 }
 
 bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& error) {
-  CaseFilterState& f = ws.Filters;
+  CaseFilterState& f = ws.filters;
 
   if (auto seed = args.Value("--seed")) {
     char* end = nullptr;
@@ -197,13 +197,13 @@ bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& erro
       Condition c;
       if (!ParseProcessIf(ws, pif[i], c, error)) return false;
       const int which = static_cast<int>(i) + 1;
-      ProcessIfTakeVariable(f, which, c.col, ws.Data.ColumnName(c.col));
+      ProcessIfTakeVariable(f, which, c.col, ws.data.ColumnName(c.col));
       ProcessIfSetRelation(f, which, c.sign);
       values[i] = c.value;
     }
     int casesChanged = 0;
     ProcessIfDialogOK(f, args.Has("--or") ? 1 : 0, values[0], values[1], casesChanged);
-    ws.Data.CasesChangeCount += static_cast<std::uint32_t>(casesChanged);
+    ws.data.CasesChangeCount += static_cast<std::uint32_t>(casesChanged);
   }
 
   if (auto name = args.Value("--transform")) {

@@ -11,11 +11,11 @@ namespace dorove {
 struct Workspace {
   // The case filters: missing-value rule, Process If and transform, with the copies
   // their dialogs edit.
-  CaseFilterState Filters;
+  CaseFilterState filters;
   // Run numbers of the cases, the case lists of runs and levels, the run name lists.
-  RunIndex Runs;
+  RunIndex runs;
   // How many "Across Rows" columns of each statistic were added in this run.
-  AcrossRowsCounters ComputedCounters;
+  AcrossRowsCounters computedCounters;
 };
 
 }  // namespace dorove

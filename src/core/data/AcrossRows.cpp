@@ -42,7 +42,7 @@ bool MinimumRangeOKEnabled(const std::string& entry) {
 
 ComputeOutcome ComputeAcrossRows(Workspace& ws, int stat, const std::vector<int>& columns, const std::string& newName) {
   ComputeOutcome outcome;
-  DataDocument& doc = ws.Data;
+  DataDocument& doc = ws.data;
   if (doc.MaxCol() >= MaxVariables) {
     Prompts().ErrorBox("Maximum Number of Columns Exceeded.");
     return outcome;
@@ -50,16 +50,16 @@ ComputeOutcome ComputeAcrossRows(Workspace& ws, int stat, const std::vector<int>
   if (stat < 0 || stat >= AcrossRowsStatCount || columns.size() < 2) return outcome;
   doc.RefreshIfStale();
   const std::string name =
-      newName.empty() ? DefaultAcrossRowsName(ws.ComputedCounters, stat, static_cast<int>(columns.size())) : newName;
+      newName.empty() ? DefaultAcrossRowsName(ws.computedCounters, stat, static_cast<int>(columns.size())) : newName;
   const int cases = doc.list.Ncount;
   std::vector<std::optional<double>> out(cases + 1);
   std::vector<double> vals;
   for (int r = 1; r <= cases; ++r) {
-    if (!ProcessOK(ws.Filters.ProcessIf, doc.list, r)) continue;
+    if (!ProcessOK(ws.filters.ProcessIf, doc.list, r)) continue;
     vals.clear();
     for (int c : columns) {
       const double x = doc.list.Value(c, r);
-      if (DataValid(ws.Filters.Missing, x)) vals.push_back(x);
+      if (DataValid(ws.filters.Missing, x)) vals.push_back(x);
     }
     if (vals.empty()) continue;
     if (kStatOption[stat] == 17) {
@@ -72,7 +72,7 @@ ComputeOutcome ComputeAcrossRows(Workspace& ws, int stat, const std::vector<int>
   if (!doc.AppendColumn()) return outcome;
   const int col = doc.MaxCol();
   doc.SetColumnName(col, name);
-  ++ws.ComputedCounters.added[stat];
+  ++ws.computedCounters.added[stat];
   for (int r = 1; r <= cases; ++r)
     if (out[r]) doc.table.SetText(col, r, kStatOption[stat] == 17 ? std::to_string(static_cast<long long>(*out[r]))
                                                                   : FormatGeneral(*out[r]));

@@ -24,20 +24,20 @@ bool IsRunLayout(int l) {
 bool IsOnePass(int l) { return l == LayoutSubgroupRows || l == LayoutRepeated; }
 
 void Refresh(Workspace& ws) {
-  if (ws.Data.DataStale) {
-    ws.Data.UpdateData();
-    ws.Runs.InvalidateLevels();
+  if (ws.data.DataStale) {
+    ws.data.UpdateData();
+    ws.runs.InvalidateLevels();
   }
 }
 
 void EnsureLevelIndex(Workspace& ws, int col) {
-  if (ws.Runs.LevelColumn != col || ws.Runs.LevelCases != ws.Data.list.Ncount) BuildLevelIndex(ws, col);
+  if (ws.runs.LevelColumn != col || ws.runs.LevelCases != ws.data.list.Ncount) BuildLevelIndex(ws, col);
 }
 
 // The slice of rows at level v of column col; empty when no case has that level.
 std::pair<const int*, const int*> LevelSlice(Workspace& ws, int col, int v) {
   EnsureLevelIndex(ws, col);
-  const RunIndex& idx = ws.Runs;
+  const RunIndex& idx = ws.runs;
   auto it = std::lower_bound(idx.Levels.begin(), idx.Levels.end(), v);
   if (it == idx.Levels.end() || *it != v) return {nullptr, nullptr};
   const size_t j = static_cast<size_t>(it - idx.Levels.begin());
@@ -46,7 +46,7 @@ std::pair<const int*, const int*> LevelSlice(Workspace& ws, int col, int v) {
 }
 
 std::pair<const int*, const int*> RunSlice(const Workspace& ws, int run) {
-  const RunIndex& idx = ws.Runs;
+  const RunIndex& idx = ws.runs;
   if (run < 1 || run + 1 >= static_cast<int>(idx.RunStart.size())) return {nullptr, nullptr};
   const int* base = idx.RunRows.data();
   return {base + idx.RunStart[run], base + idx.RunStart[run + 1]};
@@ -56,7 +56,7 @@ std::pair<const int*, const int*> RunSlice(const Workspace& ws, int run) {
 // hold no case, so a walk may step over them.
 int NextLevelFrom(Workspace& ws, int col, int v) {
   EnsureLevelIndex(ws, col);
-  const RunIndex& idx = ws.Runs;
+  const RunIndex& idx = ws.runs;
   auto it = std::lower_bound(idx.Levels.begin(), idx.Levels.end(), v);
   return it == idx.Levels.end() ? INT_MAX : *it;
 }
@@ -64,16 +64,16 @@ int NextLevelFrom(Workspace& ws, int col, int v) {
 // Calls f(row) for every case of run R of the layout that passes ProcessOK, ascending.
 template <typename F>
 void ForRunCases(Workspace& ws, const TRunInfo& RI, int layout, int R, F&& f) {
-  const ProcessIfRec& pif = ws.Filters.ProcessIf;
-  const int n = ws.Data.list.Ncount;
+  const ProcessIfRec& pif = ws.filters.ProcessIf;
+  const int n = ws.data.list.Ncount;
   if (IsLevelLayout(layout) || IsRunLayout(layout)) {
     auto [b, e] = IsLevelLayout(layout) ? LevelSlice(ws, RI.index, R) : RunSlice(ws, R);
     for (const int* p = b; p != e; ++p)
-      if (*p <= n && ProcessOK(pif, ws.Data.list, *p)) f(*p);
+      if (*p <= n && ProcessOK(pif, ws.data.list, *p)) f(*p);
     return;
   }
   for (int r = 1; r <= n; ++r)
-    if (ProcessOK(pif, ws.Data.list, r)) f(r);
+    if (ProcessOK(pif, ws.data.list, r)) f(r);
 }
 
 int FirstIncluded(const DataDocument& d) {
@@ -90,21 +90,21 @@ std::vector<int> IncludedColumns(const DataDocument& d, int from, int to) {
 }
 
 void Push(Workspace& ws, double x) {
-  if (DataValid(ws.Filters.Missing, x)) ws.Sample.A_Array[++ws.Sample.N] = x;
+  if (DataValid(ws.filters.Missing, x)) ws.Sample.A_Array[++ws.Sample.N] = x;
 }
 
 void TransformLoaded(Workspace& ws, int layout) {
-  if (ws.Sample.N > 0 && TransformOn(ws.Filters.Transform) && layout != LayoutRepeated &&
+  if (ws.Sample.N > 0 && TransformOn(ws.filters.Transform) && layout != LayoutRepeated &&
       layout != LayoutMeansByRef && layout != LayoutMeansByRun) {
-    if (!TransformArray(ws.Filters.Transform, ws.Sample)) TransformErrorOff(ws.Filters.Transform);
+    if (!TransformArray(ws.filters.Transform, ws.Sample)) TransformErrorOff(ws.filters.Transform);
   }
 }
 
 // Next included column after c, up to ColLast (0 when none).
 int NextIncludedColumn(const Workspace& ws, const TRunInfo& RI, int c) {
-  const int last = std::min(RI.ColLast, static_cast<int>(ws.Data.MaxCol()));
+  const int last = std::min(RI.ColLast, static_cast<int>(ws.data.MaxCol()));
   for (int j = c + 1; j <= last; ++j)
-    if (ws.Data.list.IncludeCol[j]) return j;
+    if (ws.data.list.IncludeCol[j]) return j;
   return 0;
 }
 
@@ -119,25 +119,25 @@ std::vector<int> RunCaseRows(Workspace& ws, const TRunInfo& RI, int R) {
 
 void CreateA_Array(Workspace& ws, int n) {
   ws.Sample.A_Array.assign(static_cast<size_t>(std::max(n, 0)) + 1, 0.0);
-  ws.Data.list.Acount = std::max(n, 0);
+  ws.data.list.Acount = std::max(n, 0);
 }
 
 void MaxSizeA_Array(Workspace& ws, int n) {
-  if (ws.Data.list.Acount < n || static_cast<int>(ws.Sample.A_Array.size()) < n + 1) {
+  if (ws.data.list.Acount < n || static_cast<int>(ws.Sample.A_Array.size()) < n + 1) {
     ws.Sample.A_Array.resize(static_cast<size_t>(n) + 1, 0.0);
-    ws.Data.list.Acount = n;
+    ws.data.list.Acount = n;
   }
 }
 
 void SetupIndex(Workspace& ws, TRunInfo& RI) {
   RI.v = RI.Afirst - 1;
   RI.ColIndex = RI.ColFirst;
-  ws.Runs.InvalidateLevels();
+  ws.runs.InvalidateLevels();
 }
 
 void DataToA_Array(Workspace& ws, int R, TRunInfo& RI) {
   Refresh(ws);
-  DataDocument& d = ws.Data;
+  DataDocument& d = ws.data;
   SampleStats& s = ws.Sample;
   s.N = 0;
   const int layout = RI.ColRefRun;
@@ -210,7 +210,7 @@ bool GetAR(Workspace& ws, TRunInfo& RI) {
 
 void SubgroupStatsToA_Array(Workspace& ws, int m, TRunInfo& RI) {
   Refresh(ws);
-  DataDocument& d = ws.Data;
+  DataDocument& d = ws.data;
   ws.Sample.N = 0;
   MaxSizeA_Array(ws, d.list.Ncount);
   const int layout = RI.ColRefRun;
@@ -242,7 +242,7 @@ bool GetARsubgroupStats(Workspace& ws, int m, TRunInfo& RI) {
         case LayoutColsByRun: case LayoutMeansByRun: case LayoutEachColByRun:
           RI.CurrentName = GetRunName(ws, at, RI);
           break;
-        default: RI.CurrentName = ws.Data.GetLevelName(RI.index, at); break;
+        default: RI.CurrentName = ws.data.GetLevelName(RI.index, at); break;
       }
       RI.CurrentTitle = RI.CurrentName;
       return true;
@@ -253,7 +253,7 @@ bool GetARsubgroupStats(Workspace& ws, int m, TRunInfo& RI) {
 
 void LoadAllToA_Array(Workspace& ws, TRunInfo& RI) {
   Refresh(ws);
-  DataDocument& d = ws.Data;
+  DataDocument& d = ws.data;
   ws.Sample.N = 0;
   const int layout = RI.ColRefRun;
   const int n = d.list.Ncount;
@@ -261,7 +261,7 @@ void LoadAllToA_Array(Workspace& ws, TRunInfo& RI) {
   const bool many = layout == LayoutColumns || layout == LayoutSubgroupRows || layout == LayoutColsByRef ||
                     layout == LayoutColsByRun || layout == LayoutEachColByRef || layout == LayoutEachColByRun;
   MaxSizeA_Array(ws, many ? n * static_cast<int>(std::max<size_t>(cols.size(), 1)) : n);
-  const ProcessIfRec& pif = ws.Filters.ProcessIf;
+  const ProcessIfRec& pif = ws.filters.ProcessIf;
   for (int r = 1; r <= n; ++r) {
     if (!ProcessOK(pif, d.list, r)) continue;
     if (many) {
@@ -291,7 +291,7 @@ void GetGroupCount(Workspace& ws, TRunInfo& RI) {
 }
 
 void SetupVarList(Workspace& ws, TRunInfo& RI) {
-  RunIndex& idx = ws.Runs;
+  RunIndex& idx = ws.runs;
   SetupIndex(ws, RI);
   idx.RunNameList.clear();
   idx.RunKeyList.clear();
@@ -305,7 +305,7 @@ void SetupVarList(Workspace& ws, TRunInfo& RI) {
 }
 
 void SetCurrentTitles(Workspace& ws, TRunInfo& RI) {
-  const DataDocument& d = ws.Data;
+  const DataDocument& d = ws.data;
   const int v = RI.v;
   const int maxCol = d.MaxCol();
   switch (RI.ColRefRun) {

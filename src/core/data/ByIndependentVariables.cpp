@@ -40,7 +40,7 @@ constexpr const char* kSuffixes[ByGroupsOptionCount] = {
 
 // Builds the run description and walks it, collecting every run with values.
 std::vector<RunValues> CollectRuns(Workspace& ws, TRunInfo& RI, const ByGroupsRequest& req) {
-  DataDocument& doc = ws.Data;
+  DataDocument& doc = ws.data;
   doc.RefreshIfStale();
   RI.InitRunInfo();
   for (int c = 1; c <= MaxVariables; ++c) doc.list.IncludeCol[c] = false;
@@ -69,7 +69,7 @@ std::vector<RunValues> CollectRuns(Workspace& ws, TRunInfo& RI, const ByGroupsRe
     rv.values.assign(ws.Sample.A_Array.begin() + 1, ws.Sample.A_Array.begin() + 1 + ws.Sample.N);
     rv.rows = RunCaseRows(ws, RI, RI.v);
     for (int r : rv.rows)
-      if (DataValid(ws.Filters.Missing, doc.list.Value(req.dependent, r))) rv.valueRows.push_back(r);
+      if (DataValid(ws.filters.Missing, doc.list.Value(req.dependent, r))) rv.valueRows.push_back(r);
     rv.valueRows.resize(std::min(rv.valueRows.size(), rv.values.size()));
     rv.values.resize(rv.valueRows.size());
     runs.push_back(std::move(rv));
@@ -237,8 +237,8 @@ const char* ByGroupsSuffix(int option) {
 }
 
 std::string DefaultByGroupsName(const Workspace& ws, int dependent, int option) {
-  if (dependent < 1 || dependent > ws.Data.MaxCol()) return std::string();
-  return ws.Data.ColumnName(dependent) + ByGroupsSuffix(option);
+  if (dependent < 1 || dependent > ws.data.MaxCol()) return std::string();
+  return ws.data.ColumnName(dependent) + ByGroupsSuffix(option);
 }
 
 std::string NewVariableNameFromField(const std::string& typed) {
@@ -254,7 +254,7 @@ bool SubgroupsOKEnabled(const std::string& spinText) {
 
 ComputeOutcome ComputeByIndependentVariables(Workspace& ws, const ByGroupsRequest& req) {
   ComputeOutcome outcome;
-  DataDocument& doc = ws.Data;
+  DataDocument& doc = ws.data;
   if (doc.MaxCol() >= MaxVariables) {
     Prompts().ErrorBox("Maximum Number of Columns Exceeded.");
     return outcome;

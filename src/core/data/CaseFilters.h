@@ -11,7 +11,7 @@
 namespace dorove {
 
 struct TDataList;
-struct SampleStats;
+class SampleStats;
 
 // Relations of the missing-value rule: 0 none, 1 "=", 2 ">", 3 ">=", 4 "<", 5 "<=".
 struct MissingRec {

@@ -46,7 +46,7 @@ FindOutcome FindInTable(Workspace& ws, const FindRequest& q, int cursorCol, int 
   const bool replace = q.replace;
   const bool all = q.replace && q.replaceAll;
 
-  DataDocument& doc = ws.Data;
+  DataDocument& doc = ws.data;
   doc.UpdateData();
 
   // The range and where the search begins (startInclusive: the start cell is examined).

@@ -85,10 +85,10 @@ void GroupRows(int n, const std::vector<Key>& keys, const std::vector<char>& ski
 }  // namespace
 
 void SetRunData(Workspace& ws, TRunInfo& RI) {
-  DataDocument& doc = ws.Data;
+  DataDocument& doc = ws.data;
   doc.RefreshIfStale();
   const TDataList& data = doc.list;
-  RunIndex& idx = ws.Runs;
+  RunIndex& idx = ws.runs;
   const int k = RI.RefArray[0];
   const int n = data.Ncount;
 
@@ -161,7 +161,7 @@ void SetRunData(Workspace& ws, TRunInfo& RI) {
 }
 
 void SetLevelRange(Workspace& ws, TRunInfo& RI) {
-  DataDocument& doc = ws.Data;
+  DataDocument& doc = ws.data;
   doc.RefreshIfStale();
   const TDataList& data = doc.list;
   const int c = RI.index;
@@ -175,22 +175,22 @@ void SetLevelRange(Workspace& ws, TRunInfo& RI) {
 }
 
 std::string GetRunName(const Workspace& ws, int RN, const TRunInfo& RI) {
-  const RunIndex& idx = ws.Runs;
+  const RunIndex& idx = ws.runs;
   if (RN < 1 || RN >= static_cast<int>(idx.RunRow.size())) return std::string();
   const int row = idx.RunRow[RN];
   if (row == 0 || idx.RunCode[RN] == 0) return BlankRunName;
   std::string name;
   for (int i = 1; i <= RI.RefArray[0]; ++i) {
     if (i > 1) name += ", ";
-    name += ws.Data.CellText(RI.RefArray[i], row);
+    name += ws.data.CellText(RI.RefArray[i], row);
   }
   return name;
 }
 
 // Cases by rounded value of column col (blank cells at no level).
 void BuildLevelIndex(Workspace& ws, int col) {
-  const TDataList& data = ws.Data.list;
-  RunIndex& idx = ws.Runs;
+  const TDataList& data = ws.data.list;
+  RunIndex& idx = ws.runs;
   const int n = data.Ncount;
   std::vector<int> keys(n + 1, 0);
   std::vector<char> skip(n + 1, 1);

@@ -45,7 +45,7 @@ long double RunStatistic(Workspace& ws, int option) {
 }
 
 void FinishComputedColumn(Workspace& ws) {
-  DataDocument& doc = ws.Data;
+  DataDocument& doc = ws.data;
   doc.SetAllRowsModified();
   ++doc.VariablesChangeCount;
   doc.SetFileModified(true);

@@ -42,7 +42,7 @@ void Finish(DataDocument& doc) {
 }  // namespace
 
 std::int64_t WeightedRowCount(Workspace& ws, int weightCol) {
-  DataDocument& doc = ws.Data;
+  DataDocument& doc = ws.data;
   doc.UpdateData();
   std::int64_t total = 0;
   for (int r = 1; r <= doc.list.Ncount; ++r) total += RoundedWeight(doc.list.Value(weightCol, r));
@@ -54,7 +54,7 @@ std::string WeightCasesQuestion(std::int64_t total) {
 }
 
 bool WeightCases(Workspace& ws, int weightCol) {
-  DataDocument& doc = ws.Data;
+  DataDocument& doc = ws.data;
   if (weightCol < 1 || weightCol > doc.MaxCol()) return false;
   const std::int64_t total = WeightedRowCount(ws, weightCol);
   if (Prompts().AskYesNo(WeightCasesQuestion(total)) != PromptAnswer::Yes) return false;
@@ -76,7 +76,7 @@ bool WeightCases(Workspace& ws, int weightCol) {
 }
 
 int GenerateRunNumbers(Workspace& ws, std::vector<int> columns) {
-  DataDocument& doc = ws.Data;
+  DataDocument& doc = ws.data;
   doc.UpdateData();
   std::sort(columns.begin(), columns.end());
   columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
@@ -91,13 +91,13 @@ int GenerateRunNumbers(Workspace& ws, std::vector<int> columns) {
   for (int k = 2; NameTaken(doc, name); ++k) name = "Run" + std::to_string(k);
   const int col = AppendNamedColumn(doc, name);
   if (col == 0) return 0;
-  for (int r = 1; r <= cases; ++r) doc.table.SetText(col, r, std::to_string(ws.Runs.CaseRun[r]));
+  for (int r = 1; r <= cases; ++r) doc.table.SetText(col, r, std::to_string(ws.runs.CaseRun[r]));
   Finish(doc);
   return col;
 }
 
 int AutoRecode(Workspace& ws, std::vector<int> columns) {
-  DataDocument& doc = ws.Data;
+  DataDocument& doc = ws.data;
   std::sort(columns.begin(), columns.end());
   if (doc.MaxCol() + static_cast<int>(columns.size()) > MaxVariables) {
     Prompts().ErrorBox("Maximum Number of Columns Exceeded.");
@@ -115,13 +115,13 @@ int AutoRecode(Workspace& ws, std::vector<int> columns) {
     sorted.clear();
     for (int r = 1; r <= cases; ++r) {
       const double x = doc.list.Value(src, r);
-      if (DataValid(ws.Filters.Missing, x)) sorted.push_back(x);
+      if (DataValid(ws.filters.Missing, x)) sorted.push_back(x);
     }
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     for (int r = 1; r <= cases; ++r) {
       const double x = doc.list.Value(src, r);
-      if (!DataValid(ws.Filters.Missing, x)) continue;
+      if (!DataValid(ws.filters.Missing, x)) continue;
       const auto it = std::lower_bound(sorted.begin(), sorted.end(), x);
       doc.table.SetText(col, r, std::to_string(it - sorted.begin() + 1));
     }

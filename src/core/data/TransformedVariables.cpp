@@ -11,11 +11,11 @@
 namespace dorove {
 
 int AddTransformedVariables(Workspace& ws, const std::vector<int>& columns, bool addNew, bool turnOffWhenDone) {
-  CaseFilterState& f = ws.Filters;
+  CaseFilterState& f = ws.filters;
   TransformRec& t = f.Transform;
   if (!TransformOn(t)) return 0;
   TransformDialogOK(f);
-  DataDocument& doc = ws.Data;
+  DataDocument& doc = ws.data;
   doc.UpdateData();
   if (addNew && doc.MaxCol() + static_cast<int>(columns.size()) > MaxVariables) {
     Prompts().ErrorBox("Maximum Number of Columns Exceeded.");

@@ -8,7 +8,7 @@
 #include "core/common/UserPrompts.h"
 #include "core/data/AnalysisData.h"
 #include "core/data/FilterDialogs.h"
-#include "data/TableFixture.h"
+#include "core/data/TableFixture.h"
 
 namespace dorove {
 namespace {
@@ -17,20 +17,20 @@ using testing::FillTable;
 using testing::Include;
 using testing::Loaded;
 
-struct Run {
+struct Walked {
   std::string name;
   std::vector<double> values;
-  bool operator==(const Run&) const = default;
+  bool operator==(const Walked&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Run& r) {
+std::ostream& operator<<(std::ostream& os, const Walked& r) {
   os << r.name << ":";
   for (double v : r.values) os << " " << v;
   return os;
 }
 
-std::vector<Run> Walk(Workspace& ws, TRunInfo& RI) {
-  std::vector<Run> runs;
+std::vector<Walked> Walk(Workspace& ws, TRunInfo& RI) {
+  std::vector<Walked> runs;
   SetupIndex(ws, RI);
   while (GetAR(ws, RI)) {
     runs.push_back({RI.CurrentName, Loaded(ws)});
@@ -61,10 +61,10 @@ TEST(RunNumbers, ShiftByMachineOrdersRunsByFirstColumnThenSecond) {
   EXPECT_EQ(RI.Cpower[1], 3);
   EXPECT_EQ(RI.Cpower[2], 1);
   // code = 1 + (shift - 1)·3 + (machine level - 1)
-  EXPECT_EQ(ws.Runs.CaseCode, (std::vector<std::int64_t>{0, 1, 2, 6, 4, 3, 5}));
+  EXPECT_EQ(ws.runs.CaseCode, (std::vector<std::int64_t>{0, 1, 2, 6, 4, 3, 5}));
   EXPECT_EQ(RI.MaxRun, 6);
   EXPECT_EQ(GetRunName(ws, 2, RI), "1, B");
-  EXPECT_EQ(Walk(ws, RI), (std::vector<Run>{{"1, A", {10}}, {"1, B", {11}}, {"1, C", {14}},
+  EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"1, A", {10}}, {"1, B", {11}}, {"1, C", {14}},
                                             {"2, A", {13}}, {"2, B", {15}}, {"2, C", {12}}}));
 }
 
@@ -73,29 +73,29 @@ TEST(RunNumbers, SparseValuesBlanksAndRounding) {
   FillTable(ws, {{"G", "10", "20", "30", "20", "", "2.5"}, {"H", "2.5", "3.5", "2", "4", "1", ""}});
   TRunInfo RI = Grouped(LayoutRuns, {1}, 2);
   // Without the last row: codes 1 + (value - 10) = 1, 11, 21.
-  ws.Data.table.SetText(1, 6, "");
-  ws.Data.UpdateData();
+  ws.data.table.SetText(1, 6, "");
+  ws.data.UpdateData();
   SetRunData(ws, RI);
-  EXPECT_EQ(ws.Runs.CaseCode, (std::vector<std::int64_t>{0, 1, 11, 21, 11, 0, 0}));
+  EXPECT_EQ(ws.runs.CaseCode, (std::vector<std::int64_t>{0, 1, 11, 21, 11, 0, 0}));
   EXPECT_EQ(RI.MaxRun, 4);  // the blank cases form run 1 of their own
   EXPECT_EQ(GetRunName(ws, 1, RI), BlankRunName);
-  EXPECT_EQ(ws.Runs.CaseRun, (std::vector<int>{0, 2, 3, 4, 3, 1, 1}));
+  EXPECT_EQ(ws.runs.CaseRun, (std::vector<int>{0, 2, 3, 4, 3, 1, 1}));
 
   // Rounding halves to even: 2.5 -> 2, 3.5 -> 4.
   TRunInfo R2 = Grouped(LayoutRuns, {2}, 1);
   SetRunData(ws, R2);
-  EXPECT_EQ(ws.Runs.CaseCode, (std::vector<std::int64_t>{0, 2, 4, 2, 4, 1, 0}));
+  EXPECT_EQ(ws.runs.CaseCode, (std::vector<std::int64_t>{0, 2, 4, 2, 4, 1, 0}));
 }
 
 TEST(RunNumbers, MissingRuleDoesNotTouchGroupingValues) {
   Workspace ws;
   FillTable(ws, {{"G", "1", "2", "1"}, {"X", "5", "6", "7"}});
-  MissingDialogOpen(ws.Filters);
-  MissingSetRelation(ws.Filters, 1, 1);
-  MissingDialogOK(ws.Filters, "2", "0");  // "X = 2" catches a grouping value
+  MissingDialogOpen(ws.filters);
+  MissingSetRelation(ws.filters, 1, 1);
+  MissingDialogOK(ws.filters, "2", "0");  // "X = 2" catches a grouping value
   TRunInfo RI = Grouped(LayoutRunsOneGroup, {1}, 2);
   SetRunData(ws, RI);
-  EXPECT_EQ(Walk(ws, RI), (std::vector<Run>{{"1", {5, 7}}, {"2", {6}}}));
+  EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"1", {5, 7}}, {"2", {6}}}));
 }
 
 TEST(RunNumbers, OneCaseTableIsOneRun) {
@@ -104,11 +104,11 @@ TEST(RunNumbers, OneCaseTableIsOneRun) {
   TRunInfo RI = Grouped(LayoutRunsOneGroup, {1}, 2);
   SetRunData(ws, RI);
   EXPECT_EQ(RI.MaxRun, 1);
-  EXPECT_EQ(Walk(ws, RI), (std::vector<Run>{{"7", {3}}}));
-  ws.Data.table.SetText(1, 1, "");
-  ws.Data.UpdateData();
+  EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"7", {3}}}));
+  ws.data.table.SetText(1, 1, "");
+  ws.data.UpdateData();
   SetRunData(ws, RI);
-  EXPECT_EQ(Walk(ws, RI), (std::vector<Run>{{BlankRunName, {3}}}));
+  EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{BlankRunName, {3}}}));
 }
 
 TEST(Layouts, LevelLayoutsWalkTheRoundedGroupingValues) {
@@ -119,7 +119,7 @@ TEST(Layouts, LevelLayoutsWalkTheRoundedGroupingValues) {
   EXPECT_EQ(RI.Afirst, 10);
   EXPECT_EQ(RI.Alast, 30);
   // 19.5 rounds to 20.
-  EXPECT_EQ(Walk(ws, RI), (std::vector<Run>{{"10", {1}}, {"20", {2, 4, 5}}, {"30", {3}}}));
+  EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"10", {1}}, {"20", {2, 4, 5}}, {"30", {3}}}));
 }
 
 TEST(Layouts, ColumnsLayoutVisitsOnlyIncludedColumns) {
@@ -130,8 +130,8 @@ TEST(Layouts, ColumnsLayoutVisitsOnlyIncludedColumns) {
   RI.ColRefRun = LayoutColumns;
   RI.Afirst = 2;
   RI.Alast = 5;
-  EXPECT_EQ(Walk(ws, RI), (std::vector<Run>{{"B", {2}}, {"D", {4}}}));
-  EXPECT_EQ(ws.Data.list.DescCol, 4);
+  EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"B", {2}}, {"D", {4}}}));
+  EXPECT_EQ(ws.data.list.DescCol, 4);
 }
 
 TEST(Layouts, EachColumnByLevelWalksColumnsThenLevels) {
@@ -143,27 +143,27 @@ TEST(Layouts, EachColumnByLevelWalksColumnsThenLevels) {
     FillTable(ws, {{"G", g(1), g(2), g(3), g(1), g(2), g(3)},
                    {"A", "5", "6", "", "7", "", ""},
                    {"B", "1", "2", "3", "4", "5", "6"}});
-    ws.Data.SetDescText(2, DescUSL, "100");
+    ws.data.SetDescText(2, DescUSL, "100");
     Include(ws, {2, 3});
     TRunInfo RI = Grouped(LayoutEachColByRef, {1}, 0);
     RI.ColFirst = 2;
     RI.ColLast = 3;
     SetLevelRange(ws, RI);
     SetupIndex(ws, RI);
-    std::vector<Run> runs;
+    std::vector<Walked> runs;
     std::vector<int> descCols;
     while (GetAR(ws, RI)) {
       runs.push_back({RI.CurrentName, Loaded(ws)});
-      descCols.push_back(ws.Data.list.DescCol);
+      descCols.push_back(ws.data.list.DescCol);
     }
-    EXPECT_EQ(runs, (std::vector<Run>{{"A(" + g(1) + ")", {5, 7}}, {"A(" + g(2) + ")", {6}},
+    EXPECT_EQ(runs, (std::vector<Walked>{{"A(" + g(1) + ")", {5, 7}}, {"A(" + g(2) + ")", {6}},
                                       {"B(" + g(1) + ")", {1, 4}}, {"B(" + g(2) + ")", {2, 5}},
                                       {"B(" + g(3) + ")", {3, 6}}}));
     // Each run is judged against its own column's specification.
     EXPECT_EQ(descCols, (std::vector<int>{2, 2, 3, 3, 3}));
     SetupVarList(ws, RI);
-    EXPECT_EQ(ws.Runs.RunKeyList.front(), "2," + g(1));
-    EXPECT_EQ(ws.Runs.RunKeyList.back(), "3," + g(3));
+    EXPECT_EQ(ws.runs.RunKeyList.front(), "2," + g(1));
+    EXPECT_EQ(ws.runs.RunKeyList.back(), "3," + g(3));
   }
 }
 
@@ -175,18 +175,18 @@ TEST(Layouts, OnePassLayoutsEndAfterOneRun) {
   RI.ColRefRun = LayoutSubgroupRows;
   RI.Afirst = 1;
   RI.Alast = 3;
-  EXPECT_EQ(Walk(ws, RI), (std::vector<Run>{{"Group", {1, 3, 5, 2, 4}}}));
+  EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"Group", {1, 3, 5, 2, 4}}}));
   SetupVarList(ws, RI);
-  EXPECT_EQ(ws.Runs.RunNameList, (std::vector<std::string>{"Group"}));
+  EXPECT_EQ(ws.runs.RunNameList, (std::vector<std::string>{"Group"}));
 
   ComputeCaseStatistics(ws);
-  const auto& cv = ws.Data.list.CellValues;
+  const auto& cv = ws.data.list.CellValues;
   EXPECT_EQ(cv[4][1], 3.0);  // mean of 1, 3, 5
   EXPECT_EQ(cv[5][1], 2.0);  // sd of 1, 3, 5
   EXPECT_EQ(cv[6][2], 2.0);  // count of 2, 4
   EXPECT_NEAR(cv[5][2], std::sqrt(2.0), 1e-15);
   RI.ColRefRun = LayoutRepeated;
-  EXPECT_EQ(Walk(ws, RI), (std::vector<Run>{{"Mean(Temp1,Temp2,Temp3)", {3, 3}}}));
+  EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"Mean(Temp1,Temp2,Temp3)", {3, 3}}}));
   SetupIndex(ws, RI);
   ASSERT_TRUE(GetARsubgroupStats(ws, 3, RI));
   EXPECT_EQ(Loaded(ws), (std::vector<double>{3, 2}));
@@ -203,22 +203,22 @@ TEST(Layouts, TransformFailureWhileLoadingTurnsTheTransformOff) {
   Workspace ws;
   FillTable(ws, {{"X", "1", "0", "5"}, {"Y", "1", "2", "3"}});
   Include(ws, {1, 2});
-  TransformDialogChange(ws.Filters, 5, "1", "0", "1", false);
-  TransformDialogOK(ws.Filters);
+  TransformDialogChange(ws.filters, 5, "1", "0", "1", false);
+  TransformDialogOK(ws.filters);
   TRunInfo RI;
   RI.ColRefRun = LayoutColumns;
   RI.Afirst = 1;
   RI.Alast = 2;
   // ln 1 = 0, then 0 fails: it and the rest stay raw; the next run is untransformed.
-  EXPECT_EQ(Walk(ws, RI), (std::vector<Run>{{"X", {0, 0, 5}}, {"Y", {1, 2, 3}}}));
+  EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"X", {0, 0, 5}}, {"Y", {1, 2, 3}}}));
   EXPECT_EQ(prompts.Count("error"), 1);
-  EXPECT_FALSE(TransformOn(ws.Filters.Transform));
+  EXPECT_FALSE(TransformOn(ws.filters.Transform));
 }
 
 // Reference: the walk as a scan of every case for every run, with the run numbers
 // computed independently (distinct codes in ascending order).
-std::vector<Run> ScanReference(Workspace& ws, const TRunInfo& RI, const std::vector<int>& measures) {
-  const TDataList& d = ws.Data.list;
+std::vector<Walked> ScanReference(Workspace& ws, const TRunInfo& RI, const std::vector<int>& measures) {
+  const TDataList& d = ws.data.list;
   const int n = d.Ncount;
   const bool level = RI.ColRefRun == LayoutRef || RI.ColRefRun == LayoutEachColByRef;
   std::vector<long long> key(n + 1);
@@ -235,14 +235,14 @@ std::vector<Run> ScanReference(Workspace& ws, const TRunInfo& RI, const std::vec
   }
   std::set<long long> keys(key.begin() + 1, key.end());
   keys.erase(LLONG_MIN);
-  std::vector<Run> runs;
+  std::vector<Walked> runs;
   for (int m : measures) {
     for (long long k : keys) {
-      Run run;
+      Walked run;
       for (int r = 1; r <= n; ++r) {
-        if (key[r] != k || !ProcessOK(ws.Filters.ProcessIf, d, r)) continue;
+        if (key[r] != k || !ProcessOK(ws.filters.ProcessIf, d, r)) continue;
         const double x = d.Value(m, r);
-        if (DataValid(ws.Filters.Missing, x)) run.values.push_back(x);
+        if (DataValid(ws.filters.Missing, x)) run.values.push_back(x);
       }
       if (!run.values.empty()) runs.push_back(run);
     }
@@ -261,19 +261,19 @@ TEST(Layouts, IndexedWalkMatchesAScanOfEveryCase) {
     b.push_back(std::to_string(gen() % 50));
   }
   FillTable(ws, {g1, g2, a, b});
-  MissingDialogOpen(ws.Filters);
-  MissingSetRelation(ws.Filters, 1, 2);
-  MissingDialogOK(ws.Filters, "90", "0");
-  ProcessIfDialogOpen(ws.Filters);
-  ProcessIfTakeVariable(ws.Filters, 1, 4, "B");
-  ProcessIfSetRelation(ws.Filters, 1, 3);
+  MissingDialogOpen(ws.filters);
+  MissingSetRelation(ws.filters, 1, 2);
+  MissingDialogOK(ws.filters, "90", "0");
+  ProcessIfDialogOpen(ws.filters);
+  ProcessIfTakeVariable(ws.filters, 1, 4, "B");
+  ProcessIfSetRelation(ws.filters, 1, 3);
   int changes = 0;
-  ProcessIfDialogOK(ws.Filters, 0, "10", "0", changes);
+  ProcessIfDialogOK(ws.filters, 0, "10", "0", changes);
   Include(ws, {3, 4});
 
-  auto values = [](const std::vector<Run>& runs) {
-    std::vector<Run> out;
-    for (const Run& r : runs) out.push_back({"", r.values});
+  auto values = [](const std::vector<Walked>& runs) {
+    std::vector<Walked> out;
+    for (const Walked& r : runs) out.push_back({"", r.values});
     return out;
   };
   TRunInfo runs = Grouped(LayoutRuns, {1, 2}, 3);
@@ -290,11 +290,12 @@ TEST(Layouts, IndexedWalkMatchesAScanOfEveryCase) {
   SetRunData(ws, lev);
   EXPECT_EQ(values(Walk(ws, lev)), ScanReference(ws, lev, {3}));
 
+  SetRunData(ws, runs);  // the run numbers are shared: renumber before the walk
   GetGroupCount(ws, runs);
-  const std::vector<Run> ref = ScanReference(ws, runs, {3});
+  const std::vector<Walked> ref = ScanReference(ws, runs, {3});
   EXPECT_EQ(runs.NumberOfGroups, static_cast<int>(ref.size()));
   int total = 0;
-  for (const Run& r : ref) total += static_cast<int>(r.values.size());
+  for (const Walked& r : ref) total += static_cast<int>(r.values.size());
   EXPECT_EQ(runs.TotalCount, total);
 }
 

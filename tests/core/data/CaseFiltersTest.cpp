@@ -8,7 +8,7 @@
 #include "core/data/FilterDialogs.h"
 #include "core/data/FilterTexts.h"
 #include "core/stats/RandomNumbers.h"
-#include "data/TableFixture.h"
+#include "core/data/TableFixture.h"
 
 namespace dorove {
 namespace {
@@ -60,107 +60,107 @@ class ProcessIfTest : public ::testing::Test {
                    {"Width", "7", "", "3", "9", "4", "6"}});
   }
   void Condition(int which, int col, int sign) {
-    ProcessIfTakeVariable(ws.Filters, which, col, ws.Data.ColumnName(col));
-    ProcessIfSetRelation(ws.Filters, which, sign);
+    ProcessIfTakeVariable(ws.filters, which, col, ws.data.ColumnName(col));
+    ProcessIfSetRelation(ws.filters, which, sign);
   }
   std::vector<int> Selected() {
     std::vector<int> rows;
-    for (int r = 1; r <= ws.Data.list.Ncount; ++r)
-      if (ProcessOK(ws.Filters.ProcessIf, ws.Data.list, r)) rows.push_back(r);
+    for (int r = 1; r <= ws.data.list.Ncount; ++r)
+      if (ProcessOK(ws.filters.ProcessIf, ws.data.list, r)) rows.push_back(r);
     return rows;
   }
   void OK(int andOr, const std::string& e1, const std::string& e2 = "0") {
-    ProcessIfDialogOK(ws.Filters, andOr, e1, e2, changes);
+    ProcessIfDialogOK(ws.filters, andOr, e1, e2, changes);
   }
   Workspace ws;
   int changes = 0;
 };
 
 TEST_F(ProcessIfTest, InListIsShownBracketedAndSelectsItsValues) {
-  ProcessIfDialogOpen(ws.Filters);
+  ProcessIfDialogOpen(ws.filters);
   Condition(1, 1, RelIn);
   OK(0, "1, 3, 5");
-  EXPECT_EQ(ws.Filters.ProcessIf.XV1, "[1,3,5]");
-  EXPECT_EQ(ProcessIfEntryText(ws.Filters.ProcessIf.XV1), "1,3,5");
-  EXPECT_EQ(ProcessIfPanelText(ws.Filters), "Process If: Lot in [1,3,5]");
+  EXPECT_EQ(ws.filters.ProcessIf.XV1, "[1,3,5]");
+  EXPECT_EQ(ProcessIfEntryText(ws.filters.ProcessIf.XV1), "1,3,5");
+  EXPECT_EQ(ProcessIfPanelText(ws.filters), "Process If: Lot in [1,3,5]");
   EXPECT_EQ(Selected(), (std::vector<int>{1, 3, 5}));
   EXPECT_EQ(changes, 1);
 
-  ProcessIfDialogOpen(ws.Filters);
+  ProcessIfDialogOpen(ws.filters);
   OK(0, "");
-  EXPECT_EQ(ws.Filters.ProcessIf.XV1, "[]");
+  EXPECT_EQ(ws.filters.ProcessIf.XV1, "[]");
   EXPECT_TRUE(Selected().empty());
-  ProcessIfSetRelation(ws.Filters, 1, RelNotIn);
+  ProcessIfSetRelation(ws.filters, 1, RelNotIn);
   OK(0, "");
   EXPECT_EQ(Selected().size(), 6u);
 }
 
 TEST_F(ProcessIfTest, BlankCommasInAListSelectBlankCells) {
   SetBlankCommasAnswer(true);
-  ProcessIfDialogOpen(ws.Filters);
+  ProcessIfDialogOpen(ws.filters);
   Condition(1, 1, RelIn);
   OK(0, "1,,3");
   SetBlankCommasAnswer(false);
-  EXPECT_EQ(ws.Filters.ProcessIf.XV1, "[1,,3]");
+  EXPECT_EQ(ws.filters.ProcessIf.XV1, "[1,,3]");
   EXPECT_EQ(Selected(), (std::vector<int>{1, 3, 6}));  // row 6 has a blank Lot
 }
 
 TEST_F(ProcessIfTest, TextColumnsCompareLevelNumbersAndBlanksAreLow) {
-  ProcessIfDialogOpen(ws.Filters);
+  ProcessIfDialogOpen(ws.filters);
   Condition(1, 2, 1);  // Machine = 2: B, the second distinct text
   OK(0, "2");
   EXPECT_EQ(Selected(), (std::vector<int>{2, 5}));
 
-  ProcessIfDialogOpen(ws.Filters);
+  ProcessIfDialogOpen(ws.filters);
   Condition(1, 3, 4);  // Width < 5 also takes the blank cell of row 2
   OK(1, "5");          // "Or" with one condition is that condition
   EXPECT_EQ(Selected(), (std::vector<int>{2, 3, 5}));
 }
 
 TEST_F(ProcessIfTest, TwoConditionsCombineAndDescribeThemselves) {
-  ProcessIfDialogOpen(ws.Filters);
+  ProcessIfDialogOpen(ws.filters);
   Condition(1, 1, 3);  // Lot >= 2
   Condition(2, 3, 4);  // Width < 5
   OK(0, "2", "5");
   EXPECT_EQ(Selected(), (std::vector<int>{2, 3, 5}));
-  EXPECT_EQ(ProcessIfPanelText(ws.Filters), "Process If: Lot >= 2 and Width < 5");
+  EXPECT_EQ(ProcessIfPanelText(ws.filters), "Process If: Lot >= 2 and Width < 5");
   FileModStrings s;
-  ASSERT_TRUE(GetFileModString(ws.Filters, s));
+  ASSERT_TRUE(GetFileModString(ws.filters, s));
   EXPECT_EQ(s.FileModString, "Process If: Lot >= 2 and\nProcess If: Width < 5");
-  EXPECT_EQ(StatusBarHint(ws.Filters, 3, 6),
+  EXPECT_EQ(StatusBarHint(ws.filters, 3, 6),
             "Status Bar\n  Process If: Lot >= 2\n  Process If: Width < 5\nCols = 3,  Rows = 6");
 
-  ProcessIfDialogOpen(ws.Filters);
+  ProcessIfDialogOpen(ws.filters);
   OK(1, "2", "5");
   EXPECT_EQ(Selected(), (std::vector<int>{2, 3, 4, 5}));
-  EXPECT_EQ(ProcessIfPanelText(ws.Filters), "Process If: Lot >= 2 or Width < 5");
+  EXPECT_EQ(ProcessIfPanelText(ws.filters), "Process If: Lot >= 2 or Width < 5");
 
-  ProcessIfOff(ws.Filters);
-  EXPECT_EQ(ProcessIfPanelText(ws.Filters), "Process If Off");
-  EXPECT_EQ(ws.Filters.ProcessIf.PiIndex1, 0);
-  EXPECT_EQ(ws.Filters.ProcessIf.XV1, "2");  // the value texts stay
+  ProcessIfOff(ws.filters);
+  EXPECT_EQ(ProcessIfPanelText(ws.filters), "Process If Off");
+  EXPECT_EQ(ws.filters.ProcessIf.PiIndex1, 0);
+  EXPECT_EQ(ws.filters.ProcessIf.XV1, "2");  // the value texts stay
   EXPECT_EQ(Selected().size(), 6u);
 }
 
 TEST_F(ProcessIfTest, ConditionWithoutVariableIsDropped) {
-  ProcessIfDialogOpen(ws.Filters);
-  ProcessIfSetRelation(ws.Filters, 1, 1);  // a relation, no variable
+  ProcessIfDialogOpen(ws.filters);
+  ProcessIfSetRelation(ws.filters, 1, 1);  // a relation, no variable
   OK(0, "1");
-  EXPECT_FALSE(ws.Filters.ProcessIf.Active);
+  EXPECT_FALSE(ws.filters.ProcessIf.Active);
   EXPECT_EQ(changes, 0);
 
-  ProcessIfDialogOpen(ws.Filters);
-  ProcessIfSetRelation(ws.Filters, 1, 1);
+  ProcessIfDialogOpen(ws.filters);
+  ProcessIfSetRelation(ws.filters, 1, 1);
   Condition(2, 1, 1);
   OK(0, "1", "4");
-  EXPECT_EQ(ws.Filters.ProcessIf.Sign1, 0);
-  EXPECT_EQ(ProcessIfPanelText(ws.Filters), "Process If: Lot = 4");
+  EXPECT_EQ(ws.filters.ProcessIf.Sign1, 0);
+  EXPECT_EQ(ProcessIfPanelText(ws.filters), "Process If: Lot = 4");
   EXPECT_EQ(Selected(), (std::vector<int>{4}));
 
-  ProcessIfReset(ws.Filters);  // changes only the working copy
-  EXPECT_TRUE(ws.Filters.ProcessIf.Active);
-  ProcessIfDialogOK(ws.Filters, 0, "", "", changes);
-  EXPECT_FALSE(ws.Filters.ProcessIf.Active);
+  ProcessIfReset(ws.filters);  // changes only the working copy
+  EXPECT_TRUE(ws.filters.ProcessIf.Active);
+  ProcessIfDialogOK(ws.filters, 0, "", "", changes);
+  EXPECT_FALSE(ws.filters.ProcessIf.Active);
 }
 
 TransformRec Make(int no, const std::string& a, const std::string& b, const std::string& c) {
@@ -268,15 +268,15 @@ TEST(Transform, ArrayFailureKeepsEarlierValuesAndTurnsOff) {
   ScriptedPrompts prompts;
   ScopedPrompts scope(prompts);
   Workspace ws;
-  ws.Filters.Transform = Make(5, "1", "0", "1");
+  ws.filters.Transform = Make(5, "1", "0", "1");
   ws.Sample.A_Array = {0.0, 1.0, 0.0, 5.0};
   ws.Sample.N = 3;
-  EXPECT_FALSE(TransformArray(ws.Filters.Transform, ws.Sample));
+  EXPECT_FALSE(TransformArray(ws.filters.Transform, ws.Sample));
   EXPECT_EQ(ws.Sample.A_Array[1], 0.0);  // ln 1
   EXPECT_EQ(ws.Sample.A_Array[2], 0.0);  // the failing value, raw
   EXPECT_EQ(ws.Sample.A_Array[3], 5.0);  // after the failure, raw
-  TransformErrorOff(ws.Filters.Transform);
-  EXPECT_EQ(ws.Filters.Transform.no, 0);
+  TransformErrorOff(ws.filters.Transform);
+  EXPECT_EQ(ws.filters.Transform.no, 0);
   ASSERT_EQ(prompts.Count("error"), 1);
   EXPECT_EQ(prompts.Texts("error")[0],
             "Transform Error - Turning Off Transform!\nTransform: LN(X)\nError: X <= 0");

@@ -6,7 +6,7 @@
 #include "core/data/FilterDialogs.h"
 #include "core/data/SampleDataVariables.h"
 #include "core/stats/RandomNumbers.h"
-#include "data/TableFixture.h"
+#include "core/data/TableFixture.h"
 
 namespace dorove {
 namespace {
@@ -42,7 +42,7 @@ TEST_F(ComputeTest, AbsoluteDeviationsFromTheMedian) {
   // Median of 1, 1, 3, 4, 5 is 3; without the midpoint the first case holding 3 stays empty.
   ComputeOutcome o = ByGroups(ws, 0, 1, {});
   ASSERT_TRUE(o.added);
-  EXPECT_EQ(ws.Data.ColumnName(2), "D_ADM");
+  EXPECT_EQ(ws.data.ColumnName(2), "D_ADM");
   EXPECT_EQ(Texts(ws, 2), (Strings{"", "2", "1", "2", "2"}));
   EXPECT_EQ(o.log, (Strings{"D_ADM added to Data Editor", "\t* Abs. Dev From Median w/o Midpoint", "\t* D", ""}));
   ByGroups(ws, 1, 1, {});
@@ -51,11 +51,11 @@ TEST_F(ComputeTest, AbsoluteDeviationsFromTheMedian) {
 
 TEST_F(ComputeTest, RunStatisticsGoIntoEachRunsFirstSelectedRow) {
   FillTable(ws, {{"G", "1", "2", "1", "2", "2"}, {"D", "2", "10", "4", "20", "60"}, {"Keep", "1", "0", "1", "1", "1"}});
-  ProcessIfDialogOpen(ws.Filters);
-  ProcessIfTakeVariable(ws.Filters, 1, 3, "Keep");
-  ProcessIfSetRelation(ws.Filters, 1, 1);
+  ProcessIfDialogOpen(ws.filters);
+  ProcessIfTakeVariable(ws.filters, 1, 3, "Keep");
+  ProcessIfSetRelation(ws.filters, 1, 1);
   int changes = 0;
-  ProcessIfDialogOK(ws.Filters, 0, "1", "0", changes);
+  ProcessIfDialogOK(ws.filters, 0, "1", "0", changes);
   ComputeOutcome o = ByGroups(ws, 8, 2, {1});  // Mean
   // Run 1: rows 1, 3 -> 3; run 2 without the excluded row 2: rows 4, 5 -> 40.
   EXPECT_EQ(Texts(ws, 4), (Strings{"3", "", "", "40", ""}));
@@ -87,9 +87,9 @@ TEST_F(ComputeTest, BartlettKendallAsksOnceForAMinimumRange) {
   EXPECT_NEAR(v[6], std::log(0.25 / 2), 1e-14);  // the same range, not asked again
   EXPECT_TRUE(std::isnan(v[1]));
 
-  const int cols = ws.Data.MaxCol();
+  const int cols = ws.data.MaxCol();
   ByGroups(ws, 3, 2, {1});  // no answer queued: the question is cancelled
-  EXPECT_EQ(ws.Data.MaxCol(), cols);
+  EXPECT_EQ(ws.data.MaxCol(), cols);
 }
 
 TEST_F(ComputeTest, BartlettKendallBoxFormsExactlyKSubgroups) {
@@ -120,8 +120,8 @@ TEST_F(ComputeTest, CombinableDistributionsKeepTheGrandTotal) {
 
 TEST_F(ComputeTest, AcrossRowsUsesEachRowsValidValues) {
   FillTable(ws, {{"X", "2", "", ""}, {"Y", "4", "5", ""}});
-  EXPECT_EQ(DefaultAcrossRowsName(ws.ComputedCounters, 2, 1), "");
-  EXPECT_EQ(DefaultAcrossRowsName(ws.ComputedCounters, 2, 2), "Std_Dev1");
+  EXPECT_EQ(DefaultAcrossRowsName(ws.computedCounters, 2, 1), "");
+  EXPECT_EQ(DefaultAcrossRowsName(ws.computedCounters, 2, 2), "Std_Dev1");
   ComputeOutcome o = ComputeAcrossRows(ws, 2, {1, 2}, "");
   ASSERT_TRUE(o.added);
   EXPECT_EQ(o.name, "Std_Dev1");
@@ -130,8 +130,8 @@ TEST_F(ComputeTest, AcrossRowsUsesEachRowsValidValues) {
   EXPECT_EQ(v[1], 0.0);                      // a single value
   EXPECT_TRUE(std::isnan(v[2]));
   EXPECT_EQ(o.log, (Strings{"Std_Dev1 added to Data Editor", "\t* Standard Deviation of X, Y", ""}));
-  EXPECT_EQ(DefaultAcrossRowsName(ws.ComputedCounters, 2, 2), "Std_Dev2");
-  EXPECT_EQ(DefaultAcrossRowsName(ws.ComputedCounters, 0, 2), "Mean1");
+  EXPECT_EQ(DefaultAcrossRowsName(ws.computedCounters, 2, 2), "Std_Dev2");
+  EXPECT_EQ(DefaultAcrossRowsName(ws.computedCounters, 0, 2), "Mean1");
   EXPECT_EQ(NewVariableNameFromField("my name"), "my_name");
 }
 

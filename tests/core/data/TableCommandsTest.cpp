@@ -5,7 +5,7 @@
 #include "core/data/FindReplace.h"
 #include "core/data/TableCommands.h"
 #include "core/data/TransformedVariables.h"
-#include "data/TableFixture.h"
+#include "core/data/TableFixture.h"
 
 namespace dorove {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(FindTest, ReplaceAllCoversTheWholeRangeWhateverTheCursor) {
   EXPECT_EQ(std::make_pair(o.col, o.row), std::make_pair(2, 4));  // the last one replaced
   EXPECT_EQ(Texts(ws, 1), (Strings{"5", "12", "", "1", "30"}));
   EXPECT_EQ(Texts(ws, 2), (Strings{"11", "1", "7", "1", "2"}));
-  EXPECT_TRUE(ws.Data.FileModified);
+  EXPECT_TRUE(ws.data.FileModified);
   o = Find(q, 1, 1);
   EXPECT_FALSE(o.found);
   EXPECT_EQ(prompts.Texts("warning"), (Strings{"Find and Replace Not Found"}));
@@ -87,7 +87,7 @@ TEST_F(FindTest, SelectionSearchContinuesAfterTheCurrentCell) {
   q.replacement = "9";
   o = Find(q, 1, 2, &sel);  // Replace examines the cursor cell itself
   EXPECT_EQ(std::make_pair(o.col, o.row), std::make_pair(1, 2));
-  EXPECT_EQ(ws.Data.table.Text(1, 2), "9");
+  EXPECT_EQ(ws.data.table.Text(1, 2), "9");
 }
 
 TEST(WeightCases, CopiesEachCaseByItsWeightAndCountsWhatIsAdded) {
@@ -100,11 +100,11 @@ TEST(WeightCases, CopiesEachCaseByItsWeightAndCountsWhatIsAdded) {
   ASSERT_TRUE(WeightCases(ws, 2));
   EXPECT_EQ(prompts.Texts("yesno"), (Strings{"New Row Count = 9, Continue?"}));
   EXPECT_EQ(Texts(ws, 1), (Strings{"a", "b", "c", "d", "e", "f", "b", "b", "c"}));
-  EXPECT_EQ(ws.Data.table.DataGridCell(0, 9), "9");
+  EXPECT_EQ(ws.data.table.DataGridCell(0, 9), "9");
 
   prompts.SetDefaultAnswer(PromptAnswer::No);
   EXPECT_FALSE(WeightCases(ws, 2));
-  EXPECT_EQ(ws.Data.table.CaseCount(), 9);
+  EXPECT_EQ(ws.data.table.CaseCount(), 9);
 }
 
 TEST(GenerateRunNumbers, NumbersTheOccurringCombinations) {
@@ -113,15 +113,15 @@ TEST(GenerateRunNumbers, NumbersTheOccurringCombinations) {
   // Column order: Machine first (levels B = 1, A = 2), then Shift.
   const int col = GenerateRunNumbers(ws, {2, 1});
   ASSERT_EQ(col, 4);
-  EXPECT_EQ(ws.Data.ColumnName(col), "Run2");  // "Run" is taken
+  EXPECT_EQ(ws.data.ColumnName(col), "Run2");  // "Run" is taken
   // Runs by (level of Machine, Shift): blank = 1, (B,1) = 2, (B,2) = 3, (A,1) = 4, (A,2) = 5.
   EXPECT_EQ(Texts(ws, col), (Strings{"3", "4", "2", "5", "1"}));
-  EXPECT_TRUE(ws.Data.FileModified);
+  EXPECT_TRUE(ws.data.FileModified);
 
   Workspace one;
   FillTable(one, {{"G", "1"}});
   EXPECT_EQ(GenerateRunNumbers(one, {1}), 0);
-  EXPECT_EQ(one.Data.MaxCol(), 1);
+  EXPECT_EQ(one.data.MaxCol(), 1);
 }
 
 TEST(AutoRecode, RanksDistinctValuesFromOne) {
@@ -130,10 +130,10 @@ TEST(AutoRecode, RanksDistinctValuesFromOne) {
   Workspace ws;
   FillTable(ws, {{"V", "5", "2", "", "5", "9"}, {"W", "3", "3", "1", "", "x"}});
   ASSERT_EQ(AutoRecode(ws, {1}), 1);
-  EXPECT_EQ(ws.Data.ColumnName(3), "V_R");
+  EXPECT_EQ(ws.data.ColumnName(3), "V_R");
   EXPECT_EQ(Texts(ws, 3), (Strings{"2", "1", "", "2", "3"}));
 
-  ws.Data.table.Resize(MaxVariables - 1, 5);
+  ws.data.table.Resize(MaxVariables - 1, 5);
   EXPECT_EQ(AutoRecode(ws, {1, 2}), 0);
   EXPECT_EQ(prompts.Texts("error"), (Strings{"Maximum Number of Columns Exceeded."}));
 }
@@ -142,12 +142,12 @@ class TransformedVariableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FillTable(ws, {{"Height", "1", "4", "", "9", "16"}, {"Keep", "1", "0", "1", "1", "1"}});
-    TransformDialogChange(ws.Filters, 3, "1", "0", "2", false);  // square root
-    ProcessIfDialogOpen(ws.Filters);
-    ProcessIfTakeVariable(ws.Filters, 1, 2, "Keep");
-    ProcessIfSetRelation(ws.Filters, 1, 1);
+    TransformDialogChange(ws.filters, 3, "1", "0", "2", false);  // square root
+    ProcessIfDialogOpen(ws.filters);
+    ProcessIfTakeVariable(ws.filters, 1, 2, "Keep");
+    ProcessIfSetRelation(ws.filters, 1, 1);
     int changes = 0;
-    ProcessIfDialogOK(ws.Filters, 0, "1", "0", changes);
+    ProcessIfDialogOK(ws.filters, 0, "1", "0", changes);
   }
   ScriptedPrompts prompts;
   ScopedPrompts scope{prompts};
@@ -156,22 +156,22 @@ class TransformedVariableTest : public ::testing::Test {
 
 TEST_F(TransformedVariableTest, AddWritesTheTransformedCasesIntoANewColumn) {
   EXPECT_EQ(AddTransformedVariables(ws, {1}, true, true), 1);
-  EXPECT_EQ(ws.Data.ColumnName(3), "f(Height)");
+  EXPECT_EQ(ws.data.ColumnName(3), "f(Height)");
   EXPECT_EQ(Texts(ws, 3), (Strings{"1", "", "", "3", "4"}));
-  EXPECT_FALSE(TransformOn(ws.Filters.Transform));
+  EXPECT_FALSE(TransformOn(ws.filters.Transform));
 }
 
 TEST_F(TransformedVariableTest, ModifyChangesOnlyTheTransformedCases) {
   EXPECT_EQ(AddTransformedVariables(ws, {1}, false, false), 1);
   // Case 2 is excluded by Process If and case 3 is blank: both keep what they held.
   EXPECT_EQ(Texts(ws, 1), (Strings{"1", "4", "", "3", "4"}));
-  EXPECT_TRUE(TransformOn(ws.Filters.Transform));
+  EXPECT_TRUE(TransformOn(ws.filters.Transform));
 }
 
 TEST_F(TransformedVariableTest, FailureLeavesTheVariableAlone) {
-  TransformDialogChange(ws.Filters, 5, "1", "-2", "1", false);  // ln(x - 2) fails on 1
+  TransformDialogChange(ws.filters, 5, "1", "-2", "1", false);  // ln(x - 2) fails on 1
   EXPECT_EQ(AddTransformedVariables(ws, {1}, true, true), 0);
-  EXPECT_EQ(ws.Data.MaxCol(), 2);
+  EXPECT_EQ(ws.data.MaxCol(), 2);
   EXPECT_EQ(prompts.Texts("error"), (Strings{"Transform Failed for: Height"}));
 }
 

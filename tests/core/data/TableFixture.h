@@ -15,7 +15,7 @@ using ColumnTexts = std::vector<std::string>;
 inline void FillTable(Workspace& ws, const std::vector<ColumnTexts>& cols) {
   size_t cases = 1;
   for (const auto& c : cols) cases = std::max(cases, c.size() - 1);
-  DataDocument& doc = ws.Data;
+  DataDocument& doc = ws.data;
   doc.table.Resize(static_cast<int>(cols.size()), static_cast<int>(cases));
   for (size_t c = 0; c < cols.size(); ++c) {
     doc.SetColumnName(static_cast<int>(c) + 1, cols[c][0]);
@@ -26,8 +26,8 @@ inline void FillTable(Workspace& ws, const std::vector<ColumnTexts>& cols) {
 
 // Marks the included (measure) columns.
 inline void Include(Workspace& ws, std::initializer_list<int> cols) {
-  for (auto& b : ws.Data.list.IncludeCol) b = false;
-  for (int c : cols) ws.Data.list.IncludeCol[c] = true;
+  for (auto& b : ws.data.list.IncludeCol) b = false;
+  for (int c : cols) ws.data.list.IncludeCol[c] = true;
 }
 
 // A_Array[1..N] as a vector.
@@ -38,7 +38,7 @@ inline std::vector<double> Loaded(const Workspace& ws) {
 // The cell texts of a column, cases 1..n.
 inline std::vector<std::string> Texts(const Workspace& ws, int col) {
   std::vector<std::string> out;
-  for (int r = 1; r <= ws.Data.table.CaseCount(); ++r) out.push_back(ws.Data.table.Text(col, r));
+  for (int r = 1; r <= ws.data.table.CaseCount(); ++r) out.push_back(ws.data.table.Text(col, r));
   return out;
 }
 
