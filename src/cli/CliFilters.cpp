@@ -152,13 +152,13 @@ bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& erro
   CaseFilterState& f = ws.filters;
 
   if (auto seed = args.Value("--seed")) {
-    char* end = nullptr;
-    const unsigned long long n = std::strtoull(seed->c_str(), &end, 10);
-    if (seed->empty() || *end != '\0') {
+    const bool digits = !seed->empty() && seed->size() <= 19 &&
+                        std::all_of(seed->begin(), seed->end(), [](unsigned char ch) { return std::isdigit(ch); });
+    if (!digits) {
       error = "unreadable number in --seed: '" + *seed + "'";
       return false;
     }
-    SeedRandom(n);
+    SeedRandom(std::strtoull(seed->c_str(), nullptr, 10));
   }
   if (auto bc = args.Value("--blank-commas")) {
     const std::string a = Lower(*bc);
@@ -177,6 +177,7 @@ bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& erro
   if (!missing.empty()) {
     std::string values[2];
     MissingDialogOpen(f);
+    MissingSetRelation(f, 2, 0);
     for (size_t i = 0; i < missing.size(); ++i) {
       int sign = 0;
       if (!ParseMissing(missing[i], sign, values[i], error)) return false;
@@ -193,6 +194,7 @@ bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& erro
   if (!pif.empty()) {
     std::string values[2];
     ProcessIfDialogOpen(f);
+    ProcessIfReset(f);
     for (size_t i = 0; i < pif.size(); ++i) {
       Condition c;
       if (!ParseProcessIf(ws, pif[i], c, error)) return false;

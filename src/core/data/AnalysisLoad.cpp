@@ -36,6 +36,7 @@ void EnsureLevelIndex(Workspace& ws, int col) {
 
 // The slice of rows at level v of column col; empty when no case has that level.
 std::pair<const int*, const int*> LevelSlice(Workspace& ws, int col, int v) {
+  if (col < 1 || col > ws.data.MaxCol()) return {nullptr, nullptr};
   EnsureLevelIndex(ws, col);
   const RunIndex& idx = ws.runs;
   auto it = std::lower_bound(idx.Levels.begin(), idx.Levels.end(), v);
@@ -55,6 +56,7 @@ std::pair<const int*, const int*> RunSlice(const Workspace& ws, int run) {
 // The smallest level of column col that is >= v (INT_MAX when none): levels in between
 // hold no case, so a walk may step over them.
 int NextLevelFrom(Workspace& ws, int col, int v) {
+  if (col < 1 || col > ws.data.MaxCol()) return INT_MAX;
   EnsureLevelIndex(ws, col);
   const RunIndex& idx = ws.runs;
   auto it = std::lower_bound(idx.Levels.begin(), idx.Levels.end(), v);
@@ -143,15 +145,30 @@ void DataToA_Array(Workspace& ws, int R, TRunInfo& RI) {
   const int layout = RI.ColRefRun;
   const int n = d.list.Ncount;
   const bool several = layout == LayoutSubgroupRows || layout == LayoutColsByRef || layout == LayoutColsByRun;
+  const int lastCol = d.MaxCol() + 3;  // the per-case statistic columns follow the variables
   std::vector<int> cols;
   if (layout == LayoutSubgroupRows) {
-    if (R > d.MaxCol()) cols.push_back(R);
-    else cols = IncludedColumns(d, RI.Afirst, RI.Alast);
+    if (R > d.MaxCol()) {
+      if (R <= lastCol) cols.push_back(R);
+    } else {
+      cols = IncludedColumns(d, RI.Afirst, RI.Alast);
+    }
   } else if (layout == LayoutColsByRef || layout == LayoutColsByRun) {
     cols = IncludedColumns(d, 1, d.MaxCol());
   }
-  MaxSizeA_Array(ws, several ? n * static_cast<int>(std::max<size_t>(cols.size(), 1)) : n);
-  if (layout == LayoutColumns && (R < 1 || R > MaxVariables || !d.list.IncludeCol[R])) return;
+  if (several) {
+    // Room for every value the run can hold (at least Ncount): the cases of the run times
+    // the columns, rather than all cases times all columns.
+    long long rows = n;
+    if (layout != LayoutSubgroupRows) {
+      auto [b, e] = layout == LayoutColsByRef ? LevelSlice(ws, RI.index, R) : RunSlice(ws, R);
+      rows = e - b;
+    }
+    MaxSizeA_Array(ws, static_cast<int>(std::max<long long>(n, rows * static_cast<long long>(cols.size()))));
+  } else {
+    MaxSizeA_Array(ws, n);
+  }
+  if (layout == LayoutColumns && (R < 1 || R > MaxVariables || R > lastCol || !d.list.IncludeCol[R])) return;
 
   int single = 0;  // the one column read per case
   switch (layout) {
@@ -165,7 +182,7 @@ void DataToA_Array(Workspace& ws, int R, TRunInfo& RI) {
     ForRunCases(ws, RI, layout, R, [&](int r) {
       for (int c : cols) Push(ws, d.list.Value(c, r));
     });
-  } else if (single > 0) {
+  } else if (single > 0 && single <= lastCol) {
     ForRunCases(ws, RI, layout, R, [&](int r) { Push(ws, d.list.Value(single, r)); });
   }
   if (IsOnePass(layout)) RI.v = RI.Alast;
@@ -218,6 +235,7 @@ void SubgroupStatsToA_Array(Workspace& ws, int m, TRunInfo& RI) {
       layout != LayoutEachColByRef && layout != LayoutColsByRun && layout != LayoutMeansByRun &&
       layout != LayoutEachColByRun)
     return;
+  if (m < 1 || m > 3) return;
   const int col = d.MaxCol() + m;
   ForRunCases(ws, RI, layout, RI.v, [&](int r) { Push(ws, d.list.Value(col, r)); });
   // The one-pass layouts take every case whatever v is: one run, like GetAR.
@@ -267,7 +285,7 @@ void LoadAllToA_Array(Workspace& ws, TRunInfo& RI) {
     if (many) {
       for (int c : cols) Push(ws, d.list.Value(c, r));
     } else if (layout == LayoutRef || layout == LayoutRuns || layout == LayoutRunsOneGroup) {
-      Push(ws, d.list.Value(RI.measure, r));
+      if (RI.measure >= 1 && RI.measure <= d.MaxCol()) Push(ws, d.list.Value(RI.measure, r));
     } else if (layout == LayoutRepeated || layout == LayoutMeansByRef || layout == LayoutMeansByRun) {
       Push(ws, d.list.Value(d.MaxCol() + 1, r));
     }

@@ -95,7 +95,7 @@ void SetRunData(Workspace& ws, TRunInfo& RI) {
   std::array<std::int64_t, MaxVariables + 1> lo{};
   for (int i = 1; i <= k; ++i) {
     const int g = RI.RefArray[i];
-    if (data.Highlow[g]) {
+    if (g >= 1 && g <= doc.MaxCol() && data.Highlow[g]) {
       lo[i] = RoundLevel(data.ColumnLow[g]);
       RI.MaxLevel[i] = static_cast<std::int64_t>(RoundLevel(data.ColumnHigh[g])) - lo[i] + 1;
     } else {
@@ -112,7 +112,8 @@ void SetRunData(Workspace& ws, TRunInfo& RI) {
   for (int r = 1; r <= n; ++r) {
     std::int64_t code = 1;
     for (int i = 1; i <= k; ++i) {
-      const double x = data.Value(RI.RefArray[i], r);
+      const int g = RI.RefArray[i];
+      const double x = (g >= 1 && g <= doc.MaxCol()) ? data.Value(g, r) : MissingValue;
       if (IsMissing(x)) {
         code = 0;
         break;
