@@ -6,6 +6,7 @@
 #include "core/common/NumberText.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/FilterDialogs.h"
+#include "core/data/FilterHooks.h"
 #include "core/data/FilterTexts.h"
 #include "core/stats/RandomNumbers.h"
 #include "core/data/TableFixture.h"
@@ -161,6 +162,23 @@ TEST_F(ProcessIfTest, ConditionWithoutVariableIsDropped) {
   EXPECT_TRUE(ws.filters.ProcessIf.Active);
   ProcessIfDialogOK(ws.filters, 0, "", "", changes);
   EXPECT_FALSE(ws.filters.ProcessIf.Active);
+}
+
+TEST_F(ProcessIfTest, ColumnEditsAndNewTablesSwitchFiltersOff) {
+  InstallFilterHooks(ws);
+  ProcessIfDialogOpen(ws.filters);
+  Condition(1, 1, 1);
+  OK(0, "1");
+  MissingDialogOpen(ws.filters);
+  MissingSetRelation(ws.filters, 1, 1);
+  MissingDialogOK(ws.filters, "0", "0");
+  TransformDialogChange(ws.filters, 5, "1", "0", "1", false);
+  ws.data.InsertColumns(1, 1);
+  EXPECT_FALSE(ws.filters.ProcessIf.Active);
+  EXPECT_TRUE(TransformOn(ws.filters.Transform));
+  ws.data.New();
+  EXPECT_FALSE(TransformOn(ws.filters.Transform));
+  EXPECT_TRUE(ws.filters.Missing.Active);  // the missing-value rule survives
 }
 
 TransformRec Make(int no, const std::string& a, const std::string& b, const std::string& c) {
