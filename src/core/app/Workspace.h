@@ -1,7 +1,11 @@
 #pragma once
 #include "core/data/CaseFilters.h"
+#include "core/data/DataDocument.h"
 #include "core/data/RunIndex.h"
 #include "core/data/SampleDataVariables.h"
+
+#include "core/varcharts/ControlTests.h"
+#include "core/varcharts/VarChartSettings.h"
 
 namespace dorove {
 
@@ -9,6 +13,12 @@ namespace dorove {
 // creates at start; functions receive the parts they need. Tests create a fresh one each.
 // Each subsystem adds its records as a member.
 struct Workspace {
+  // The data table with its editor state, column summary and change counters.
+  DataDocument data;
+  // Which tests for statistical control run and their parameters (loaded from the
+  // settings store at start).
+  ControlTestSettings ControlTests;
+  VarChartSettings VarChart;
   // The case filters: missing-value rule, Process If and transform, with the copies
   // their dialogs edit.
   CaseFilterState filters;

@@ -1,40 +1,59 @@
 #include "core/common/SafeFileWrite.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace dorove {
 
-bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string& error) {
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  fs::path temp = target;
-  temp += ".dorove-tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      error = std::string("Cannot create ") + temp.string() + ": " + std::strerror(errno);
-      return false;
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      error = std::string("Cannot write ") + temp.string() + ": " + std::strerror(errno);
-      std::error_code ignored;
-      fs::remove(temp, ignored);
-      return false;
-    }
-  }
+namespace fs = std::filesystem;
+
+bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string& error,
+                        int* errorCode) {
+  auto fail = [&](int code, const std::string& what) {
+    error = what + ": " + std::strerror(code);
+    if (errorCode) *errorCode = code;
+    return false;
+  };
+  if (path.empty()) return fail(ENOENT, "Cannot write a file without a name");
   std::error_code ec;
+  fs::path target(path);
+  if (fs::is_symlink(target, ec)) {
+    fs::path resolved = fs::canonical(target, ec);
+    if (!ec) target = resolved;
+  }
+  if (fs::is_directory(target, ec)) return fail(EISDIR, "Cannot replace " + path);
+
+  // A new file of our own ("x": never an existing one), so that two saves or a stale
+  // temporary file cannot mix.
+  std::FILE* f = nullptr;
+  fs::path temp;
+  for (int attempt = 0; attempt < 100 && !f; ++attempt) {
+    temp = target;
+    temp += ".dorove-tmp" + std::to_string(attempt);
+    errno = 0;
+    f = std::fopen(temp.c_str(), "wbx");
+    if (!f && errno != EEXIST) return fail(errno ? errno : EIO, "Cannot create " + temp.string());
+  }
+  if (!f) return fail(EEXIST, "Cannot create " + temp.string());
+
+  int code = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fflush(f) != 0)
+    code = errno ? errno : EIO;
+  if (std::fclose(f) != 0 && code == 0) code = errno ? errno : EIO;
+  if (code != 0) {
+    fs::remove(temp, ec);
+    return fail(code, "Cannot write " + temp.string());
+  }
+  fs::file_status old = fs::status(target, ec);
+  if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
   fs::rename(temp, target, ec);
   if (ec) {
-    error = "Cannot replace " + path + ": " + ec.message();
-    std::error_code ignored;
-    fs::remove(temp, ignored);
-    return false;
+    const int renameCode = ec.value() ? ec.value() : EIO;
+    fs::remove(temp, ec);
+    return fail(renameCode, "Cannot replace " + path);
   }
   return true;
 }

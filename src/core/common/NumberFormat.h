@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace dorove {
+
+// Numbers shown with a fixed count of decimals use the locale's separators with
+// thousands grouping. Core starts with "," and "."; the desktop program passes the
+// user's locale at start. Numbers in cells and files always use "." (FormatGeneral).
+void SetNumberSeparators(std::string thousands, std::string decimal);
+const std::string& ThousandsSeparator();
+const std::string& DecimalSeparator();
+
+// Fixed notation with d decimals, thousands grouped, at most 18 significant digits
+// (digits beyond the 18th show as zeros), halves rounded away from zero.
+std::string FormatDecimals(double x, int d);
+// FormatDecimals with the decimals chosen to show s significant digits.
+std::string FormatSignificant(double x, int s);
+// Shortest general notation with up to 18 significant digits and "." as decimal mark:
+// fixed notation for decimal exponents -5..17, else mantissa, "E" and the exponent
+// ("1.5E-7", "2E20"). A double shows its stored value to 18 significant digits.
+std::string FormatGeneral(double x);
+// d = -1: FormatGeneral; otherwise fixed notation with d decimals, no grouping.
+std::string FormatGeneralOrFixed(double x, int d);
+// Removes every "," from a number text, then puts "," between the groups of three digits
+// of its integer part, counted from the decimal point (or the end).
+std::string GroupThousands(std::string_view s);
+
+}  // namespace dorove

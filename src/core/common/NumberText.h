@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dorove {
+
+// The one number syntax of cells, files, clipboard text and entries: leading spaces, an
+// optional "+" or "-", digits, optionally "." and more digits (either run may be empty,
+// not both), optionally "E" or "e" with an optional sign and at least one digit. The whole
+// text must be used; the decimal mark is always "." whatever the locale.
+
+// Reads s. On success sets value and StatusCode = 0 and returns true. On failure returns
+// false and sets StatusCode to the 1-based position of the first bad character (the
+// length + 1 when the text ends too early, so 1 for an empty text); value is then left
+// as it was. A magnitude beyond the double range fails with the length + 1; one below
+// the smallest subnormal reads as zero.
+bool ReadNumber(std::string_view s, double& value);
+
+// ReadNumber without touching StatusCode: returns 0 on success, else the bad position.
+// For bulk readers (the table refresh, the file reader) that need no status.
+int ScanNumber(std::string_view s, double& value);
+
+struct NormalizedNumber {
+  std::string text;
+  bool empty = false;  // the text was empty and became "0"
+};
+// Prefixes "0" to a text starting with "."; inserts "0" after a leading "-" followed by
+// "."; removes one trailing "."; an empty result becomes "0" and is flagged empty.
+NormalizedNumber NormalizeNumberText(std::string_view s);
+
+struct NumberListEntry {
+  std::string text;  // empty for an empty entry
+  double value;      // MissingValue for an empty entry
+};
+
+// List entries from a text, at most 512. A token starts at "-", "." or a digit and runs
+// through "+", "-", ".", digits, "E", "e"; a tab outside a token is an empty entry; a
+// comma outside a token is a blank field, an empty entry only when the user answered Yes
+// to "Want blank Commas to indicate missing values?" (asked through Prompts() the first
+// time a blank field is met after start and after each file load).
+std::vector<NumberListEntry> ParseNumberList(std::string_view s);
+
+// The question of ParseNumberList is asked again at its next blank field (each file load
+// calls this). The last answer holds until then.
+void RearmBlankCommasQuestion();
+// Answers the question in advance (dorove-cli's --blank-commas): it is not asked until
+// re-armed.
+void SetBlankCommasAnswer(bool yes);
+// The answer now in force (No before the first question).
+bool BlankCommasAnswer();
+
+}  // namespace dorove

@@ -1,0 +1,57 @@
+#pragma once
+
+namespace dorove {
+
+// Chart kinds of the shared limit routine, numbered as the calculator's pages.
+enum ControlLimitKind {
+  KindXBar = 1,
+  KindMedian = 2,
+  KindX = 3,
+  KindR = 4,
+  KindS = 5,
+  KindS2 = 6,
+  KindP = 7,
+  KindNp = 8,
+  KindC = 9,
+  KindU = 10,
+};
+
+// One call of CalcControlLimits. The routine writes the outputs (and center for kinds 4-6)
+// only when it gets past its checks of the statistic and the sample size.
+struct ControlLimitCalc {
+  // Inputs.
+  int kind = KindXBar;
+  int method = 1;        // the choice index + 1 (the statistic used, or the method)
+  double n = 0.0;        // sample size; rounded to a whole number, halves to even
+  double k = 3.0;        // number of standard errors
+  double statistic = 0.0;
+  // In: the centre line entered (kinds 1-3 and the attribute kinds); out for kinds 4-6.
+  double center = 0.0;
+  // Outputs: sigma (for kinds 7-10 the standard error), the limits and the two
+  // indications that a limit does not exist.
+  double sigma = 0.0;
+  double lcl = 0.0;
+  double ucl = 0.0;
+  bool noLower = false;
+  bool noUpper = false;
+};
+
+// Status codes of CalcControlLimits (in StatusCode).
+inline constexpr int LimitsOk = 0;
+inline constexpr int LimitsSampleSizeOutOfRange = 1;
+inline constexpr int LimitsZeroSampleSize = 5;
+inline constexpr int LimitsSampleSizeOne = 6;
+inline constexpr int LimitsZeroStatistic = 10;
+// A kind or method that does not exist.
+inline constexpr int LimitsBadChoice = 2;
+
+// Control limits from a summary statistic, for every chart kind. Sets StatusCode to one of
+// the codes above.
+void CalcControlLimits(ControlLimitCalc& c);
+
+// The variables kinds 1-6 and the attributes kinds 7-10, which CalcControlLimits
+// dispatches to. The attribute kinds live with the attributes charts.
+void CalcVariablesControlLimits(ControlLimitCalc& c);
+void CalcAttributesControlLimits(ControlLimitCalc& c);
+
+}  // namespace dorove

@@ -1,0 +1,57 @@
+#pragma once
+#include <QTextEdit>
+
+#include "core/output/Report.h"
+
+class QMenu;
+
+namespace dorove::gui {
+
+// A report control: shows a report model of core with its styles and lets the user edit
+// it. Windows write through the report target:
+//   view->SetAsTarget(); ReportTitleStyle(14); ReportLine("..."); view->Refresh();
+// Edits the user makes are read back into the model before it is saved, printed,
+// rescaled or written to again.
+class TReportView : public QTextEdit {
+  Q_OBJECT
+ public:
+  explicit TReportView(QWidget* parent = nullptr);
+  ~TReportView() override;
+
+  // The model, with the user's edits read back.
+  Report& Model();
+  // Makes this report the target of ReportLine and the other appends; the caret goes to
+  // the end.
+  void SetAsTarget();
+  // Shows the model afresh (after appending to it); the caret goes to the end.
+  void Refresh();
+  // Clears report and view.
+  void ClearReport();
+  // Rescales the font sizes (Increase/Decrease Font: (+1, 1), (-1, 1); zoom: (0, ratio)),
+  // keeping the first visible line and the caret.
+  void ScaleFonts(int step, double factor);
+
+  // The view whose model is the current report target (nullptr when none is).
+  static TReportView* TargetView();
+
+  // The shared report context menu (Undo, Cut, Copy, Paste, Delete, Select All), with
+  // its items enabled for the current state.
+  QMenu* CreateReportMenu(QWidget* parent);
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* e) override;
+
+ private:
+  void Render();
+  void ReadBack();
+  Report model_;
+  bool dirty_ = false;
+  bool rendering_ = false;
+};
+
+// The report edit commands by menu item name: "Undo1", "Cut1", "Copy1", "Paste1",
+// "Delete1" (clears the selection), "Select1" (selects all), acting on the focused
+// single-line entry or report control.
+void ReportEditCommand(const QString& itemName, QWidget* focused);
+
+}  // namespace dorove::gui

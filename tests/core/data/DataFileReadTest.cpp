@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "core/common/StatusCode.h"
+#include "core/common/UserPrompts.h"
+#include "core/data/DataFile.h"
+#include "core/data/LoadText.h"
+
+namespace dorove {
+namespace {
+
+using testing::LoadText;
+using testing::Rows;
+using V = std::vector<std::string>;
+
+class DataFileRead : public ::testing::Test {
+ protected:
+  ScriptedPrompts prompts;
+  ScopedPrompts scope{prompts};
+  DataDocument doc;
+};
+
+TEST_F(DataFileRead, NamesLineRules) {
+  struct Case { const char* file; V rows; bool wantNames; } cases[] = {
+      {"Diameter\tWeight\n1.2\t3\n1.4\t3.1\n", {"Diameter|Weight", "1.2|3", "1.4|3.1"}, true},
+      {"A,B,C\n1,2,3\n", {"A|B|C", "1|2|3"}, true},
+      {"Part A\tPart B\n1\t2\n", {"Part A|Part B", "1|2"}, true},
+      // Two fields read as numbers: a data line.
+      {"Temp 1 2\n3 4 5\n", {"Col1|Col2|Col3", "Temp|1|2", "3|4|5"}, false},
+      {"X\t\tZ\n1\t2\t3\n", {"X|Col2|Z", "1|2|3"}, true},
+      {"X\tY\t\n1\t2\t3\n", {"X|Y|Col3", "1|2|3"}, true},
+      // Only line 1 can hold names: a comment or description there means none.
+      {"* comment\nA\tB\n1\t2\n", {"Col1|Col2", "A|B", "1|2"}, false},
+      {"Title:\tT\nA\tB\n", {"Col1|Col2", "A|B"}, false},
+      {"\nA\tB\n", {"Col1|Col2", "A|B"}, false},
+  };
+  for (const auto& c : cases) {
+    LoadText(doc, c.file);
+    EXPECT_EQ(Rows(doc.table), c.rows) << c.file;
+    EXPECT_EQ(doc.WantVarNames, c.wantNames) << c.file;
+  }
+}
+
+TEST_F(DataFileRead, DataLineSplittingAndGrowth) {
+  LoadText(doc, "1,,3\n1  2   3\n1\t2\t\n1\t2\t3\t4\t5\n   \n\n*1\t2\n");
+  EXPECT_EQ(Rows(doc.table), (V{"Col1|Col2|Col3|Col4|Col5", "1||3||", "1|2|3||", "1|2|||", "1|2|3|4|5"}));
+  EXPECT_EQ(doc.LineCount, 4);
+  EXPECT_EQ(doc.list.Ncount, 4);
+}
+
+TEST_F(DataFileRead, DescriptionLines) {
+  LoadText(doc,
+           "A\tB\tC\n"
+           "1\t2\t3\n"
+           "TITLE:\tBore\tFace\n"
+           "lsl: 9.5\n"
+           "Usl:\t\t7\t8\t9\n"  // values beyond the last column belong to no variable
+           "12:30\t5\t6\n");     // no keyword: data
+  EXPECT_EQ(testing::Descriptions(doc.table), (V{"Bore|Face|", "|7|8", "||", "9.5||"}));
+  EXPECT_TRUE(doc.WantDescriptions);
+  EXPECT_EQ(doc.ColumnLSL(1), 9.5);
+  EXPECT_EQ(Rows(doc.table).back(), "12:30|5|6");
+  EXPECT_TRUE(doc.list.StringVar[1]);
+  // The character after the colon is skipped whatever it is.
+  LoadText(doc, "LSL:9.5\n1\n");
+  EXPECT_EQ(doc.table.Desc(1, DescLSL), ".5");
+  LoadText(doc, "Title:\xC2\xB5Name\n1\n");  // a multi-byte separator is one character
+  EXPECT_EQ(doc.table.Desc(1, DescTitle), "Name");
+}
+
+TEST_F(DataFileRead, LineEndsCtrlZAndEncoding) {
+  LoadText(doc, "a\tb\r\n1\r\t2\r\n3\t4\x1A" "5\t6\n");
+  EXPECT_EQ(Rows(doc.table), (V{"a|b", "1|2", "3|4"}));
+  LoadText(doc, "Gr\xC3\xB6\xC3\x9F" "e\tMa\xDF\n1\t2\n");  // UTF-8, then a Windows-1252 byte
+  EXPECT_EQ(Rows(doc.table)[0], "Gr\xC3\xB6\xC3\x9F" "e|Ma\xC3\x9F");
+  LoadText(doc, "1\t2");  // no line end on the last line
+  EXPECT_EQ(Rows(doc.table), (V{"Col1|Col2", "1|2"}));
+}
+
+TEST_F(DataFileRead, TruncatesAt512FieldsAndForgetsTheFileName) {
+  std::string line;
+  for (int i = 1; i <= 600; ++i) line += std::to_string(i) + (i < 600 ? "\t" : "\n");
+  LoadReport r = LoadText(doc, line + line, -1, "wide.kivs");
+  EXPECT_TRUE(r.truncated);
+  EXPECT_EQ(doc.table.VariableCount(), 512);
+  EXPECT_EQ(doc.table.CaseCount(), 2);
+  EXPECT_EQ(doc.table.Text(512, 2), "512");
+  EXPECT_EQ(prompts.Texts("warning"), V{std::string(TooManyColumnsWarning)});
+  EXPECT_EQ(doc.DataFilename, "");  // a Save must not shorten the file
+  EXPECT_EQ(StatusCode, 0);
+}
+
+TEST_F(DataFileRead, ReadErrorKeepsCasesShowsFileErrorAndForgetsName) {
+  std::string text = "A\tB\n";
+  for (int i = 0; i < 400000; ++i) text += "1\t2\n";
+  // The read fails part-way: whole lines read so far stay, the cut one goes.
+  const long long failAfter = (1 << 20) - 2;
+  LoadReport r = LoadText(doc, text, failAfter, "broken.kivs");
+  EXPECT_TRUE(r.readError);
+  EXPECT_EQ(prompts.Texts("error"), V{"File Error!"});
+  EXPECT_EQ(doc.DataFilename, "");
+  EXPECT_NE(StatusCode, 0);
+  EXPECT_EQ(doc.table.CaseCount(), (failAfter - 4) / 4);
+  EXPECT_EQ(doc.table.Text(2, doc.table.CaseCount()), "2");
+}
+
+TEST_F(DataFileRead, SuccessfulLoadState) {
+  int progressCalls = 0;
+  long long lastRead = 0;
+  std::string added;
+  doc.hooks.progress = [&](long long done, long long) { ++progressCalls, lastRead = done; };
+  doc.hooks.addRecentFile = [&](const std::string& p) { added = p; };
+  const auto vars = doc.VariablesChangeCount;
+  LoadText(doc, "1\n2\n", -1, "ok.kivs");
+  EXPECT_EQ(doc.DataFilename, "ok.kivs");
+  EXPECT_EQ(added, "ok.kivs");
+  EXPECT_FALSE(doc.FileModified);
+  EXPECT_FALSE(doc.DataStale);
+  EXPECT_GT(progressCalls, 0);
+  EXPECT_EQ(lastRead, 6);  // each line counts its length + 2
+  doc.LeaveEditor();
+  EXPECT_EQ(doc.VariablesChangeCount, vars + 1);
+}
+
+}  // namespace
+}  // namespace dorove
