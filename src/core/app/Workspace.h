@@ -3,6 +3,8 @@
 #include "core/data/DataDocument.h"
 #include "core/data/RunIndex.h"
 #include "core/data/SampleDataVariables.h"
+#include "core/stats/ConfidenceCorrelation.h"
+#include "core/stats/SampleStats.h"
 
 #include "core/varcharts/ControlTests.h"
 #include "core/varcharts/VarChartSettings.h"
@@ -15,6 +17,11 @@ namespace dorove {
 struct Workspace {
   // The data table with its editor state, column summary and change counters.
   DataDocument data;
+  // The shared sample workspace with the analysis array A_Array / N.
+  SampleStats Sample;
+  // Confidence-interval calculator (alpha 0.05 at start) and correlation accumulator.
+  TConfI ConfI;
+  TCorr Corr;
   // Which tests for statistical control run and their parameters (loaded from the
   // settings store at start).
   ControlTestSettings ControlTests;

@@ -9,6 +9,7 @@
 #include "core/common/Constants.h"
 #include "core/common/StatusCode.h"
 #include "core/stats/Distributions.h"
+#include "core/stats/SampleStats.h"
 #include "core/stats/StatUtil.h"
 
 namespace dorove {
@@ -32,6 +33,18 @@ void TConfI::SetConfText(const std::string& text) {
 void TConfI::SetAlpha(long double a) {
   conf = 1 - a;
   alpha = a;
+}
+
+void TConfI::Intervals(const SampleStats& s) {
+  m = s.Mean;
+  S = s.StdDev;
+  ni = s.N;
+  CalcIntervals();
+}
+
+void TConfI::StatsIntervals(SampleStats& s) {
+  s.SampleMeanSD();
+  Intervals(s);
 }
 
 void TConfI::CalcIntervals() {

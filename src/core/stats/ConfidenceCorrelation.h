@@ -5,6 +5,8 @@
 
 namespace dorove {
 
+class SampleStats;
+
 class TConfI {
  public:
   long double m = 0;   // mean
@@ -19,6 +21,11 @@ class TConfI {
   // conf := the number in the text / 100; the conversion status goes to StatusCode.
   void SetConfText(const std::string& text);
   void SetAlpha(long double a);
+  // Copies mean, standard deviation and count from the sample workspace, then
+  // CalcIntervals.
+  void Intervals(const SampleStats& s);
+  // Recomputes the workspace mean and standard deviation first, then Intervals.
+  void StatsIntervals(SampleStats& s);
   void CalcIntervals();
 };
 
