@@ -77,7 +77,10 @@ ComputeOutcome ComputeAcrossRows(Workspace& ws, int stat, const std::vector<int>
     if (out[r]) doc.table.SetText(col, r, kStatOption[stat] == 17 ? std::to_string(static_cast<long long>(*out[r]))
                                                                   : FormatGeneral(*out[r]));
   std::string names;
-  for (size_t i = 0; i < columns.size(); ++i) names += (i ? ", " : "") + doc.ColumnName(columns[i]);
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0) names += ", ";
+    names += doc.ColumnName(columns[i]);
+  }
   outcome.added = true;
   outcome.column = col;
   outcome.name = name;

@@ -347,7 +347,10 @@ void SetCurrentTitles(Workspace& ws, TRunInfo& RI) {
       break;
     case LayoutRepeated: {
       std::string names;
-      for (int c : IncludedColumns(d, 1, maxCol)) names += (names.empty() ? "" : ",") + d.ColumnName(c);
+      for (int c : IncludedColumns(d, 1, maxCol)) {
+        if (!names.empty()) names += ",";
+        names += d.ColumnName(c);
+      }
       RI.CurrentName = RI.CurrentTitle = "Mean(" + names + ")";
       break;
     }

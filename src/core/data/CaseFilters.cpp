@@ -78,7 +78,8 @@ void ProcessIfOff(CaseFilterState& filters) {
   p.Xstr2.clear();
   p.PiIndex1 = p.PiIndex2 = 0;
   p.Sign1 = p.Sign2 = 0;
-  p.Signtext1 = p.Signtext2 = "=";
+  p.Signtext1 = ProcessIfSignText(0);
+  p.Signtext2 = ProcessIfSignText(0);
   p.X1 = p.X2 = 0.0;
   p.AndOr = 0;
   filters.ProcessIfText1.clear();

@@ -14,6 +14,11 @@ bool ReadWhole(const std::string& text, double& value) {
   return ok;
 }
 
+void MissingSetRelationOf(MissingRec& m, int which, int sign) {
+  (which == 1 ? m.Sign1 : m.Sign2) = static_cast<std::uint8_t>(sign);
+  (which == 1 ? m.Signtext1 : m.Signtext2) = MissingSignText(sign);
+}
+
 // Reads a relation's value text; false when it is not a number.
 bool ReadRelationValue(const std::string& text, double& value) { return ReadWhole(text, value); }
 
@@ -34,11 +39,7 @@ double ReadEntryNumber(const std::string& text) {
 
 void MissingDialogOpen(CaseFilterState& f) { f.MissingWork = f.Missing; }
 
-void MissingSetRelation(CaseFilterState& f, int which, int sign) {
-  MissingRec& w = f.MissingWork;
-  (which == 1 ? w.Sign1 : w.Sign2) = static_cast<std::uint8_t>(sign);
-  (which == 1 ? w.Signtext1 : w.Signtext2) = MissingSignText(sign);
-}
+void MissingSetRelation(CaseFilterState& f, int which, int sign) { MissingSetRelationOf(f.MissingWork, which, sign); }
 
 bool MissingEntryVisible(const CaseFilterState& f, int which) {
   return (which == 1 ? f.MissingWork.Sign1 : f.MissingWork.Sign2) != 0;
@@ -50,12 +51,10 @@ void MissingDialogOK(CaseFilterState& f, const std::string& entry1, const std::s
   m.Xstr1 = entry1;
   m.Xstr2 = entry2;
   if (m.Sign1 != 0 && !ReadRelationValue(entry1, m.X1)) {
-    m.Sign1 = 0;
-    m.Signtext1 = "=";
+    MissingSetRelationOf(m, 1, 0);
   }
   if (m.Sign2 != 0 && !ReadRelationValue(entry2, m.X2)) {
-    m.Sign2 = 0;
-    m.Signtext2 = "=";
+    MissingSetRelationOf(m, 2, 0);
   }
   m.Active = m.Sign1 != 0 || m.Sign2 != 0;
   f.MissingText1 = m.Sign1 != 0 ? "X " + m.Signtext1 + " " + m.Xstr1 : std::string();
@@ -123,11 +122,12 @@ void ProcessIfDialogOK(CaseFilterState& f, int andOr, const std::string& entry1,
       count = static_cast<int>(list.size());
       la.assign(count + 1, 0.0);
       sla.assign(count, std::string());
-      xv = "[";
+      xv.assign(1, '[');
       for (int i = 0; i < count; ++i) {
         la[i + 1] = list[i].value;
         sla[i] = list[i].text;
-        xv += (i > 0 ? "," : "") + list[i].text;
+        if (i > 0) xv += ",";
+        xv += list[i].text;
       }
       xv += "]";
     } else {
@@ -140,7 +140,7 @@ void ProcessIfDialogOK(CaseFilterState& f, int andOr, const std::string& entry1,
   auto text = [](bool full, const std::string& var, std::uint8_t& sign, std::string& signText, const std::string& xv) {
     if (full) return var + ProcessIfSignWord(sign) + xv;
     sign = 0;
-    signText = "=";
+    signText = ProcessIfSignText(0);
     return std::string();
   };
   f.ProcessIfText1 = text(full1, p.Xstr1, p.Sign1, p.Signtext1, p.XV1);
