@@ -4,6 +4,8 @@
 #include "core/data/RunIndex.h"
 #include "core/data/SampleDataVariables.h"
 #include "core/stats/ConfidenceCorrelation.h"
+#include "core/stats/DistributionState.h"
+#include "core/stats/JohnsonFit.h"
 #include "core/stats/SampleStats.h"
 
 #include "core/varcharts/ControlTests.h"
@@ -26,6 +28,9 @@ struct Workspace {
   // settings store at start).
   ControlTestSettings ControlTests;
   VarChartSettings VarChart;
+  // The fitted distribution of the capability analysis and its Johnson curve.
+  DistributionState Dist;
+  JohnsonO Johnson;
   // The case filters: missing-value rule, Process If and transform, with the copies
   // their dialogs edit.
   CaseFilterState filters;

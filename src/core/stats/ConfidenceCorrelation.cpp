@@ -4,9 +4,9 @@
 #include "core/stats/ConfidenceCorrelation.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "core/common/Constants.h"
+#include "core/common/NumberText.h"
 #include "core/common/StatusCode.h"
 #include "core/stats/Distributions.h"
 #include "core/stats/SampleStats.h"
@@ -20,14 +20,9 @@ void TConfI::SetConf(long double c) {
 }
 
 void TConfI::SetConfText(const std::string& text) {
-  // Plain decimal number with "." as the mark; StatusCode receives the 1-based position
-  // of the first character that is not part of it (0 when the whole text is read).
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  const long double v = std::strtold(begin, &end);
-  StatusCode = 0;
-  if (end == begin || *end != '\0') StatusCode = static_cast<int>(end - begin) + 1;
-  SetConf((StatusCode == 0 ? v : 0) / 100);
+  double v = 0;
+  ReadNumber(text, v);  // StatusCode: 0, or the position of the first bad character
+  SetConf(v / 100);
 }
 
 void TConfI::SetAlpha(long double a) {

@@ -18,7 +18,8 @@ class TConfI {
   long double alpha = 0.05L;   // 1 - conf
 
   void SetConf(long double c);
-  // conf := the number in the text / 100; the conversion status goes to StatusCode.
+  // conf := the number in the text / 100 (0 when it does not read); the conversion
+  // status goes to StatusCode.
   void SetConfText(const std::string& text);
   void SetAlpha(long double a);
   // Copies mean, standard deviation and count from the sample workspace, then

@@ -6,10 +6,10 @@
 //    giving a band rather than a p-value; beyond n = 5000 the normal approximation with
 //    the exact standard error of g2.
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 
 #include "core/common/Constants.h"
+#include "core/common/NumberFormat.h"
 #include "core/stats/Distributions.h"
 #include "core/stats/SampleStats.h"
 
@@ -51,11 +51,6 @@ constexpr KurtosisRow KurtosisPercentTable[] = {
     {10001, {-0.081L, 0.081L, -0.096L, 0.096L, -0.114L, 0.114L}},
 };
 
-std::string ThreeDecimals(long double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3Lf", v);
-  return buf;
-}
 }  // namespace
 
 long double SkewnessPValue(int n, long double g1) {
@@ -81,7 +76,7 @@ std::string KurtosisPValueText(int n, long double g2, long double& bandP) {
   }
   if (n > 5000) {
     bandP = NormalTail(2, g2 / KurtosisStdError(n));
-    return ThreeDecimals(bandP);
+    return FormatDecimals(static_cast<double>(bandP), 3);
   }
   int r = 0;
   while (KurtosisPercentTable[r].n < n) ++r;  // n <= 5000 is inside the table
