@@ -1,4 +1,5 @@
 #pragma once
+#include "core/capability/SpecLimits.h"
 #include "core/data/CaseFilters.h"
 #include "core/data/DataDocument.h"
 #include "core/data/RunIndex.h"
@@ -31,6 +32,8 @@ struct Workspace {
   // The fitted distribution of the capability analysis and its Johnson curve.
   DistributionState Dist;
   JohnsonO Johnson;
+  // Specification limits of the column last analysed (capability table, chart report).
+  SpecLimits Spec;
   // The case filters: missing-value rule, Process If and transform, with the copies
   // their dialogs edit.
   CaseFilterState filters;
