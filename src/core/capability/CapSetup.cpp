@@ -105,7 +105,7 @@ void CapSetupModel::Refresh() {
     SampleVariable = 0;
   }
   v.SampleShown = ColumnCount > 1 && LayoutIndex != 1;
-  v.SampleButtonCaption = SampleVariable != 0 ? "<" : ">";
+  v.SampleButtonCaption = std::string(1, SampleVariable != 0 ? '<' : '>');
   v.ActionEnabled = !Measures.empty();
   v.IncludeEnabled = !DataVariables.empty();
   v.ExcludeMeasuresEnabled = !Measures.empty();
