@@ -162,4 +162,9 @@ std::string CapSetupCaption(const std::string& fileName) {
   return fileName.empty() ? caption : caption + " - " + fileName;
 }
 
+std::string CapAnalysisCaption(const std::string& fileName) {
+  const std::string caption = "Capability/Performance & Distribution Analysis";
+  return fileName.empty() ? caption : caption + " - " + fileName;
+}
+
 }  // namespace dorove

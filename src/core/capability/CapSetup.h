@@ -84,5 +84,7 @@ CapSettings ReadCapSettings(const CapSetupModel& m);
 
 // "Capability/Performance Setup - " + the file name, or the caption alone.
 std::string CapSetupCaption(const std::string& fileName);
+// "Capability/Performance & Distribution Analysis - " + the file name, or the caption.
+std::string CapAnalysisCaption(const std::string& fileName);
 
 }  // namespace dorove

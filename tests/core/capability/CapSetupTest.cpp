@@ -58,6 +58,7 @@ TEST(CapSetup, VisibilityFollowsTheLists) {
   EXPECT_EQ(m.GroupsIndex, 0);
   EXPECT_EQ(CapSetupCaption("a.kivs"), "Capability/Performance Setup - a.kivs");
   EXPECT_EQ(CapSetupCaption(""), "Capability/Performance Setup");
+  EXPECT_EQ(CapAnalysisCaption("a.kivs"), "Capability/Performance & Distribution Analysis - a.kivs");
 }
 
 }  // namespace
