@@ -99,7 +99,8 @@ void CalcAttributesControlLimits(ControlLimitCalc& c) {
       StatusCode = LimitsSampleSizeOutOfRange;
       return;
     }
-    if (N == 0 || (c.kind == KindU && c.n == 0)) {
+    // The u chart's units of inspection are not rounded: only no units at all is zero.
+    if (binomial ? N == 0 : c.n == 0) {
       StatusCode = LimitsZeroSampleSize;
       return;
     }

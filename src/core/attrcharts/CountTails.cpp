@@ -62,10 +62,13 @@ long double GammaSmallTail(long double a, long double x) {
   const long double a1 = a - 1, lna1 = std::log(a1), s = std::sqrt(a1);
   const long double xu = x > a1 ? std::max(a1 + 11.5L * s, x + 6 * s)
                                 : std::max(0.0L, std::min(a1 - 7.5L * s, x - 5 * s));
-  long double sum = 0;
+  // The integrand relative to its mode, exp(a1 (ln(1 + u) - u)) with u = t / a1 - 1, in
+  // double precision: the form keeps its exponent accurate to about 1e-16 |t - a1|.
+  const double A1 = static_cast<double>(a1), X = static_cast<double>(x), width = static_cast<double>(xu - x);
+  double sum = 0;
   for (int j = 0; j < kNodes; ++j) {
-    const long double t = x + (xu - x) * g.y[j];
-    sum += g.w[j] * std::exp(-(t - a1) + a1 * (std::log(t) - lna1));
+    const double u = (X + width * static_cast<double>(g.y[j]) - A1) / A1;
+    sum += static_cast<double>(g.w[j]) * std::exp(A1 * (std::log1p(u) - u));
   }
   return std::fabs(sum * (xu - x) * std::exp(a1 * (lna1 - 1) - std::lgamma(a)));
 }

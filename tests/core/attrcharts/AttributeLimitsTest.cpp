@@ -212,6 +212,7 @@ TEST(AttributeLimitsTest, Statuses) {
       {KindNp, 20, 25, 3, LimitsSampleSizeOutOfRange},  // more defectives than items
       {KindU, 0, 2, 3, LimitsZeroSampleSize},     {KindP, -5, 0.1, 3, LimitsSampleSizeOutOfRange},
       {KindC, 1, -4, 3, LimitsBadChoice},          {KindC, 0, 4, 3, LimitsOk},  // c needs no n
+      {KindU, 0.4, 2, 3, LimitsOk},  // units of inspection are not rounded
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << t.kind << " n " << t.n << " centre " << t.centre);
