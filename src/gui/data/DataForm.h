@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <array>
 
+#include "core/data/CaseFilters.h"
 #include "core/data/DataDocument.h"
 #include "gui/data/DataGridView.h"
 
@@ -22,7 +23,8 @@ class TDescGridModel;
 class TDataForm : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TDataForm(DataDocument& doc, QWidget* parent = nullptr);
+  // The filters (when given) colour the cells and fill status panels 1-3.
+  explicit TDataForm(DataDocument& doc, CaseFilterState* filters = nullptr, QWidget* parent = nullptr);
   ~TDataForm() override;
 
   DataDocument& Doc() { return doc_; }
@@ -112,6 +114,7 @@ class TDataForm : public QMainWindow {
   QMenu* popup_ = nullptr;
 
   DataDocument& doc_;
+  CaseFilterState* filters_;
   TDataGridModel* dataModel_ = nullptr;
   TDescGridModel* descModel_ = nullptr;
   TDataGridView* dataView_ = nullptr;
