@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 
 #include "core/data/CaseFilters.h"
 #include "core/data/DataDocument.h"
@@ -50,6 +51,8 @@ class TDataForm : public QMainWindow {
   // File commands. Each returns true when it went through.
   bool NewTable();
   bool LoadFile(const QString& path);
+  // A recent-file choice: "File Not Found!" for a missing file, a beep for ".PER".
+  bool OpenRecent(const QString& path);
   bool OpenFileDialog();
   bool Save();
   bool SaveAs();
@@ -111,6 +114,8 @@ class TDataForm : public QMainWindow {
   void EnableEditMenu();
   void AfterPaste(int oldVariables, int oldCases, bool namesPasted);
   void CaseRowClicked();
+  // Runs a load with the progress window, the grids showing nothing meanwhile.
+  bool RunLoad(const std::function<bool()>& load);
   QMenu* popup_ = nullptr;
 
   DataDocument& doc_;
