@@ -68,7 +68,7 @@ void ParameterRows(const StatsTableInput& in, Rows& r) {
   if (open != std::string::npos) {
     r.Add(text.substr(0, open), text.substr(open));
   } else {
-    r.Add(text, d.DistKind == DistJohnson ? in.j.Jtype : "");
+    r.Add(text, d.DistKind == DistJohnson && d.FitFailCode == 0 ? in.j.Jtype : "");
   }
   r.Num("LPL", d.LPL);
   r.Num("UPL", d.UPL);
