@@ -1,5 +1,5 @@
 // The capability statistics table with a Johnson fit and the histogram data of one
-// redraw, for 1,000,000 values: fit, normality tests, out-of-specification counts and
+// redraw, for 1,000,000 values: fit, normality tests, out-of-spec-limit counts and
 // indices, class counts and the fitted curve. The selection is reloaded before the fit
 // and again after it, as a redraw does.
 

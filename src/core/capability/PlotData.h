@@ -19,13 +19,13 @@ struct PlotPoint {
   double X = 0, Y = 0;
 };
 
-// A vertical line with a mark: "LSL", "USL", "Target" (specification, red) or "Mean",
+// A vertical line with a mark: "LSL", "USL", "Target" (spec limit lines, red) or "Mean",
 // "LPL", "UPL" (process, black).
 struct PlotMarkLine {
   std::string Label;
   double X = 0;
   double Height = 0;
-  bool Specification = false;
+  bool SpecLimitLine = false;
 };
 
 struct PlotOptions {

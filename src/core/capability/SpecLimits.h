@@ -39,7 +39,7 @@ struct FittedFamily {
 // fitted family's NT = UPL - LPL otherwise (0 when there is none).
 long double ProcessSpreadFor(int Kind, long double SD, const FittedFamily* fit);
 
-// Cp: the specification width (or twice the distance from Center to the one limit)
+// Cp: the width between the specification limits (or twice the distance from Center to the one limit)
 // over the process spread. 0 without a limit, with SD <= 0 or without a process spread.
 double CpIndex(const SpecLimits& s, int Kind, long double SD, long double Center,
                const FittedFamily* fit = nullptr);

@@ -1,4 +1,4 @@
-// The rows of the capability statistics table. Observed out-of-specification counts use
+// The rows of the capability statistics table. Observed out-of-spec-limit counts use
 // the sample's strict comparisons (a value on a limit is inside); estimated shares come
 // from the fitted family's distribution function; the variance components split the
 // total squared deviation from target into potential (short-term), time (between the

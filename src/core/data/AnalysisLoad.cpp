@@ -191,7 +191,7 @@ void DataToA_Array(Workspace& ws, int R, TRunInfo& RI) {
     case LayoutColumns: d.list.DescCol = R; break;
     case LayoutRef: case LayoutRuns: case LayoutRunsOneGroup: d.list.DescCol = RI.measure; break;
     case LayoutSubgroupRows: d.list.DescCol = RI.Afirst; break;
-    // Each run is judged against the specification of its own measure column.
+    // Each run is judged against the specification limits of its own measure column.
     case LayoutEachColByRef: case LayoutEachColByRun: d.list.DescCol = RI.ColIndex; break;
     default: d.list.DescCol = FirstIncluded(d); break;
   }

@@ -176,7 +176,7 @@ TEST(Layouts, EachColumnByLevelWalksColumnsThenLevels) {
     EXPECT_EQ(runs, (std::vector<Walked>{{"A(" + g(1) + ")", {5, 7}}, {"A(" + g(2) + ")", {6}},
                                       {"B(" + g(1) + ")", {1, 4}}, {"B(" + g(2) + ")", {2, 5}},
                                       {"B(" + g(3) + ")", {3, 6}}}));
-    // Each run is judged against its own column's specification.
+    // Each run is judged against its own column's specification limits.
     EXPECT_EQ(descCols, (std::vector<int>{2, 2, 3, 3, 3}));
     SetupVarList(ws, RI);
     EXPECT_EQ(ws.runs.RunKeyList.front(), "2," + g(1));
