@@ -1,5 +1,13 @@
 #pragma once
+#include "core/capability/SpecLimits.h"
+#include "core/data/CaseFilters.h"
 #include "core/data/DataDocument.h"
+#include "core/data/RunIndex.h"
+#include "core/data/SampleDataVariables.h"
+#include "core/stats/ConfidenceCorrelation.h"
+#include "core/stats/DistributionState.h"
+#include "core/stats/JohnsonFit.h"
+#include "core/stats/SampleStats.h"
 
 #include "core/varcharts/ControlTests.h"
 #include "core/varcharts/VarChartSettings.h"
@@ -12,10 +20,27 @@ namespace dorove {
 struct Workspace {
   // The data table with its editor state, column summary and change counters.
   DataDocument data;
+  // The shared sample workspace with the analysis array A_Array / N.
+  SampleStats Sample;
+  // Confidence-interval calculator (alpha 0.05 at start) and correlation accumulator.
+  TConfI ConfI;
+  TCorr Corr;
   // Which tests for statistical control run and their parameters (loaded from the
   // settings store at start).
   ControlTestSettings ControlTests;
   VarChartSettings VarChart;
+  // The fitted distribution of the capability analysis and its Johnson curve.
+  DistributionState Dist;
+  JohnsonO Johnson;
+  // Specification limits of the column last analysed (capability table, chart report).
+  SpecLimits Spec;
+  // The case filters: missing-value rule, Process If and transform, with the copies
+  // their dialogs edit.
+  CaseFilterState filters;
+  // Run numbers of the cases, the case lists of runs and levels, the run name lists.
+  RunIndex runs;
+  // How many "Across Rows" columns of each statistic were added in this run.
+  AcrossRowsCounters computedCounters;
 };
 
 }  // namespace dorove

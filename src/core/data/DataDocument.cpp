@@ -142,7 +142,7 @@ std::string DataDocument::GetLevelName(int c, int L) const {
   if (L < 1 || L > list.LevelCount(c)) return {};
   const int row = list.LevelRows[c][L];
   if (row < 1 || row > table.CaseCount()) return {};
-  return table.Text(c, row);
+  return table.Text(c, row).str();
 }
 
 void DataDocument::SetCellText(int col, int row, std::string text) {

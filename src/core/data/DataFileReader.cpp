@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "core/common/FieldSplit.h"
@@ -71,6 +72,8 @@ class Loader {
 
   void Finish() {
     ReportProgress();
+    // A case cut short (memory ran out part-way) is dropped from every column.
+    for (int c = 1; c <= t_.VariableCount(); ++c) t_.MutableColumnTexts(c).resize(static_cast<size_t>(lineCount_));
     t_.SetCaseCountUnchecked(lineCount_);
     // Descriptions of positions beyond the last column belong to no variable.
     for (int c = 1; c <= t_.VariableCount() && c <= static_cast<int>(desc_.size()); ++c)
@@ -137,7 +140,6 @@ class Loader {
       t_.Resize(nf, lineCount_);
       colCount_ = nf;
     }
-    ++lineCount_;
     if (lineCount_ == 1024) ReserveRows();
     for (int c = 1; c <= colCount_; ++c) {
       auto& cells = t_.MutableColumnTexts(c);
@@ -146,6 +148,7 @@ class Loader {
       else
         cells.emplace_back();
     }
+    ++lineCount_;
     t_.SetCaseCountUnchecked(lineCount_);
   }
 
@@ -154,7 +157,9 @@ class Loader {
   void ReserveRows() {
     if (fileSize_ <= 0 || bytesRead_ <= 0) return;
     const long long estimate = fileSize_ / std::max(1LL, bytesRead_ / lineCount_) * 21 / 20 + 16;
-    if (estimate > (1LL << 31)) return;
+    // Never more than the cells of lines as short as those read so far could need.
+    const long long cellBytes = estimate * colCount_ * static_cast<long long>(sizeof(CellString));
+    if (estimate > (1LL << 31) || cellBytes > 16 * fileSize_ + (64LL << 20)) return;
     for (int c = 1; c <= colCount_; ++c) t_.MutableColumnTexts(c).reserve(static_cast<size_t>(estimate));
   }
 
@@ -229,42 +234,52 @@ LoadReport LoadDataStream(DataDocument& doc, const ReadBytes& read, long long fi
     std::unique_ptr<char[]> buffer(new char[kChunk]);
     std::string carry;  // a line that runs over chunk ends
     bool ended = false;
-    while (!ended) {
-      errno = 0;
-      long long got = read(buffer.get(), kChunk);
-      if (got < 0) {
-        readErrno = errno ? errno : EIO;
-        report.readError = true;
-        break;
-      }
-      if (got == 0) break;
-      std::string_view chunk(buffer.get(), static_cast<size_t>(got));
-      // Ctrl+Z ends the file.
-      if (const void* z = std::memchr(chunk.data(), kCtrlZ, chunk.size())) {
-        chunk = chunk.substr(0, static_cast<size_t>(static_cast<const char*>(z) - chunk.data()));
-        ended = true;
-      }
-      size_t pos = 0;
-      while (pos < chunk.size()) {
-        const void* lf = std::memchr(chunk.data() + pos, '\n', chunk.size() - pos);
-        if (!lf) {
-          carry.append(chunk.substr(pos));
+    bool first = true;
+    // Memory running out on a huge file ends the reading like a read error.
+    try {
+      while (!ended) {
+        errno = 0;
+        long long got = read(buffer.get(), kChunk);
+        if (got < 0) {
+          readErrno = errno ? errno : EIO;
+          report.readError = true;
           break;
         }
-        const size_t end = static_cast<size_t>(static_cast<const char*>(lf) - chunk.data());
-        if (carry.empty()) {
-          loader.Line(chunk.substr(pos, end - pos));
-        } else {
-          carry.append(chunk.substr(pos, end - pos));
-          loader.Line(carry);
-          carry.clear();
+        if (got == 0) break;
+        std::string_view chunk(buffer.get(), static_cast<size_t>(got));
+        // A UTF-8 byte-order mark at the start is no part of the text.
+        if (first && chunk.substr(0, 3) == "\xEF\xBB\xBF") chunk.remove_prefix(3);
+        first = false;
+        // Ctrl+Z ends the file.
+        if (const void* z = std::memchr(chunk.data(), kCtrlZ, chunk.size())) {
+          chunk = chunk.substr(0, static_cast<size_t>(static_cast<const char*>(z) - chunk.data()));
+          ended = true;
         }
-        pos = end + 1;
+        size_t pos = 0;
+        while (pos < chunk.size()) {
+          const void* lf = std::memchr(chunk.data() + pos, '\n', chunk.size() - pos);
+          if (!lf) {
+            carry.append(chunk.substr(pos));
+            break;
+          }
+          const size_t end = static_cast<size_t>(static_cast<const char*>(lf) - chunk.data());
+          if (carry.empty()) {
+            loader.Line(chunk.substr(pos, end - pos));
+          } else {
+            carry.append(chunk.substr(pos, end - pos));
+            loader.Line(carry);
+            carry.clear();
+          }
+          pos = end + 1;
+        }
       }
+      // The last line needs no line end; after a read error it may be cut short and is
+      // dropped.
+      if (!report.readError && !carry.empty()) loader.Line(carry);
+    } catch (const std::bad_alloc&) {
+      readErrno = ENOMEM;
+      report.readError = true;
     }
-    // The last line needs no line end; after a read error it may be cut short and is
-    // dropped.
-    if (!report.readError && !carry.empty()) loader.Line(carry);
     loader.Finish();
     report.loaded = true;
     report.truncated = loader.truncated();
@@ -278,7 +293,19 @@ LoadReport LoadDataStream(DataDocument& doc, const ReadBytes& read, long long fi
   doc.DataFilename = report.truncated || report.readError ? std::string() : path;
   doc.SetFileModified(false);
   doc.DataPageActive = true;
-  doc.UpdateData();
+  try {
+    doc.UpdateData();
+  } catch (const std::bad_alloc&) {
+    // No memory for the numeric copy: give the memory back and keep an empty table.
+    doc.table.Clear();
+    doc.list.Cleardata();
+    doc.LineCount = 0;
+    doc.DataFilename.clear();
+    doc.UpdateData();
+    if (!report.readError) Prompts().ErrorBox("File Error!");
+    report.readError = true;
+    readErrno = ENOMEM;
+  }
   doc.MarkVariablesChanged();
   RearmBlankCommasQuestion();
   if (!report.readError && doc.hooks.addRecentFile) doc.hooks.addRecentFile(path);

@@ -16,9 +16,9 @@ namespace {
 
 // A cell holding a tab or a line end cannot be written as one field; those characters
 // become spaces.
-std::string FieldText(const std::string& s) {
-  if (s.find_first_of("\t\r\n") == std::string::npos) return s;
-  std::string t = s;
+std::string FieldText(std::string_view s) {
+  std::string t(s);
+  if (s.find_first_of("\t\r\n") == std::string_view::npos) return t;
   for (char& c : t)
     if (c == '\t' || c == '\r' || c == '\n') c = ' ';
   return t;

@@ -12,7 +12,7 @@ void DataTable::Clear() {
   cols_.clear();
   cols_.emplace_back();
   cols_[0].name = DefaultColumnName(1);
-  cols_[0].cells.assign(1, std::string());
+  cols_[0].cells.assign(1, CellString());
   cases_ = 1;
 }
 
@@ -20,7 +20,7 @@ std::string DataTable::DataGridCell(int col, int row) const {
   if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return {};
   if (col == 0) return row == 0 ? std::string() : std::to_string(row);
   if (row == 0) return Name(col);
-  return Text(col, row);
+  return Text(col, row).str();
 }
 
 std::string DataTable::DescGridCell(int col, int row) const {
@@ -35,7 +35,7 @@ int DataTable::InsertRows(int before, int count) {
   if (count <= 0) return 0;
   before = std::clamp(before, 1, cases_ + 1);
   for (auto& c : cols_)
-    c.cells.insert(c.cells.begin() + (before - 1), static_cast<size_t>(count), std::string());
+    c.cells.insert(c.cells.begin() + (before - 1), static_cast<size_t>(count), CellString());
   cases_ += count;
   return count;
 }
@@ -54,7 +54,7 @@ int DataTable::InsertColumns(int before, int count) {
   if (count == 0) return 0;
   before = std::clamp(before, 1, VariableCount() + 1);
   Column blank;
-  blank.cells.assign(static_cast<size_t>(cases_), std::string());
+  blank.cells.assign(static_cast<size_t>(cases_), CellString());
   cols_.insert(cols_.begin() + (before - 1), static_cast<size_t>(count), blank);
   return count;
 }
@@ -85,7 +85,7 @@ void DataTable::Resize(int variables, int cases) {
   while (VariableCount() < variables) {
     cols_.emplace_back();
     cols_.back().name = DefaultColumnName(VariableCount());
-    cols_.back().cells.assign(static_cast<size_t>(cases_), std::string());
+    cols_.back().cells.resize(static_cast<size_t>(cases_));
   }
   for (auto& c : cols_) c.cells.resize(static_cast<size_t>(cases));
   cases_ = cases;

@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/data/CellString.h"
 
 namespace dorove {
 
@@ -34,11 +37,12 @@ class DataTable {
   int VariableCount() const { return static_cast<int>(cols_.size()); }
   int CaseCount() const { return cases_; }
 
-  // Data cell text, 1 <= col <= VariableCount(), 1 <= row <= CaseCount().
-  const std::string& Text(int col, int row) const { return cols_[col - 1].cells[row - 1]; }
-  void SetText(int col, int row, std::string text) { cols_[col - 1].cells[row - 1] = std::move(text); }
+  // Data cell text, 1 <= col <= VariableCount(), 1 <= row <= CaseCount(). The view is
+  // valid until the cell or the table's shape changes.
+  CellView Text(int col, int row) const { return cols_[col - 1].cells[row - 1].view(); }
+  void SetText(int col, int row, std::string_view text) { cols_[col - 1].cells[row - 1] = text; }
   // All cells of one variable; entry 0 is case 1.
-  const std::vector<std::string>& ColumnTexts(int col) const { return cols_[col - 1].cells; }
+  const std::vector<CellString>& ColumnTexts(int col) const { return cols_[col - 1].cells; }
 
   const std::string& Name(int col) const { return cols_[col - 1].name; }
   void SetName(int col, std::string name) { cols_[col - 1].name = std::move(name); }
@@ -71,7 +75,7 @@ class DataTable {
   void Clear();
 
   // For the file reader: direct access to a column's cells, to append fast.
-  std::vector<std::string>& MutableColumnTexts(int col) { return cols_[col - 1].cells; }
+  std::vector<CellString>& MutableColumnTexts(int col) { return cols_[col - 1].cells; }
   // For the file reader: sets the case count after the columns were filled to it.
   void SetCaseCountUnchecked(int cases) { cases_ = cases; }
 
@@ -79,7 +83,7 @@ class DataTable {
   struct Column {
     std::string name;
     std::array<std::string, 4> desc;
-    std::vector<std::string> cells;
+    std::vector<CellString> cells;
   };
   std::vector<Column> cols_;
   int cases_ = 0;

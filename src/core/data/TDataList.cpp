@@ -1,5 +1,6 @@
 #include "core/data/TDataList.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,22 +38,58 @@ void TDataList::SetHighLow(double x, int i) {
 
 namespace {
 
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The usual cell, "[spaces][sign]digits[.digits]", read without the general routine.
+// An integer below 2^53 divided by a power of ten up to 10^22 (both exact doubles) is
+// correctly rounded by the one division (Clinger 1990, the fast path), so the value is
+// the one ReadNumber gives. False when the text has any other shape.
+bool FastDecimal(std::string_view t, double& v) {
+  const size_t n = t.size();
+  size_t i = 0;
+  while (i < n && t[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
+  std::uint64_t m = 0;
+  int digits = 0, frac = 0;
+  bool point = false;
+  for (; i < n; ++i) {
+    const char c = t[i];
+    if (c >= '0' && c <= '9') {
+      if (digits == 19) return false;
+      m = m * 10 + static_cast<unsigned>(c - '0');
+      ++digits;
+      frac += point;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || m > (std::uint64_t{1} << 53) || frac > 22) return false;
+  double d = static_cast<double>(m);
+  if (frac) d /= kPow10[frac];
+  v = negative ? -d : d;
+  return true;
+}
+
 // The reading of a number text once "," and "$" are gone.
 double NumberValue(std::string_view t) {
   if (t.empty() || t == "." || t == "..") return MissingValue;
   double v = 0.0;
-  // NormalizeNumberText only changes texts that start with "." or "-." or end with ".";
-  // the plain case reads the text itself.
-  const bool plain = t.front() != '.' && t.back() != '.' && !(t.size() >= 2 && t[0] == '-' && t[1] == '.');
-  if (plain) return ScanNumber(t, v) == 0 ? v : MissingValue;
   NormalizedNumber n = NormalizeNumberText(t);
   return ScanNumber(n.text, v) == 0 ? v : MissingValue;
 }
 
 }  // namespace
 
-double CellTextValue(const std::string& text, bool& isText) {
-  std::string_view t = text;
+double CellTextValue(std::string_view t, bool& isText) {
+  double v;
+  if (FastDecimal(t, v)) {
+    isText = false;
+    return v;
+  }
   std::string stripped;
   if (t.find_first_of(",$") != std::string_view::npos) {
     stripped.reserve(t.size());
@@ -78,11 +115,11 @@ void TDataList::UpdateData(const DataTable& table) {
   }
 
   for (int c = 1; c <= maxCol; ++c) {
-    const std::vector<std::string>& texts = table.ColumnTexts(c);
+    const std::vector<CellString>& texts = table.ColumnTexts(c);
     std::vector<double>& values = CellValues[c];
     values[0] = MissingValue;
     bool isText = false;
-    for (int r = 1; r < rowCount && !isText; ++r) values[r] = CellTextValue(texts[r - 1], isText);
+    for (int r = 1; r < rowCount && !isText; ++r) values[r] = CellTextValue(texts[r - 1].view(), isText);
     if (isText) {
       // Levels in order of first appearance; texts compared exactly.
       StringVar[c] = true;
@@ -90,7 +127,7 @@ void TDataList::UpdateData(const DataTable& table) {
       levels.assign(1, 0);
       std::unordered_map<std::string_view, int> levelOf;
       for (int r = 1; r < rowCount; ++r) {
-        const std::string& t = texts[r - 1];
+        const std::string_view t = texts[r - 1].view();
         if (t.empty()) {
           values[r] = MissingValue;
           continue;

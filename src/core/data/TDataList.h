@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/common/Constants.h"
@@ -62,6 +62,6 @@ struct TDataList {
 // a character outside the number set (the column is then a text column and the value is
 // meaningless); otherwise the number, or MissingValue when the text is empty, "." or "..",
 // or does not read as a number.
-double CellTextValue(const std::string& text, bool& isText);
+double CellTextValue(std::string_view text, bool& isText);
 
 }  // namespace dorove

@@ -4,11 +4,12 @@
 #include "core/stats/ConfidenceCorrelation.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "core/common/Constants.h"
+#include "core/common/NumberText.h"
 #include "core/common/StatusCode.h"
 #include "core/stats/Distributions.h"
+#include "core/stats/SampleStats.h"
 #include "core/stats/StatUtil.h"
 
 namespace dorove {
@@ -19,19 +20,26 @@ void TConfI::SetConf(long double c) {
 }
 
 void TConfI::SetConfText(const std::string& text) {
-  // Plain decimal number with "." as the mark; StatusCode receives the 1-based position
-  // of the first character that is not part of it (0 when the whole text is read).
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  const long double v = std::strtold(begin, &end);
-  StatusCode = 0;
-  if (end == begin || *end != '\0') StatusCode = static_cast<int>(end - begin) + 1;
-  SetConf((StatusCode == 0 ? v : 0) / 100);
+  double v = 0;
+  ReadNumber(text, v);  // StatusCode: 0, or the position of the first bad character
+  SetConf(v / 100);
 }
 
 void TConfI::SetAlpha(long double a) {
   conf = 1 - a;
   alpha = a;
+}
+
+void TConfI::Intervals(const SampleStats& s) {
+  m = s.Mean;
+  S = s.StdDev;
+  ni = s.N;
+  CalcIntervals();
+}
+
+void TConfI::StatsIntervals(SampleStats& s) {
+  s.SampleMeanSD();
+  Intervals(s);
 }
 
 void TConfI::CalcIntervals() {

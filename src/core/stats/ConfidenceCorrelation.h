@@ -5,6 +5,8 @@
 
 namespace dorove {
 
+class SampleStats;
+
 class TConfI {
  public:
   long double m = 0;   // mean
@@ -16,9 +18,15 @@ class TConfI {
   long double alpha = 0.05L;   // 1 - conf
 
   void SetConf(long double c);
-  // conf := the number in the text / 100; the conversion status goes to StatusCode.
+  // conf := the number in the text / 100 (0 when it does not read); the conversion
+  // status goes to StatusCode.
   void SetConfText(const std::string& text);
   void SetAlpha(long double a);
+  // Copies mean, standard deviation and count from the sample workspace, then
+  // CalcIntervals.
+  void Intervals(const SampleStats& s);
+  // Recomputes the workspace mean and standard deviation first, then Intervals.
+  void StatsIntervals(SampleStats& s);
   void CalcIntervals();
 };
 

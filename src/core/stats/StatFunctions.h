@@ -6,3 +6,4 @@
 #include "core/stats/RandomNumbers.h"
 #include "core/stats/SpecialFunctions.h"
 #include "core/stats/StatUtil.h"
+#include "core/stats/SampleStats.h"

@@ -1,8 +1,8 @@
 #include "core/stats/StatUtil.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "core/common/NumberFormat.h"
 #include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 
@@ -77,9 +77,7 @@ long double StdDevFromSums(long double n, long double SumSq, long double Sum) {
 }
 
 std::string PValueText(long double Alpha, long double P) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.3Lf", P);
-  std::string text = buf;
+  std::string text = FormatDecimals(static_cast<double>(P), 3);
   if (P <= Alpha) text += "*";
   return text;
 }

@@ -97,3 +97,24 @@ TEST_F(BadInput, FiftyMegabyteSingleLine) {
 
 }  // namespace
 }  // namespace dorove
+
+namespace dorove {
+namespace {
+
+TEST(OpenRecentFile, MissingFileAndPerExtension) {
+  ScriptedPrompts prompts;
+  ScopedPrompts scope(prompts);
+  DataDocument doc;
+  testing::TempDir dir;
+  const std::string missing = dir.File("gone.kivs");
+  EXPECT_FALSE(OpenRecentFile(doc, missing));
+  EXPECT_EQ(prompts.Texts("error"), std::vector<std::string>{"File Not Found!\n\n" + missing});
+  const std::string per = dir.Write("old.per", "1\n");
+  EXPECT_FALSE(OpenRecentFile(doc, per));
+  EXPECT_EQ(prompts.Count("beep"), 1);
+  EXPECT_TRUE(OpenRecentFile(doc, dir.Write("ok.kivs", "1\n2\n")));
+  EXPECT_EQ(doc.table.CaseCount(), 2);
+}
+
+}  // namespace
+}  // namespace dorove

@@ -72,6 +72,8 @@ TEST_F(DataFileRead, LineEndsCtrlZAndEncoding) {
   EXPECT_EQ(Rows(doc.table), (V{"a|b", "1|2", "3|4"}));
   LoadText(doc, "Gr\xC3\xB6\xC3\x9F" "e\tMa\xDF\n1\t2\n");  // UTF-8, then a Windows-1252 byte
   EXPECT_EQ(Rows(doc.table)[0], "Gr\xC3\xB6\xC3\x9F" "e|Ma\xC3\x9F");
+  LoadText(doc, "\xEF\xBB\xBF" "Name\tW\n1\t2\n");  // a byte-order mark is no part of the names
+  EXPECT_EQ(Rows(doc.table), (V{"Name|W", "1|2"}));
   LoadText(doc, "1\t2");  // no line end on the last line
   EXPECT_EQ(Rows(doc.table), (V{"Col1|Col2", "1|2"}));
 }

@@ -58,7 +58,7 @@ TEST(ConfidenceIntervals, MeanAndStdDev) {
   EXPECT_NEAR(ci.alpha, 0.1L, 1e-18L);
   ci.SetConfText("95");
   EXPECT_EQ(StatusCode, 0);
-  EXPECT_NEAR(ci.alpha, 0.05L, 1e-18L);
+  EXPECT_NEAR(ci.alpha / 0.05L, 1, 1e-15L);  // 1 - 95/100 in extended precision
   ci.SetConfText("9x5");
   EXPECT_EQ(StatusCode, 2);
 

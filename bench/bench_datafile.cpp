@@ -1,0 +1,60 @@
+// Loading a large data file and the first refresh of the numeric copy.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/data/DataDocument.h"
+#include "core/data/DataFile.h"
+#include "support/DataFileGen.h"
+
+namespace {
+
+const std::string& MillionCaseFile() {
+  static const std::string path = [] {
+    std::string p = dorove::bench::BenchFilePath("dorove-bench-1e6x10.kivs");
+    if (!std::filesystem::exists(p)) dorove::bench::WriteNumericDataFile(p, 1'000'000, 10);
+    return p;
+  }();
+  return path;
+}
+
+// FileToDataGrid reads the file and ends with the first UpdateData.
+void BM_LoadMillionCasesAndUpdate(benchmark::State& state) {
+  const std::string& path = MillionCaseFile();
+  for (auto _ : state) {
+    dorove::DataDocument doc;
+    dorove::LoadReport r = dorove::FileToDataGrid(doc, path);
+    if (!r.loaded || doc.table.CaseCount() != 1'000'000) state.SkipWithError("load failed");
+    benchmark::DoNotOptimize(doc.list.ColumnHigh[10]);
+    state.PauseTiming();  // freeing the table is not part of the load
+    {
+      dorove::DataDocument discard = std::move(doc);
+    }
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<long long>(std::filesystem::file_size(path)));
+}
+BENCHMARK(BM_LoadMillionCasesAndUpdate)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A refresh alone, as after an edit of the loaded table.
+void BM_UpdateDataMillionCases(benchmark::State& state) {
+  dorove::DataDocument doc;
+  dorove::FileToDataGrid(doc, MillionCaseFile());
+  for (auto _ : state) {
+    doc.UpdateData();
+    benchmark::DoNotOptimize(doc.list.ColumnLow[1]);
+  }
+}
+BENCHMARK(BM_UpdateDataMillionCases)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Saving the same table.
+void BM_SaveMillionCases(benchmark::State& state) {
+  dorove::DataDocument doc;
+  dorove::FileToDataGrid(doc, MillionCaseFile());
+  const std::string out = dorove::bench::BenchFilePath("dorove-bench-save.kivs");
+  for (auto _ : state) dorove::SaveFile(doc, out, true, nullptr, true);
+  std::filesystem::remove(out);
+}
+BENCHMARK(BM_SaveMillionCases)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The two distributions of the attributes charts' counts, as the exact limit searches see
+// them: the probability of one count, the ratio of neighbouring probabilities, and the
+// two tails at a count, each evaluated afresh to full working accuracy.
+
+namespace dorove {
+
+// X ~ Binomial(N, P), 0 < P < 1, N >= 1.
+struct BinomialCounts {
+  long long N;
+  long double P;
+  long long MaxCount() const { return N; }
+  // ln P(X = j), 0 <= j <= N.
+  long double LogTerm(long long j) const;
+  // P(X = j + 1) / P(X = j), 0 <= j < N.
+  long double Ratio(long long j) const;
+  // P(X >= a); 1 for a <= 0, 0 for a > N.
+  long double Upper(long long a) const;
+  // P(X <= h - 1); 0 for h <= 0, 1 for h > N.
+  long double Lower(long long h) const;
+};
+
+// X ~ Poisson(Lambda), Lambda > 0. The counts are searched only up to MaxCount, far
+// enough into the upper tail that P(X >= MaxCount) is below any positive double.
+struct PoissonCounts {
+  long double Lambda;
+  long long MaxCount() const;
+  long double LogTerm(long long j) const;
+  long double Ratio(long long j) const;
+  // P(X >= g); 1 for g <= 0.
+  long double Upper(long long g) const;
+  // P(X <= h - 1); 0 for h <= 0.
+  long double Lower(long long h) const;
+};
+
+}  // namespace dorove

@@ -1,0 +1,100 @@
+#pragma once
+#include <cstdint>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace dorove {
+
+// A read-only view of one cell's text. It is a std::string_view, and converts to a
+// std::string where one is wanted (a copy).
+class CellView : public std::string_view {
+ public:
+  using std::string_view::string_view;
+  constexpr CellView(std::string_view s) : std::string_view(s) {}  // NOLINT: implicit on purpose
+  operator std::string() const { return std::string(data(), size()); }  // NOLINT
+  std::string str() const { return std::string(data(), size()); }
+};
+
+// The text of one cell in 16 bytes: up to 15 bytes are held inside, longer texts on the
+// heap. Most cells are short numbers, so a million-case table needs no allocation per
+// cell and half the memory of std::string.
+class CellString {
+ public:
+  CellString() noexcept { Clear(); }
+  explicit CellString(std::string_view s) { Init(s); }
+  CellString(const CellString& o) { Init(o.view()); }
+  CellString(CellString&& o) noexcept {
+    std::memcpy(buf_, o.buf_, sizeof buf_);
+    o.Clear();
+  }
+  CellString& operator=(const CellString& o) {
+    if (this != &o) Assign(o.view());
+    return *this;
+  }
+  CellString& operator=(CellString&& o) noexcept {
+    if (this != &o) {
+      Release();
+      std::memcpy(buf_, o.buf_, sizeof buf_);
+      o.Clear();
+    }
+    return *this;
+  }
+  CellString& operator=(std::string_view s) {
+    Assign(s);
+    return *this;
+  }
+  ~CellString() { Release(); }
+
+  CellView view() const noexcept {
+    if (!OnHeap()) return CellView(buf_, static_cast<unsigned char>(buf_[15]));
+    const char* p;
+    std::memcpy(&p, buf_, sizeof p);
+    return CellView(p, HeapLength());
+  }
+  bool empty() const noexcept { return buf_[15] == 0; }
+
+ private:
+  static constexpr unsigned char kHeapTag = 0xFF;
+  bool OnHeap() const noexcept { return static_cast<unsigned char>(buf_[15]) == kHeapTag; }
+  std::size_t HeapLength() const noexcept {
+    std::uint64_t n = 0;  // 56 bits, low byte first
+    for (int i = 6; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(buf_[8 + i]);
+    return static_cast<std::size_t>(n);
+  }
+  void Clear() noexcept { std::memset(buf_, 0, sizeof buf_); }
+  void Release() noexcept {
+    if (OnHeap()) {
+      char* p;
+      std::memcpy(&p, buf_, sizeof p);
+      delete[] p;
+    }
+  }
+  void Init(std::string_view s) {
+    Clear();
+    const std::size_t n = s.size();
+    if (n <= 15) {
+      for (std::size_t i = 0; i < n; ++i) buf_[i] = s[i];
+      buf_[15] = static_cast<char>(n);
+      return;
+    }
+    char* p = new char[n];
+    std::memcpy(p, s.data(), n);
+    std::memcpy(buf_, &p, sizeof p);
+    for (int i = 0; i < 7; ++i) buf_[8 + i] = static_cast<char>((static_cast<std::uint64_t>(n) >> (8 * i)) & 0xFF);
+    buf_[15] = static_cast<char>(kHeapTag);
+  }
+  void Assign(std::string_view s) {
+    // s may point into this cell's own text.
+    CellString tmp(s);
+    *this = std::move(tmp);
+  }
+
+  alignas(8) char buf_[16];
+};
+
+static_assert(sizeof(CellString) == 16);
+
+}  // namespace dorove
