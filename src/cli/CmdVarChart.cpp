@@ -1,13 +1,390 @@
+// dorove-cli varchart: the variables control charts of a data file, driven through the
+// same setup model as the desktop window.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli/CliArgs.h"
+#include "cli/CliData.h"
+#include "cli/CliFilters.h"
+#include "cli/JsonWriter.h"
+#include "core/app/Workspace.h"
+#include "core/common/NumberText.h"
+#include "core/common/UserPrompts.h"
+#include "core/varcharts/VarPointTable.h"
+#include "core/varcharts/VarSetupModel.h"
+
+#ifdef DOROVE_CLI_WITH_CHARTING
+#include "charting/QtSettingsStore.h"
+#endif
 
 namespace dorove::cli {
 
+namespace {
+
+const char* kVarChartHelp =
+    "usage: dorove-cli varchart --vars VARS [OPTIONS] [--json] DATAFILE\n"
+    "Variables control charts.\n"
+    "  --vars VARS                Chart Variables (names or column numbers, comma-separated)\n"
+    "  --groups VARS              Chart Groups\n"
+    "  --sample VAR               Sample Variable\n"
+    "  --sample-size N            Constant Sample Size (2..999)\n"
+    "  --rows                     layout \"Subgroups in Rows\"\n"
+    "  --sets VAR                 Sets\n"
+    "  --loc TYPE --disp TYPE     chart types (X, Mean, Median, None; Moving Range, Range,\n"
+    "                             \"Std Dev (s)\", \"Variance (s\xc2\xb2)\", None)\n"
+    "  --loc-limits NAME --disp-limits NAME   limit calculations\n"
+    "  --loc-center NAME --disp-center NAME   centre lines\n"
+    "  --mu X --sigma S --mr-count K --std-err K --positive-limits-only\n"
+    "  --loc-ucl X --loc-cl X --loc-lcl X --disp-ucl X --disp-cl X --disp-lcl X   User Defined\n"
+    "  --labels VAR               Axis Labels\n"
+    "  --show-breaks --show-all-points\n"
+    "  --chart NAME               only the chart of that name (default: every chart)\n"
+    "  --json                     one JSON object on standard output\n";
+
+std::vector<std::string> SplitList(const std::string& s) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char ch : s) {
+    if (ch == ',') {
+      out.push_back(cur);
+      cur.clear();
+    } else {
+      cur += ch;
+    }
+  }
+  out.push_back(cur);
+  return out;
+}
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return std::string();
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// Selects a list entry by its caption, case and surrounding blanks aside.
+bool Pick(ChoiceList& list, const std::string& text, int& index) {
+  const std::string want = Trim(text);
+  for (size_t i = 0; i < list.Items.size(); ++i) {
+    std::string a = Trim(list.Items[i]), b = want;
+    if (a.size() != b.size()) continue;
+    bool same = true;
+    for (size_t j = 0; j < a.size() && same; ++j)
+      same = std::tolower(static_cast<unsigned char>(a[j])) == std::tolower(static_cast<unsigned char>(b[j]));
+    if (same) {
+      index = static_cast<int>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Offered(const ChoiceList& list) {
+  std::string s;
+  for (const auto& item : list.Items) s += (s.empty() ? "" : ", ") + Trim(item);
+  return s;
+}
+
+const char* kPointKeys[VarRow::Count] = {"n",         "loc",      "disp",       "loc_lcl", "loc_cl",
+                                         "loc_ucl",   "disp_lcl", "disp_cl",    "disp_ucl", "point_sigma",
+                                         "s",         "x",        "set",        "loc_se",  "disp_se",
+                                         "sigma",     "mean",     "grand_mean", "break"};
+
+// Eight significant digits, "-" for a missing entry.
+std::string Cell(double v) {
+  if (IsMissing(v)) return "-";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.8g", v);
+  return buf;
+}
+
+// The chart's points and limits as text: one line per point.
+std::string ChartText(const VarChartData& d, const VarChartSettings& s) {
+  std::ostringstream out;
+  out << "Chart: " << d.Name << "\n";
+  out << "Location: " << ChartTypeNames[s.LocChartType] << ", "
+      << LimitCalcDisplayName(s.LocLimitCalc, s.DispChartType) << "; Dispersion: "
+      << ChartTypeNames[s.DispChartType] << ", " << LimitCalcDisplayName(s.DispLimitCalc, s.DispChartType)
+      << "\n";
+  const int rows[] = {VarRow::N,      VarRow::Loc,     VarRow::Disp,    VarRow::LocLCL, VarRow::LocCL,
+                      VarRow::LocUCL, VarRow::DispLCL, VarRow::DispCL,  VarRow::DispUCL, VarRow::Sigma};
+  const char* heads[] = {"n", "loc", "disp", "loc_lcl", "loc_cl", "loc_ucl", "disp_lcl", "disp_cl", "disp_ucl", "sigma"};
+  out << "point";
+  for (const char* h : heads) out << "\t" << h;
+  out << "\tcodes_loc\tcodes_disp\n";
+  for (int i = 1; i <= d.P; ++i) {
+    out << i;
+    for (int r : rows) out << "\t" << Cell(d.Table[r][i]);
+    out << "\t" << GetPointCodes(d.Codes, 0, i) << "\t" << GetPointCodes(d.Codes, 1, i) << "\n";
+  }
+  return out.str();
+}
+
+// The window's choices from the options, in the order a user would make them.
+bool ApplyOptions(const ParsedArgs& a, Workspace& ws, VarSetupModel& m, std::string& error) {
+  auto column = [&](const std::string& name, int& col) {
+    col = FindVariable(ws, Trim(name));
+    if (col == 0) error = "unknown variable " + name;
+    return col != 0;
+  };
+  // A column for one of the variable lists must still be in the data variable list.
+  auto available = [&](const std::string& name, int& col) {
+    if (!column(name, col)) return false;
+    if (std::find(m.DataVariables.begin(), m.DataVariables.end(), col) == m.DataVariables.end()) {
+      error = "variable " + name + " is chosen twice";
+      return false;
+    }
+    return true;
+  };
+  auto columns = [&](const char* opt, auto&& take) {
+    if (!a.Has(opt)) return true;
+    for (const auto& name : SplitList(*a.Value(opt))) {
+      int col;
+      if (!available(name, col)) return false;
+      take(col);
+    }
+    return true;
+  };
+  if (a.Has("--groups") && !m.View.ChartGroupsShown) {
+    error = "chart groups need more than one column in the table";
+    return false;
+  }
+  if (!columns("--vars", [&](int c) { m.IncludeChartVariable(c); })) return false;
+  if (!columns("--groups", [&](int c) { m.IncludeChartGroup(c); })) return false;
+  if (a.Has("--sample") && (a.Has("--sample-size") || a.Has("--rows"))) {
+    error = "--sample cannot be combined with --sample-size or --rows";
+    return false;
+  }
+  if (auto v = a.Value("--sample")) {
+    int col;
+    if (!available(*v, col)) return false;
+    if (!m.View.SampleShown) {
+      error = "a Sample Variable needs more than one column in the table";
+      return false;
+    }
+    m.ChooseSampleVariable(col);
+  }
+  if (auto v = a.Value("--sets")) {
+    int col;
+    if (!available(*v, col)) return false;
+    if (!m.View.SetsShown) {
+      error = "sets need more than one column in the table";
+      return false;
+    }
+    m.ChooseSets(col);
+  }
+  if (auto v = a.Value("--sample-size")) {
+    double n = 0;
+    if (ScanNumber(*v, n) != 0 || n < 2 || n > 999 || n != static_cast<int>(n)) {
+      error = "--sample-size must be a whole number 2..999";
+      return false;
+    }
+    m.SetConstantSize(true);
+    m.ConstantSize = static_cast<int>(n);
+  }
+  if (a.Has("--rows")) {
+    if (!m.View.LayoutShown) {
+      error = "--rows needs more than one chart variable";
+      return false;
+    }
+    m.SetSubgroupsInRows(true);
+  }
+  struct ListOpt {
+    const char* opt;
+    ChoiceList VarSetupModel::*list;
+    void (VarSetupModel::*select)(int);
+  };
+  const ListOpt lists[] = {{"--loc", &VarSetupModel::LocType, &VarSetupModel::SelectLocType},
+                           {"--disp", &VarSetupModel::DispType, &VarSetupModel::SelectDispType},
+                           {"--disp-limits", &VarSetupModel::DispCalc, &VarSetupModel::SelectDispCalc},
+                           {"--loc-limits", &VarSetupModel::LocCalc, &VarSetupModel::SelectLocCalc},
+                           {"--loc-center", &VarSetupModel::LocCenter, &VarSetupModel::SelectLocCenter},
+                           {"--disp-center", &VarSetupModel::DispCenter, &VarSetupModel::SelectDispCenter}};
+  for (const auto& l : lists) {
+    auto v = a.Value(l.opt);
+    if (!v) continue;
+    int index;
+    if (!Pick(m.*(l.list), *v, index)) {
+      error = std::string(l.opt) + " \"" + *v + "\" is not offered here (offered: " + Offered(m.*(l.list)) + ")";
+      return false;
+    }
+    (m.*(l.select))(index);
+  }
+  if (auto v = a.Value("--mu")) m.MuText = *v;
+  if (auto v = a.Value("--sigma")) m.SigmaText = *v;
+  if (auto v = a.Value("--mr-count")) {
+    double k = 0;
+    if (ScanNumber(*v, k) != 0 || k != static_cast<int>(k)) {
+      error = "--mr-count must be a whole number 2..30";
+      return false;
+    }
+    m.MRCountText = *v;
+  }
+  if (auto v = a.Value("--std-err")) m.StdErrText = *v;
+  m.PositiveLimitsOnly = a.Has("--positive-limits-only");
+  // User-defined lines: the ones given are checked, the others are not.
+  const char* loc[3] = {"--loc-ucl", "--loc-cl", "--loc-lcl"};
+  const char* disp[3] = {"--disp-ucl", "--disp-cl", "--disp-lcl"};
+  for (int i = 0; i < 3; ++i) {
+    m.LocUserChecked[i] = a.Has(loc[i]);
+    m.LocUserText[i] = a.Value(loc[i]).value_or("");
+    m.DispUserChecked[i] = a.Has(disp[i]);
+    m.DispUserText[i] = a.Value(disp[i]).value_or("");
+  }
+  if (auto v = a.Value("--labels")) {
+    int col;
+    if (!column(*v, col)) return false;
+    m.AxisLabels.Index = col;
+  }
+  m.RefreshVarSetup();
+  return true;
+}
+
+// A copy of the chart holding only its points (the table is sized for every case).
+VarChartData Trimmed(const VarChartData& d) {
+  VarChartData c;
+  c.P = d.P;
+  c.Name = d.Name;
+  c.Codes = d.Codes;
+  c.Table.Ensure(VarRow::Count, d.P + 3);
+  for (int r = 0; r < VarRow::Count; ++r)
+    std::copy(d.Table[r].begin(), d.Table[r].begin() + d.P + 3, c.Table[r].begin());
+  return c;
+}
+
+void WritePoint(JsonWriter& json, const VarChartData& d, int i) {
+  json.BeginObject();
+  for (int r = 0; r < VarRow::Count; ++r) json.Field(kPointKeys[r], d.Table[r][i]);
+  json.Field("codes_loc", GetPointCodes(d.Codes, 0, i));
+  json.Field("codes_disp", GetPointCodes(d.Codes, 1, i));
+  json.EndObject();
+}
+
+}  // namespace
+
 int RunVarChart(const std::vector<std::string>& words) {
-  (void)words;
-  std::cerr << "dorove-cli: the varchart command is not available yet\n";
-  return ExitAnalysisFailed;
+  OptionSpec spec;
+  spec.withValue = {"--vars",      "--groups",      "--sample",     "--sample-size", "--sets",      "--loc",
+                    "--disp",      "--loc-limits",  "--disp-limits", "--loc-center", "--disp-center", "--mu",
+                    "--sigma",     "--mr-count",    "--std-err",    "--loc-ucl",     "--loc-cl",    "--loc-lcl",
+                    "--disp-ucl",  "--disp-cl",     "--disp-lcl",   "--labels",      "--chart"};
+  spec.flags = {"--rows", "--positive-limits-only", "--show-breaks", "--show-all-points", "--json", "--help"};
+  AddFilterOptions(spec);
+  std::string error;
+  const auto args = ParseArgs(words, spec, error);
+  if (!args) {
+    std::cerr << "dorove-cli varchart: " << error << "\n";
+    return ExitBadCommandLine;
+  }
+  if (args->Has("--help")) {
+    std::cout << kVarChartHelp << FilterOptionsHelp();
+    return ExitOk;
+  }
+  if (args->positional.size() != 1) {
+    std::cerr << "dorove-cli varchart: one data file is needed\n";
+    return ExitBadCommandLine;
+  }
+  if (!args->Has("--vars")) {
+    std::cerr << "dorove-cli varchart: --vars is required\n";
+    return ExitBadCommandLine;
+  }
+
+  Workspace ws;
+  if (!LoadDataFile(ws.data, args->positional[0])) return ExitAnalysisFailed;
+  if (!ApplyFilterOptions(*args, ws, error)) {
+    std::cerr << "dorove-cli varchart: " << error << "\n";
+    return ExitBadCommandLine;
+  }
+#ifdef DOROVE_CLI_WITH_CHARTING
+  {
+    // The tests for statistical control as the user last saved them.
+    QtSettingsStore store;
+    ws.ControlTests = LoadControlTestSettings(store);
+  }
+#endif
+
+  VarSetupModel m;
+  std::vector<std::string> headers;
+  for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
+  m.Reset(headers);
+  if (!ApplyOptions(*args, ws, m, error)) {
+    std::cerr << "dorove-cli varchart: " << error << "\n";
+    return ExitBadCommandLine;
+  }
+  if (!m.View.ActionEnabled) {
+    std::cerr << "dorove-cli varchart: choose a location or a dispersion chart type\n";
+    return ExitBadCommandLine;
+  }
+  ScriptedPrompts prompts;
+  {
+    ScopedPrompts scope(prompts);
+    if (!ValidateVarSetup(m, ws.VarChart)) {
+      for (const auto& t : prompts.Texts("error")) std::cerr << t << "\n";
+      return ExitAnalysisFailed;
+    }
+  }
+
+  VarChartSession session(ws);
+  session.Options.ShowBreaks = args->Has("--show-breaks");
+  session.Options.ShowAllPoints = args->Has("--show-all-points");
+  const auto only = args->Value("--chart");
+  struct ChartOut {
+    std::string name, text;
+    int column, run, firstSet, lastSet;
+    VarChartData data;
+  };
+  std::vector<ChartOut> charts;
+  int sigmaMethod = 0;
+  {
+    ScopedPrompts scope(prompts);
+    session.SetupRunInfo(m);
+    while (session.NextChartWithPoints()) {
+      const VarChartData& d = session.Chart;
+      if (only && d.Name != *only) continue;
+      const VarChartSettings& s = ws.VarChart;
+      charts.push_back({d.Name, ChartText(d, s), s.CurrentColumn, s.CurrentRun, s.FirstSet, s.LastSet, Trimmed(d)});
+      sigmaMethod = s.SigmaMethodUsed;
+    }
+  }
+  for (const auto& t : prompts.Texts("error")) std::cerr << t << "\n";
+  if (only && charts.empty()) {
+    std::cerr << "dorove-cli varchart: no chart named " << *only << "\n";
+    return ExitAnalysisFailed;
+  }
+  if (args->Has("--json")) {
+    JsonWriter json;
+    json.BeginObject();
+    json.Field("layout_kind", ws.VarChart.LayoutKind);
+    json.Field("sigma_method", sigmaMethod);
+    json.Key("charts");
+    json.BeginArray();
+    for (const auto& c : charts) {
+      json.BeginObject();
+      json.Field("name", c.name);
+      json.Field("column", c.column);
+      json.Field("run", c.run);
+      json.Field("first_set", c.firstSet);
+      json.Field("last_set", c.lastSet);
+      json.Key("points");
+      json.BeginArray();
+      for (int i = 1; i <= c.data.P; ++i) WritePoint(json, c.data, i);
+      json.EndArray();
+      json.Field("report", c.text);
+      json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    std::cout << json.Text() << "\n";
+  } else {
+    for (size_t i = 0; i < charts.size(); ++i) std::cout << (i ? "\n" : "") << charts[i].text;
+  }
+  return ExitOk;
 }
 
 }  // namespace dorove::cli

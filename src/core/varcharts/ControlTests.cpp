@@ -59,12 +59,23 @@ std::string TestRuleText(const ControlTestSettings& s, int t) {
   }
 }
 
-std::string GetPointCodes(const PointCodes& pc, int chart, int point) {
+std::string PointCodes::Get(int chart, int point) const {
   if (chart < 0 || chart > 1) return std::string();
-  const auto& c = pc.codes[chart];
+  const auto& c = packed_[chart];
   if (point < 0 || point >= static_cast<int>(c.size())) return std::string();
-  return c[point];
+  const std::uint64_t w = c[point];
+  std::string s;
+  for (int j = 0, n = static_cast<int>(w >> 60); j < n; ++j) s += CodeLetters[((w >> (4 * j)) & 15) - 1];
+  return s;
 }
+
+void PointCodes::Reset(int chart, int n) {
+  auto& c = packed_[chart];
+  if (static_cast<int>(c.size()) < n) c.resize(n);
+  std::fill(c.begin(), c.begin() + n, 0);
+}
+
+std::string GetPointCodes(const PointCodes& pc, int chart, int point) { return pc.Get(chart, point); }
 
 namespace {
 
@@ -89,9 +100,7 @@ struct Streak {
 
 void RunControlTests(const ChartArrayType& table, int P, const ControlTestRows& rows, int chart,
                      bool mrSwitches, const ControlTestSettings& settings, PointCodes& codes) {
-  auto& pc = codes.codes[chart];
-  if (static_cast<int>(pc.size()) < P + 1) pc.resize(P + 1);
-  for (int i = 1; i <= P; ++i) pc[i].clear();
+  codes.Reset(chart, P + 1);
   if (P < 1) return;
 
   // Parameters, read once.
@@ -119,14 +128,15 @@ void RunControlTests(const ChartArrayType& table, int P, const ControlTestRows& 
   int chain = 0;  // links j -> j + 1 usable by a window, ending at the current point
   Streak side, trend, beyond, inside, alternating;
   int lastAbove = -1, lastBelow = -1;
-  // Running counts of points beyond one and two standard errors, and the last point
-  // whose centre line or standard error is missing (a zone-rule scan stops there).
-  std::vector<int> zoneCount[2] = {std::vector<int>(P + 1, 0), std::vector<int>(P + 1, 0)};
+  // Running counts of points beyond one and two standard errors (the last 128 of them:
+  // windows are at most 99 points long), and the last point whose centre line or
+  // standard error is missing (a zone-rule scan stops there).
+  constexpr int kRing = 128;
+  int zoneCount[2][kRing] = {};
   int lastNoZone = 0;
   int lastFire[10];
   for (int& f : lastFire) f = 0;
 
-  std::string collected;
   for (int i = 1; i <= P; ++i) {
     const bool xPresent = IsPresent(x[i]);
     if (i > 1) {
@@ -154,7 +164,7 @@ void RunControlTests(const ChartArrayType& table, int P, const ControlTestRows& 
       for (int z = 0; z < 2; ++z) {
         const double c = z + 1.0;
         const bool out = zonesKnown && (x[i] > cl[i] + c * se[i] || x[i] < cl[i] - c * se[i]);
-        zoneCount[z][i] = zoneCount[z][i - 1] + (out ? 1 : 0);
+        zoneCount[z][i % kRing] = zoneCount[z][(i - 1) % kRing] + (out ? 1 : 0);
       }
       if (!clPresent || !IsPresent(se[i])) lastNoZone = i;
     }
@@ -168,7 +178,6 @@ void RunControlTests(const ChartArrayType& table, int P, const ControlTestRows& 
     if (!xPresent) continue;
 
     auto window = [&](int len) { return i >= len && chain >= len - 1; };
-    collected.clear();
     for (int t = 1; t <= ControlTestCount; ++t) {
       if (!active[t]) continue;
       bool fires = false;
@@ -188,7 +197,7 @@ void RunControlTests(const ChartArrayType& table, int P, const ControlTestRows& 
           if (window(w[t])) {
             const int z = t - 7;
             const int from = std::max(i - w[t] + 1, lastNoZone + 1);
-            const int count = from > i ? 0 : zoneCount[z][i] - zoneCount[z][from - 1];
+            const int count = from > i ? 0 : zoneCount[z][i % kRing] - zoneCount[z][(from - 1) % kRing];
             fires = count == zoneK[z];
           }
           break;
@@ -200,13 +209,11 @@ void RunControlTests(const ChartArrayType& table, int P, const ControlTestRows& 
           break;
       }
       if (!fires) continue;
-      const char letter = CodeLetters[t - 1];
       const int first = std::max(i - m[t] + 1, lastFire[t] + 1);
-      for (int j = std::max(first, 1); j < i; ++j) pc[j] += letter;
+      for (int j = std::max(first, 1); j < i; ++j) codes.Add(chart, j, t);
       lastFire[t] = i;
-      collected += letter;
+      codes.Add(chart, i, t);
     }
-    pc[i] = collected;
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,11 +39,29 @@ int TestWindowMax(int t);
 // The report wording of test t with the current parameters; empty for t outside 1..9.
 std::string TestRuleText(const ControlTestSettings& s, int t);
 
-// The codes of the points of the chart being shown: index 0 for the location (or only)
-// chart, 1 for the dispersion chart; entries 1..P. Each holds the letters of the tests
-// that marked the point, in the order they were added.
-struct PointCodes {
-  std::array<std::vector<std::string>, 2> codes;
+// The codes of the points of the chart being shown: chart 0 is the location (or only)
+// chart, 1 the dispersion chart; points 1..P. Each point holds the letters of the tests
+// that marked it, each at most once, in the order they were added. A point's letters are
+// packed into one word (test numbers in 4-bit fields, the count in the top field), so a
+// chart of a million points costs 8 MB, not a million strings.
+class PointCodes {
+ public:
+  // The letters of a point; empty outside the entries.
+  std::string Get(int chart, int point) const;
+  // Entries of a chart (P + 1 after the tests ran over P points; never shrinks).
+  int Size(int chart) const { return chart == 0 || chart == 1 ? static_cast<int>(packed_[chart].size()) : 0; }
+
+  // For RunControlTests: grows a chart to n entries and empties entries 1..n - 1.
+  void Reset(int chart, int n);
+  // Appends test t's letter to a point (the caller keeps letters unique).
+  void Add(int chart, int point, int t) {
+    std::uint64_t& w = packed_[chart][point];
+    const int count = static_cast<int>(w >> 60);
+    w = (w | (static_cast<std::uint64_t>(t) << (4 * count))) + (std::uint64_t{1} << 60);
+  }
+
+ private:
+  std::array<std::vector<std::uint64_t>, 2> packed_;
 };
 
 // A point's code string; empty when there is none.
@@ -54,7 +73,7 @@ struct ControlTestRows {
 };
 
 // Evaluates the switched-on tests over points 1..P of the table and rewrites entries 1..P
-// of codes.codes[chart]. The switch set is MRTestOn when mrSwitches, else StdTestOn.
+// of chart `chart` of codes. The switch set is MRTestOn when mrSwitches, else StdTestOn.
 void RunControlTests(const ChartArrayType& table, int P, const ControlTestRows& rows, int chart,
                      bool mrSwitches, const ControlTestSettings& settings, PointCodes& codes);
 

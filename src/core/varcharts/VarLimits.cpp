@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -143,7 +142,37 @@ class Constants {
   std::map<int, double> chi_[2];
 };
 
-int SizeOf(double n) { return Present(n) ? static_cast<int>(std::nearbyint(n)) : -1; }
+// A whole number held as a double, rounded halves to even (counts and set numbers are
+// nearly always whole already, which skips the library call).
+double Whole(double v) {
+  if (v >= -2e9 && v <= 2e9) {
+    const double k = static_cast<double>(static_cast<long long>(v));
+    if (k == v) return k;
+  }
+  return std::nearbyint(v);
+}
+
+int SizeOf(double n) { return Present(n) ? static_cast<int>(Whole(n)) : -1; }
+
+// The points of one set: 1..P when there is one set, else a slice of the sorted order.
+struct PointRange {
+  const int* list = nullptr;
+  int first = 1;
+  int count = 0;
+  struct It {
+    const int* list;
+    int first, k;
+    int operator*() const { return list ? list[k] : first + k; }
+    It& operator++() {
+      ++k;
+      return *this;
+    }
+    bool operator!=(const It& o) const { return k != o.k; }
+  };
+  It begin() const { return {list, first, 0}; }
+  It end() const { return {list, first, count}; }
+  size_t size() const { return static_cast<size_t>(count); }
+};
 
 // User-defined lines: rows lcl, cl, ucl and the standard error they imply.
 void UserLines(ChartArrayType& t, int P, double u, double c, double l, double sm, int lclRow, int clRow, int uclRow,
@@ -188,14 +217,22 @@ void ComputeVarLimits(ChartArrayType& t, int P, VarChartSettings& s) {
 
   // The sets in ascending order of their numbers, each with its points in plotting order.
   // Grouping (instead of walking every integer between the smallest and largest set
-  // number) keeps sparse or far-apart set numbers cheap.
-  std::vector<int> order(P);
-  std::iota(order.begin(), order.end(), 1);
+  // number) keeps sparse or far-apart set numbers cheap; one set needs no sorting.
   auto setOf = [&](int i) {
     const double v = t[Row::Set][i];
-    return Present(v) ? std::nearbyint(v) : -1e300;
+    return Present(v) ? Whole(v) : -HUGE_VAL;
   };
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return setOf(a) < setOf(b); });
+  bool oneSet = true;
+  for (int i = 2; i <= P && oneSet; ++i) oneSet = setOf(i) == setOf(1);
+  std::vector<std::pair<double, int>> keyed;
+  std::vector<int> order;
+  if (!oneSet) {
+    keyed.resize(P);
+    for (int i = 1; i <= P; ++i) keyed[i - 1] = {setOf(i), i};
+    std::sort(keyed.begin(), keyed.end());
+    order.resize(P);
+    for (int j = 0; j < P; ++j) order[j] = keyed[j].second;
+  }
 
   Constants K;
   const bool subgroups = IsSubgroupLayout(s.LayoutKind);
@@ -204,12 +241,18 @@ void ComputeVarLimits(ChartArrayType& t, int P, VarChartSettings& s) {
   int sigmaMethod = 0;
   bool anyPoint = false;
 
-  std::vector<int> pts;
-  for (size_t from = 0; from < order.size();) {
-    size_t to = from;
-    while (to < order.size() && setOf(order[to]) == setOf(order[from])) ++to;
-    pts.assign(order.begin() + from, order.begin() + to);
-    from = to;
+  for (int from = 0; from < P;) {
+    PointRange pts;
+    if (oneSet) {
+      pts.count = P;
+      from = P;
+    } else {
+      int to = from;
+      while (to < P && keyed[to].first == keyed[from].first) ++to;
+      pts.list = order.data() + from;
+      pts.count = to - from;
+      from = to;
+    }
 
     auto n = [&](int i) { return SizeOf(t[Row::N][i]); };
     // Points with a usable sigma of their own: one-value subgroups have no range or s.
@@ -240,7 +283,19 @@ void ComputeVarLimits(ChartArrayType& t, int P, VarChartSettings& s) {
         if (Present(t[Row::PointSigma][i]) && ownSigma(i)) v.push_back(t[Row::PointSigma][i]);
       return v;
     };
-    auto getA = [&] { if (!A) A = Mean(rowNine()); return *A; };
+    auto getA = [&] {
+      if (!A) {
+        long double sum = 0;
+        long count = 0;
+        for (int i : pts)
+          if (Present(t[Row::PointSigma][i]) && ownSigma(i)) {
+            sum += t[Row::PointSigma][i];
+            ++count;
+          }
+        A = count > 0 ? static_cast<double>(sum / count) : Missing;
+      }
+      return *A;
+    };
     auto getM = [&] { if (!M) M = Median(rowNine()); return *M; };
     auto getSbar = [&] {
       if (!Sbar) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
+#include "core/common/NumberText.h"
 #include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 
@@ -16,17 +16,8 @@ std::string Lower(std::string s) {
   return s;
 }
 
-// A number as typed in an entry: "." as the decimal mark, optional sign and exponent,
-// blanks around it ignored.
-bool ReadEntryNumber(const std::string& text, double& value) {
-  size_t b = text.find_first_not_of(" \t");
-  if (b == std::string::npos) return false;
-  size_t e = text.find_last_not_of(" \t") + 1;
-  if (text[b] == '+') ++b;
-  if (b >= e) return false;
-  auto [p, ec] = std::from_chars(text.data() + b, text.data() + e, value);
-  return ec == std::errc() && p == text.data() + e;
-}
+// A number as typed in an entry, in the program's one number syntax.
+bool ReadEntryNumber(const std::string& text, double& value) { return ScanNumber(text, value) == 0; }
 
 int ReadEntryInteger(const std::string& text, int fallback, int lo, int hi) {
   double v = 0;

@@ -37,7 +37,9 @@ ControlTestSettings Only(int test) {
 std::vector<std::string> Codes(const ChartArrayType& t, int P, const ControlTestSettings& s) {
   PointCodes pc;
   RunControlTests(t, P, kLoc, 0, false, s, pc);
-  return std::vector<std::string>(pc.codes[0].begin() + 1, pc.codes[0].begin() + 1 + P);
+  std::vector<std::string> out;
+  for (int i = 1; i <= P; ++i) out.push_back(GetPointCodes(pc, 0, i));
+  return out;
 }
 
 TEST(ControlTests, DefaultsAndRuleTexts) {

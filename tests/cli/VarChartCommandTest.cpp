@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CliArgs.h"
+#include "support/TempDir.h"
+
+namespace dorove::cli {
+
+namespace {
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome RunCaptured(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  auto* oldOut = std::cout.rdbuf(out.rdbuf());
+  auto* oldErr = std::cerr.rdbuf(err.rdbuf());
+  const int status = RunCli(args);
+  std::cout.rdbuf(oldOut);
+  std::cerr.rdbuf(oldErr);
+  return {status, out.str(), err.str()};
+}
+
+// The number after "key": in the n-th point object (1-based) of a JSON text.
+double PointField(const std::string& json, int point, const std::string& key) {
+  size_t at = json.find("\"points\":[");
+  for (int i = 0; i < point; ++i) at = json.find("{\"n\":", at + 1);
+  at = json.find("\"" + key + "\":", at);
+  return std::stod(json.substr(at + key.size() + 3));
+}
+}  // namespace
+
+TEST(VarChartCommand, XChartAverageMovingRangeAsJson) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("x.kivs", "X\tSet\n1\t1\n3\t1\n2\t1\n4\t1\n");
+  const Outcome o = RunCaptured({"varchart", "--vars", "X", "--json", path});
+  ASSERT_EQ(o.status, ExitOk) << o.err;
+  EXPECT_NE(o.out.find("\"layout_kind\":1"), std::string::npos);
+  EXPECT_NE(o.out.find("\"sigma_method\":4"), std::string::npos);
+  EXPECT_NE(o.out.find("\"name\":\"X\""), std::string::npos);
+  // Moving ranges 2, 1, 2: sigma (5/3) / d2(2) with d2(2) = 1.12838 (published table).
+  const double A = (5.0 / 3.0) / 1.12838;
+  EXPECT_NEAR(PointField(o.out, 1, "loc_ucl"), 2.5 + 3 * A, 1e-12);
+  EXPECT_NEAR(PointField(o.out, 3, "disp"), 1, 1e-15);
+  EXPECT_NE(o.out.find("\"disp\":null"), std::string::npos);  // no moving range at point 1
+
+  // The text lists each point with its limits.
+  const Outcome t = RunCaptured({"varchart", "--vars", "1", path});
+  ASSERT_EQ(t.status, ExitOk);
+  EXPECT_NE(t.out.find("Chart: X"), std::string::npos);
+  EXPECT_NE(t.out.find("\n4\t1\t4\t2\t"), std::string::npos);
+}
+
+TEST(VarChartCommand, RefusalsAndExitStatus) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("x.kivs", "X\tS\n1\t1\n3\t1\n2\t2\n4\t2\n");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--vars", "Nope"}, ExitBadCommandLine, "unknown variable Nope"},
+      {{"--vars", "X", "--loc", "Mean"}, ExitBadCommandLine, "not offered"},
+      {{"--vars", "X", "--loc-limits", "Known Std Dev", "--sigma", "0"}, ExitAnalysisFailed,
+       "Known Sigma Not Valid!"},
+      {{"--vars", "X", "--loc-limits", "User Defined", "--loc-ucl", "1", "--loc-cl", "2"}, ExitAnalysisFailed,
+       "User Defined Location Limits Not Valid!"},
+      {{"--vars", "X", "--sample", "S", "--sets", "S"}, ExitBadCommandLine, "chosen twice"},
+      {{"--vars", "X", "--chart", "Y"}, ExitAnalysisFailed, "no chart named Y"},
+      {{"--vars", "X", "--loc", "None", "--disp", "None"}, ExitBadCommandLine, "chart type"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args{"varchart"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back(path);
+    const Outcome o = RunCaptured(args);
+    EXPECT_EQ(o.status, c.status) << c.err;
+    EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
+  }
+  // A Sample Variable forms subgroups: Mean and Range by default.
+  const Outcome o = RunCaptured({"varchart", "--vars", "X", "--sample", "S", "--json", path});
+  ASSERT_EQ(o.status, ExitOk) << o.err;
+  EXPECT_NE(o.out.find("\"layout_kind\":3"), std::string::npos);
+  EXPECT_DOUBLE_EQ(PointField(o.out, 2, "loc"), 3);
+  EXPECT_DOUBLE_EQ(PointField(o.out, 2, "disp"), 2);
+}
+
+}  // namespace dorove::cli
