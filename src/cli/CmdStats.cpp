@@ -3,16 +3,18 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "cli/CliArgs.h"
 #include "cli/CliData.h"
+#include "cli/CliFilters.h"
 #include "cli/JsonWriter.h"
 #include "core/app/Workspace.h"
 #include "core/common/Constants.h"
 #include "core/common/NumberText.h"
+#include "core/common/UserPrompts.h"
+#include "core/data/AnalysisData.h"
 #include "core/stats/SampleStats.h"
 
 namespace dorove::cli {
@@ -20,7 +22,7 @@ namespace dorove::cli {
 namespace {
 
 const char* kStatsHelp =
-    "usage: dorove-cli stats --var VAR [--group VAR] [--json] DATAFILE\n"
+    "usage: dorove-cli stats --var VAR [--group VAR] [--json] [case filters] DATAFILE\n"
     "Sample statistics and normality tests of one variable.\n"
     "  --var VAR     the variable (name or 1-based column number)\n"
     "  --group VAR   one result per level of this grouping variable\n"
@@ -45,37 +47,33 @@ struct RunResult {
   std::string kurtosisBand;
 };
 
-// A variable by name (row 0 of the table) or by its 1-based column number; 0 when none.
-int FindColumn(const DataDocument& doc, const std::string& text) {
-  for (int c = 1; c <= doc.MaxCol(); ++c)
-    if (doc.ColumnName(c) == text) return c;
-  double v = 0;
-  if (ScanNumber(text, v) == 0 && v == std::trunc(v) && v >= 1 && v <= doc.MaxCol())
-    return static_cast<int>(v);
-  return 0;
-}
-
-// The column's present values, case by case, split by the rounded level of the
-// grouping column (or its text level) when one is given.
-std::vector<Run> CollectRuns(const DataDocument& doc, int col, int groupCol) {
-  const TDataList& list = doc.list;
-  const int cases = doc.table.CaseCount();
+// The runs of the column through the case filters: one run (the column), or one per
+// rounded level of the grouping column, each with the values the analysis assembly loads
+// (cases passing Process If, values passing the missing-value rule, transformed).
+std::vector<Run> CollectRuns(Workspace& ws, int col, int groupCol) {
+  DataDocument& doc = ws.data;
+  for (auto& included : doc.list.IncludeCol) included = false;
+  doc.list.IncludeCol[col] = true;
+  TRunInfo RI;
+  RI.measure = col;
   if (groupCol == 0) {
-    Run run{doc.ColumnName(col), {}};
-    for (int r = 1; r <= cases; ++r) {
-      const double v = list.Value(col, r);
-      if (IsPresent(v)) run.values.push_back(v);
-    }
-    return {run};
-  }
-  std::map<double, std::vector<double>> byLevel;
-  for (int r = 1; r <= cases; ++r) {
-    const double g = list.Value(groupCol, r), v = list.Value(col, r);
-    if (IsPresent(g) && IsPresent(v)) byLevel[std::nearbyint(g)].push_back(v);
+    RI.ColRefRun = LayoutColumns;
+    RI.Afirst = RI.Alast = col;
+  } else {
+    RI.ColRefRun = LayoutRef;
+    RI.index = groupCol;
+    RI.RefArray[0] = 1;
+    RI.RefArray[1] = static_cast<std::uint16_t>(groupCol);
+    SetRunData(ws, RI);
   }
   std::vector<Run> runs;
-  for (auto& [level, values] : byLevel)
-    runs.push_back({doc.GetLevelName(groupCol, static_cast<int>(level)), std::move(values)});
+  SetupIndex(ws, RI);
+  while (GetAR(ws, RI)) {
+    const auto& a = ws.Sample.A_Array;
+    runs.push_back({RI.CurrentName, std::vector<double>(a.begin() + 1, a.begin() + 1 + ws.Sample.N)});
+  }
+  // Without grouping the column is reported even when the filters leave no value.
+  if (groupCol == 0 && runs.empty()) runs.push_back({doc.ColumnName(col), {}});
   return runs;
 }
 
@@ -178,6 +176,7 @@ int RunStats(const std::vector<std::string>& words) {
   OptionSpec spec;
   spec.withValue = {"--var", "--group"};
   spec.flags = {"--json", "--help"};
+  AddFilterOptions(spec);
   std::string error;
   const auto args = ParseArgs(words, spec, error);
   if (!args) {
@@ -185,7 +184,7 @@ int RunStats(const std::vector<std::string>& words) {
     return ExitBadCommandLine;
   }
   if (args->Has("--help")) {
-    std::cout << kStatsHelp;
+    std::cout << kStatsHelp << FilterOptionsHelp();
     return ExitOk;
   }
   if (args->positional.size() != 1) {
@@ -201,7 +200,7 @@ int RunStats(const std::vector<std::string>& words) {
   Workspace ws;
   if (!LoadDataFile(ws.data, args->positional[0])) return ExitAnalysisFailed;
 
-  const int col = FindColumn(ws.data, *var);
+  const int col = FindVariable(ws, *var);
   if (col == 0) {
     std::cerr << "dorove-cli stats: unknown variable " << *var << "\n";
     return ExitBadCommandLine;
@@ -212,16 +211,25 @@ int RunStats(const std::vector<std::string>& words) {
   }
   int groupCol = 0;
   if (const auto group = args->Value("--group")) {
-    groupCol = FindColumn(ws.data, *group);
+    groupCol = FindVariable(ws, *group);
     if (groupCol == 0) {
       std::cerr << "dorove-cli stats: unknown variable " << *group << "\n";
       return ExitBadCommandLine;
     }
   }
 
+  // Questions and messages of the filters (a transform that fails while loading turns
+  // itself off with a message) are answered from a script; messages go to stderr.
+  ScriptedPrompts prompts(PromptAnswer::No);
+  ScopedPrompts scope(prompts);
+  if (!ApplyFilterOptions(*args, ws, error)) {
+    std::cerr << "dorove-cli stats: " << error << "\n";
+    return ExitBadCommandLine;
+  }
   std::vector<RunResult> results;
-  for (const Run& run : CollectRuns(ws.data, col, groupCol))
-    results.push_back(Analyse(ws.Sample, run));
+  for (const Run& run : CollectRuns(ws, col, groupCol)) results.push_back(Analyse(ws.Sample, run));
+  for (const auto& e : prompts.log)
+    if (e.kind == "warning" || e.kind == "error") std::cerr << e.text << "\n";
   if (args->Has("--json")) {
     WriteJson(results);
   } else {

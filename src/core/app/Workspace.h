@@ -1,6 +1,9 @@
 #pragma once
 #include "core/capability/SpecLimits.h"
+#include "core/data/CaseFilters.h"
 #include "core/data/DataDocument.h"
+#include "core/data/RunIndex.h"
+#include "core/data/SampleDataVariables.h"
 #include "core/stats/ConfidenceCorrelation.h"
 #include "core/stats/DistributionState.h"
 #include "core/stats/JohnsonFit.h"
@@ -31,6 +34,13 @@ struct Workspace {
   JohnsonO Johnson;
   // Specification limits of the column last analysed (capability table, chart report).
   SpecLimits Spec;
+  // The case filters: missing-value rule, Process If and transform, with the copies
+  // their dialogs edit.
+  CaseFilterState filters;
+  // Run numbers of the cases, the case lists of runs and levels, the run name lists.
+  RunIndex runs;
+  // How many "Across Rows" columns of each statistic were added in this run.
+  AcrossRowsCounters computedCounters;
 };
 
 }  // namespace dorove

@@ -39,6 +39,26 @@ PromptAnswer ScriptedPrompts::AskYesNoCancel(const std::string& question) {
   return a == PromptAnswer::Ok ? PromptAnswer::Yes : a;
 }
 
+std::optional<int> ScriptedPrompts::AskSubgroupCount(const std::vector<std::string>& labels, int maxValue,
+                                                     int startValue) {
+  (void)maxValue;
+  std::string text;
+  for (const auto& l : labels) text += (text.empty() ? "" : "\n") + l;
+  log.push_back({"subgroups", text});
+  if (subgroupAnswers_.empty()) return startValue;
+  std::optional<int> a = subgroupAnswers_.front();
+  subgroupAnswers_.pop_front();
+  return a;
+}
+
+std::optional<double> ScriptedPrompts::AskMinimumRange(const std::string& label) {
+  log.push_back({"minrange", label});
+  if (rangeAnswers_.empty()) return std::nullopt;
+  std::optional<double> a = rangeAnswers_.front();
+  rangeAnswers_.pop_front();
+  return a;
+}
+
 std::vector<std::string> ScriptedPrompts::Texts(const std::string& kind) const {
   std::vector<std::string> out;
   for (const auto& e : log)

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,19 @@ class UserPrompts {
   virtual PromptAnswer AskYesNo(const std::string& question) = 0;
   // Yes/No/Cancel question.
   virtual PromptAnswer AskYesNoCancel(const std::string& question) = 0;
+  // The "Generate BKB" subgroups prompt: its three size labels, the spin box's largest
+  // and start value. The number of subgroups per run, or nullopt for Cancel.
+  virtual std::optional<int> AskSubgroupCount(const std::vector<std::string>& labels, int maxValue,
+                                              int startValue) {
+    (void)labels, (void)maxValue, (void)startValue;
+    return std::nullopt;
+  }
+  // The "Generate BKB" minimum range prompt with its label: the range, or nullopt for
+  // Cancel.
+  virtual std::optional<double> AskMinimumRange(const std::string& label) {
+    (void)label;
+    return std::nullopt;
+  }
 };
 
 // The prompts core talks to. The application installs its own at start; until then (and
@@ -53,6 +67,14 @@ class ScriptedPrompts : public UserPrompts {
   void Information(const std::string& text) override { log.push_back({"information", text}); }
   PromptAnswer AskYesNo(const std::string& question) override;
   PromptAnswer AskYesNoCancel(const std::string& question) override;
+  // Logged as "subgroups" (labels joined by "\n") and "minrange". Answers come from their
+  // queues; without one the subgroups prompt takes its start value and the minimum range
+  // prompt is cancelled.
+  std::optional<int> AskSubgroupCount(const std::vector<std::string>& labels, int maxValue,
+                                      int startValue) override;
+  std::optional<double> AskMinimumRange(const std::string& label) override;
+  void QueueSubgroupCount(std::optional<int> k) { subgroupAnswers_.push_back(k); }
+  void QueueMinimumRange(std::optional<double> r) { rangeAnswers_.push_back(r); }
 
   // Texts of the logged entries of one kind, in order.
   std::vector<std::string> Texts(const std::string& kind) const;
@@ -64,6 +86,8 @@ class ScriptedPrompts : public UserPrompts {
  private:
   PromptAnswer Next();
   std::deque<PromptAnswer> answers_;
+  std::deque<std::optional<int>> subgroupAnswers_;
+  std::deque<std::optional<double>> rangeAnswers_;
   PromptAnswer defaultAnswer_;
 };
 

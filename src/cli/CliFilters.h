@@ -1,0 +1,31 @@
+#pragma once
+// The case-filter options every analysis command of dorove-cli accepts:
+//   --missing 'REL VALUE' (up to two), --process-if 'VAR REL VALUE' (up to two), --or,
+//   --transform NAME, --a A --b B --c C, --normal-first, --seed N, --blank-commas yes|no.
+// They build the three filters exactly as the desktop program's dialogs do.
+#include <string>
+
+#include "cli/CliArgs.h"
+
+namespace dorove {
+struct Workspace;
+}
+
+namespace dorove::cli {
+
+// Adds the filter options to a command's option table.
+void AddFilterOptions(OptionSpec& spec);
+
+// The help lines of the filter options, for a command's --help.
+const char* FilterOptionsHelp();
+
+// A variable named by its name or its 1-based column number; 0 when there is none.
+int FindVariable(const Workspace& ws, const std::string& text);
+
+// Applies the filter options to the workspace after its data file was loaded. On a bad
+// value (unknown variable, unreadable number, unknown relation or transform, too many
+// conditions) returns false with a one-line reason: the command then exits with
+// ExitBadCommandLine.
+bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& error);
+
+}  // namespace dorove::cli

@@ -1,0 +1,52 @@
+// Per-case statistics over the chosen columns (the three columns after the last
+// variable of the numeric copy): mean, standard deviation (divisor n - 1, two-pass in
+// extended precision) and count of each case's valid values.
+#include <cmath>
+#include <vector>
+
+#include "core/app/Workspace.h"
+#include "core/data/AnalysisData.h"
+
+namespace dorove {
+
+void ComputeCaseStatistics(Workspace& ws) {
+  DataDocument& doc = ws.data;
+  doc.RefreshIfStale();
+  TDataList& d = doc.list;
+  const int maxCol = doc.MaxCol();
+  std::vector<int> cols;
+  for (int c = 1; c <= maxCol; ++c)
+    if (d.IncludeCol[c]) cols.push_back(c);
+  std::vector<double>& meanCol = d.CellValues[maxCol + 1];
+  std::vector<double>& sdCol = d.CellValues[maxCol + 2];
+  std::vector<double>& countCol = d.CellValues[maxCol + 3];
+  TransformRec& t = ws.filters.Transform;
+  std::vector<long double> vals;
+  for (int r = 1; r <= d.Ncount; ++r) {
+    meanCol[r] = sdCol[r] = countCol[r] = MissingValue;
+    if (!ProcessOK(ws.filters.ProcessIf, d, r)) continue;
+    vals.clear();
+    for (int c : cols) {
+      double x = d.Value(c, r);
+      if (!DataValid(ws.filters.Missing, x)) continue;
+      if (TransformOn(t)) {
+        t.Error = false;
+        if (!TransformValue(t, x)) TransformErrorOff(t);
+      }
+      vals.push_back(x);
+    }
+    const size_t n = vals.size();
+    countCol[r] = static_cast<double>(n);
+    if (n == 0) continue;
+    long double sum = 0;
+    for (long double x : vals) sum += x;
+    const long double mean = sum / n;
+    meanCol[r] = static_cast<double>(mean);
+    if (n < 2) continue;
+    long double ss = 0;
+    for (long double x : vals) ss += (x - mean) * (x - mean);
+    sdCol[r] = static_cast<double>(std::sqrt(ss / (n - 1)));
+  }
+}
+
+}  // namespace dorove

@@ -1,0 +1,11 @@
+#pragma once
+// The data table switches filters off when its column numbers change (Process If) or
+// when it is emptied (Process If and the transform); the missing-value rule survives
+// both. Called once by whoever creates the workspace.
+namespace dorove {
+
+struct Workspace;
+
+void InstallFilterHooks(Workspace& ws);
+
+}  // namespace dorove

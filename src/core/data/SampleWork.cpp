@@ -1,0 +1,55 @@
+#include "core/data/SampleWork.h"
+
+#include "core/app/Workspace.h"
+#include "core/data/AnalysisData.h"
+
+namespace dorove {
+
+void SampleOf(Workspace& ws, const std::vector<double>& values) {
+  MaxSizeA_Array(ws, static_cast<int>(values.size()));
+  SampleStats& s = ws.Sample;
+  s.N = static_cast<int>(values.size());
+  for (int i = 0; i < s.N; ++i) s.A_Array[i + 1] = values[i];
+}
+
+long double SampleMeanOf(Workspace& ws) {
+  ws.Sample.SampleMean();
+  return ws.Sample.Mean;
+}
+
+long double SampleMedianOf(Workspace& ws) {
+  ws.Sample.SampleOrderStats();
+  return ws.Sample.Median;
+}
+
+long double SampleVarianceOf(Workspace& ws) {
+  ws.Sample.SampleMeanSD();
+  return ws.Sample.Variance < 0 ? 0.0L : ws.Sample.Variance;
+}
+
+long double RunStatistic(Workspace& ws, int option) {
+  SampleStats& s = ws.Sample;
+  switch (option) {
+    case 8: s.SampleMean(); return s.Mean;
+    case 9: s.SampleOrderStats(); return s.Median;
+    case 10: s.SampleMeanSD(); return s.N < 2 ? 0.0L : s.StdDev;
+    case 11: s.SampleMeanSD(); return s.N < 2 ? 0.0L : s.Variance;
+    case 12: s.SampleMinMax(); return s.Min;
+    case 13: s.SampleMinMax(); return s.Max;
+    case 14: s.SampleMinMax(); return s.Range;
+    case 15: s.SampleMean(); return s.Sum;
+    case 17: return s.N;
+    case 18: s.SampleMode(); return s.Mode;
+    default: return 0.0L;
+  }
+}
+
+void FinishComputedColumn(Workspace& ws) {
+  DataDocument& doc = ws.data;
+  doc.SetAllRowsModified();
+  ++doc.VariablesChangeCount;
+  doc.SetFileModified(true);
+  doc.UpdateData();
+}
+
+}  // namespace dorove

@@ -1,0 +1,24 @@
+#pragma once
+// Small helpers of the computed-variable commands: a set of values into the sample
+// workspace and the statistics they need from it.
+#include <vector>
+
+namespace dorove {
+
+struct Workspace;
+
+// A_Array[1..N] = values.
+void SampleOf(Workspace& ws, const std::vector<double>& values);
+long double SampleMeanOf(Workspace& ws);
+// Sorts A_Array[1..N].
+long double SampleMedianOf(Workspace& ws);
+// Sample variance, divisor N - 1, two-pass (exactly 0 for equal values).
+long double SampleVarianceOf(Workspace& ws);
+// Statistic of the "By Independent Variables" options 8..15, 17, 18 (mean, median,
+// standard deviation, variance, low, high, range, sum, count, mode).
+long double RunStatistic(Workspace& ws, int option);
+// After a computed column was added: rows changed, variables changed, file modified,
+// numeric copy refreshed.
+void FinishComputedColumn(Workspace& ws);
+
+}  // namespace dorove
