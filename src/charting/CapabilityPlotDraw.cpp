@@ -123,14 +123,18 @@ void DrawCapabilityProbabilityPlot(QCustomPlot& plot, const ProbabilityPlotData&
                                           std::clamp(pointSize, 1, 25) * 1.5));
   if (!p.FittedLine.empty()) Line(plot, p.FittedLine, QPen(bw ? QColor(Qt::black) : QColor(Qt::red), 2));
   AddMarkLines(plot, p.Lines, bw);
-  plot.xAxis->setRange(p.SpanLow, p.SpanHigh);
+  // A little room on each side so that lines at the span's ends stay visible.
+  const double margin = (p.SpanHigh - p.SpanLow) * 0.02;
+  plot.xAxis->setRange(p.SpanLow - margin, p.SpanHigh + margin);
   plot.xAxis->setLabel(Q(p.Texts.BottomTitle));
   plot.yAxis->setLabel(Q(p.Texts.LeftTitle));
+  // Room above the lines' height T for their marks.
   if (p.LeftAutoScale) {
-    plot.yAxis->setRange(0, 1.05);
+    plot.yAxis->setRange(0, 1.12);
   } else {
+    const double low = p.LeftAutoMin ? 0 : p.LeftMin;
     const double top = std::max(p.LineHeight, Top(p.Points, p.LeftMin));
-    plot.yAxis->setRange(p.LeftAutoMin ? 0 : p.LeftMin, top);
+    plot.yAxis->setRange(low, top + (top - low) * 0.07);
   }
   AddCountLabel(plot, p.Texts.CountLabel);
   QString title = Q(p.Texts.Title);
