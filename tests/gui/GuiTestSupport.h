@@ -12,6 +12,7 @@
 #include "charting/QtSettingsStore.h"
 #include "core/common/UserPrompts.h"
 #include "gui/app/AppContext.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/common/Help.h"
 
 namespace dorove::gui::test {
@@ -32,8 +33,19 @@ class GuiTest : public ::testing::Test {
       openedUrls.append(u.toString());
       return urlOpenerWorks;
     });
+    // No dialog may block a test: one that is not answered by the test fails it.
+    SetFileDialogAnswer([](const FileDialogRequest& r) {
+      ADD_FAILURE() << "unanswered file dialog " << r.caption.toStdString();
+      return QString();
+    });
+    SetPrintDialogAnswer([](QPrinter&, bool, bool&) {
+      ADD_FAILURE() << "unanswered print dialog";
+      return false;
+    });
   }
   void TearDown() override {
+    SetFileDialogAnswer(nullptr);
+    SetPrintDialogAnswer(nullptr);
     SetUrlOpener(previousOpener_);
     scope_.reset();
     SetSettingsStore(nullptr);

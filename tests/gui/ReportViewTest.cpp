@@ -128,7 +128,6 @@ TEST_F(ReportViewTest, SavesRichAndPlainTextAndPrintsPages) {
   EXPECT_TRUE(r.startsWith("{\\rtf1"));
   EXPECT_TRUE(r.contains("\\page"));
   EXPECT_FALSE(r.contains("-Page-"));
-  SetFileDialogAnswer(nullptr);
 
   // Printing: the page mark starts a second page.
   const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
@@ -143,7 +142,6 @@ TEST_F(ReportViewTest, SavesRichAndPlainTextAndPrintsPages) {
   EXPECT_EQ(PdfPages(pdf), 2);
   SetPrintDialogAnswer([](QPrinter&, bool, bool&) { return false; });
   EXPECT_FALSE(PrintReport(&v, QStringLiteral("Dorove")));
-  SetPrintDialogAnswer(nullptr);
 }
 
 TEST_F(ReportViewTest, NoticeIsReusedAndClosesItself) {

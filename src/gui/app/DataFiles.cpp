@@ -3,12 +3,17 @@
 #include <QWidget>
 
 #include "core/app/MRUFiles.h"
+#include "core/common/StatusCode.h"
 #include "gui/app/AppContext.h"
+#include "gui/data/DataForm.h"
 
 namespace dorove::gui {
 
-void LoadAndShowEditor(const QString&, QWidget*, const QString&) {
-  NotAvailableYet(QStringLiteral("Data Editor"));
+void LoadAndShowEditor(const QString& path, QWidget* caller, const QString& callerName) {
+  TDataForm& form = DataForm();
+  form.LoadFile(path);
+  if (StatusCode == 1) return;  // the user kept the old table
+  form.ShowDataEditor(caller, callerName);
 }
 
 void OpenRecentFile(const QString& path, QWidget* caller) {
@@ -16,14 +21,22 @@ void OpenRecentFile(const QString& path, QWidget* caller) {
   LoadAndShowEditor(path, caller, caller ? caller->windowTitle() : QString());
 }
 
-void ShowDataEditorFrom(QWidget*, const QString&) { NotAvailableYet(QStringLiteral("Data Editor")); }
+void ShowDataEditorFrom(QWidget* caller, const QString& callerName) {
+  DataForm().ShowDataEditor(caller, callerName);
+}
 
-void NewDataAndShowEditor(QWidget*, const QString&) { NotAvailableYet(QStringLiteral("Data Editor")); }
+void NewDataAndShowEditor(QWidget* caller, const QString& callerName) {
+  TDataForm& form = DataForm();
+  if (form.NewTable()) form.ShowDataEditor(caller, callerName);
+}
 
-void OpenDataFileDialog(QWidget*, const QString&) { NotAvailableYet(QStringLiteral("Data Editor")); }
+void OpenDataFileDialog(QWidget* caller, const QString& callerName) {
+  TDataForm& form = DataForm();
+  if (form.OpenFileDialog()) form.ShowDataEditor(caller, callerName);
+}
 
-bool DataModified() { return false; }
+bool DataModified() { return TheWorkspace().data.FileModified; }
 
-bool SaveDataAs() { return true; }
+bool SaveDataAs() { return DataForm().SaveAs(); }
 
 }  // namespace dorove::gui

@@ -1,0 +1,394 @@
+#include "gui/data/DataForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+
+#include "gui/app/AppContext.h"
+#include "gui/app/MainWindow.h"
+#include "gui/app/RecentFilesMenu.h"
+#include "gui/common/Help.h"
+#include "gui/data/DataGridModel.h"
+#include "gui/widgets/ToolIcons.h"
+
+namespace dorove::gui {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+const QString MainFormName = QStringLiteral("Main Form");
+QPointer<TDataForm>& TheForm() {
+  static QPointer<TDataForm> form;
+  return form;
+}
+}  // namespace
+
+TDataForm& DataForm() {
+  if (!TheForm()) {
+    TheForm() = new TDataForm(TheWorkspace().data);
+    OwnForm(TheForm());
+  }
+  return *TheForm();
+}
+
+TDataForm* ExistingDataForm() { return TheForm().data(); }
+
+TDataForm::TDataForm(DataDocument& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
+  setObjectName(QStringLiteral("DataForm"));
+  BuildGrids();
+  BuildMenus();
+  BuildToolBar();
+  BuildStatusBar();
+  InstallHooks();
+  resize(760, 520);
+  // Made on first use with an empty table.
+  doc_.New();
+  TableChanged();
+  UpdateCaption();
+}
+
+TDataForm::~TDataForm() {
+  doc_.hooks = DataHooks();
+  if (TheForm() == this) TheForm() = nullptr;
+}
+
+void TDataForm::BuildGrids() {
+  pages_ = new QTabWidget(this);
+  pages_->setDocumentMode(true);
+  dataModel_ = new TDataGridModel(doc_, this);
+  descModel_ = new TDescGridModel(doc_, this);
+  dataView_ = new TDataGridView(true, pages_);
+  dataView_->setObjectName(QStringLiteral("DataGrid"));
+  dataView_->setModel(dataModel_);
+  descView_ = new TDataGridView(false, pages_);
+  descView_->setObjectName(QStringLiteral("DescGrid"));
+  descView_->setModel(descModel_);
+  pages_->addTab(dataView_, QStringLiteral("Data"));
+  pages_->addTab(descView_, QStringLiteral("Descriptions"));
+  setCentralWidget(pages_);
+  connect(pages_, &QTabWidget::currentChanged, this, [this] {
+    doc_.DataPageActive = DataPageActive();
+    UpdateStatusBarInfo();
+  });
+
+  for (TDataGridView* v : {dataView_, descView_}) {
+    connect(v, &TDataGridView::CurrentCellChanged, this, [this, v](int col, int row) {
+      if (v == ActiveGrid()) SetStatusBarInfo(0, Q(DataDocument::StatusPositionText(col, row)));
+    });
+    v->clearRequested = [this] { Clear(); };
+    v->copyRequested = [this] { Copy(); };
+    v->cutRequested = [this] { Cut(); };
+    v->pasteRequested = [this] { Paste(); };
+    v->caseRowClicked = [this] { CaseRowClicked(); };
+    v->contextMenu = [this](const QPoint& global, PressArea area, int col, int row) {
+      PopupMenu(area, col, row)->popup(global);
+    };
+  }
+  dataView_->tabPastLastColumn = [this] {
+    const int before = doc_.table.VariableCount();
+    if (!doc_.AppendColumn()) return false;
+    dataModel_->Reset();
+    descModel_->Reset();
+    dataView_->SetCurrentCell(before + 1, dataView_->CurrentRow());
+    return true;
+  };
+  dataView_->enterInLastRow = [this] {
+    dataModel_->AppendRows(1, [this] { doc_.AppendRow(); });
+  };
+  dataView_->nameEdited = [this](int col, const QString& name) {
+    if (doc_.ColumnName(col) == name.toStdString()) return;
+    doc_.SetColumnName(col, name.toStdString());
+    dataModel_->NamesChanged();
+    descModel_->NamesChanged();
+  };
+  dataView_->namesEditingEnded = [this] { CaseRowClicked(); };
+}
+
+void TDataForm::BuildMenus() {
+  auto add = [this](QMenu* m, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
+    QAction* a = m->addAction(QString::fromUtf8(caption));
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  auto later = [](const char* what) { return [what] { NotAvailableYet(QString::fromUtf8(what)); }; };
+
+  Menu_File = menuBar()->addMenu(QStringLiteral("&File"));
+  add(Menu_File, "&New", [this] { NewTable(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+  add(Menu_File, "&Open", [this] { OpenFileDialog(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+  add(Menu_File, "&Save", [this] { Save(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  add(Menu_File, "Save &As", [this] { SaveAs(); });
+  Menu_File->addSeparator();
+  add(Menu_File, "&Print...", [this] { PrintGrid(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+  Menu_File->addSeparator();
+  add(Menu_File, "&Hide Form", [this] {
+    hide();
+    Return();
+  });
+  Action_Return = add(Menu_File, "&Return to Main Form", [this] { Return(); });
+  AddRecentFileItems(Menu_File, this);
+
+  Menu_Edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  add(Menu_Edit, "Cu&t", [this] { Cut(); }, QKeySequence(Qt::CTRL | Qt::Key_X));
+  add(Menu_Edit, "&Copy", [this] { Copy(); }, QKeySequence(Qt::CTRL | Qt::Key_C));
+  Action_Paste = add(Menu_Edit, "&Paste", [this] { Paste(); }, QKeySequence(Qt::CTRL | Qt::Key_V));
+  add(Menu_Edit, "C&lear", [this] { Clear(); });  // Del, handled by the grids
+  Menu_Edit->addSeparator();
+  Action_Find = add(Menu_Edit, "&Find && Replace", later("Find & Replace"), QKeySequence(Qt::CTRL | Qt::Key_F));
+  Menu_Edit->addSeparator();
+  Action_DeleteColumns = add(Menu_Edit, "&Delete Column(s)", [this] { DeleteColumns(); });
+  Action_DeleteRows = add(Menu_Edit, "&Delete &Row(s)", [this] { DeleteRows(); });
+  Action_InsertColumns = add(Menu_Edit, "&Insert Column(s)", [this] { InsertColumns(); });
+  Action_InsertRows = add(Menu_Edit, "Insert Ro&w(s)", [this] { InsertRows(); });
+  Menu_Edit->addSeparator();
+  add(Menu_Edit, "C&opy Column Names", [this] { CopyColumnNames(); });
+  add(Menu_Edit, "Copy Names and &All Data", [this] { CopyNamesAndAllData(); });
+  Menu_Edit->addSeparator();
+  add(Menu_Edit, "Change Column &Names", [this] { ChangeColumnNames(); });
+  connect(Menu_Edit, &QMenu::aboutToShow, this, [this] { EnableEditMenu(); });
+  // Shortcuts work whatever the menu showed last; the commands check for themselves.
+  connect(Menu_Edit, &QMenu::aboutToHide, this, [this] {
+    for (QAction* a : Menu_Edit->actions()) a->setEnabled(true);
+  });
+
+  Menu_View = menuBar()->addMenu(QStringLiteral("&View"));
+  add(Menu_View, "&Size Column Widths", [this] { SizeColumnWidths(); });
+  Action_Levels = add(Menu_View, "&View Text Variable Levels", [this] { ToggleLevels(); });
+  Action_Levels->setCheckable(true);
+  Action_Levels->setChecked(true);
+
+  Menu_Data = menuBar()->addMenu(QStringLiteral("&Data"));
+  Action_MissingValues = add(Menu_Data, "&Missing Values...", later("Missing Values"));
+  Action_ProcessIf = add(Menu_Data, "&Process If...", later("Process If"));
+  Action_Transform = add(Menu_Data, "&Transform...", later("Transform"));
+  Menu_Data->addSeparator();
+  add(Menu_Data, "Transpose Rows/Columns", [this] { Transpose(); });
+  Menu_Data->addSeparator();
+  Action_RunNumbers = add(Menu_Data, "Generate &Run Numbers...", later("Generate Run Numbers"));
+  Action_AutoRecode = add(Menu_Data, "&Auto Recode Variables...", later("Auto Recode Variables"));
+  Action_Compute = add(Menu_Data, "&Compute Variables from Sample Data...",
+                       later("Compute Variables from Sample Data"));
+  add(Menu_Data, "Insert &Case Numbers", [this] { InsertCaseNumbers(); });
+  Action_WeightCases = add(Menu_Data, "&Weight Cases...", later("Weight Cases"));
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  add(help, "&Contents", [] { ShowHelpContents(); });
+  add(help, "Data Editor &Help", [] { ShowHelpTopic(7000); }, QKeySequence(Qt::Key_F1));
+}
+
+void TDataForm::BuildToolBar() {
+  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+  bar->setObjectName(QStringLiteral("DataToolBar"));
+  bar->setMovable(false);
+  bar->setIconSize(QSize(22, 22));
+  auto add = [&](const char* icon, const char* hint, auto slot) {
+    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
+    a->setToolTip(QString::fromUtf8(hint));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  Action_ReturnButton = add("return", "Return to Main Form", [this] { Return(); });
+  bar->addSeparator();
+  add("open", "Open File", [this] { OpenFileDialog(); });
+  add("save", "Save File", [this] { Save(); });
+  bar->addSeparator();
+  add("copy", "Copy to Clipboard", [this] { Copy(); });
+  add("paste", "Paste from Clipboard", [this] { Paste(); });
+  add("widths", "Adjust Column Widths", [this] { SizeColumnWidths(); });
+  bar->addSeparator();
+  add("processif", "Process If", [this] { Action_ProcessIf->trigger(); });
+  add("transform", "Transform Values", [this] { Action_Transform->trigger(); });
+  bar->addSeparator();
+  add("main", "Main Form", [] { ShowMainForm(); });
+  add("help", "Help", [] { ShowHelpTopic(7000); });
+  add("hide", "Hide Form", [this] {
+    hide();
+    Return();
+  });
+}
+
+void TDataForm::BuildStatusBar() {
+  const char* initial[5] = {"Row xx  Col xx", "Missing Off", "Transform Off", "Process If Off", "Rows xx  Cols xx"};
+  for (int i = 0; i < 5; ++i) {
+    auto* l = new QLabel(QString::fromUtf8(initial[i]), this);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setContentsMargins(4, 0, 4, 0);
+    statusBar()->addWidget(l);
+    panels_[size_t(i)] = l;
+  }
+}
+
+void TDataForm::InstallHooks() {
+  doc_.hooks.saveAs = [this] { return SaveAs(); };
+  doc_.hooks.addRecentFile = [](const std::string& path) { TheMRUFiles().UpdateList(path); };
+  doc_.hooks.captionChanged = [this] { UpdateCaption(); };
+  doc_.hooks.statusBarChanged = [this] { UpdateStatusBarInfo(); };
+}
+
+TDataGridView* TDataForm::ActiveGrid() const { return DataPageActive() ? dataView_ : descView_; }
+bool TDataForm::DataPageActive() const { return pages_->currentIndex() == 0; }
+void TDataForm::ShowDataPage() { pages_->setCurrentIndex(0); }
+
+void TDataForm::UpdateCaption() { setWindowTitle(Q(doc_.Caption())); }
+
+void TDataForm::SetStatusBarInfo(int panel, const QString& text) {
+  if (panel < 0 || panel > 4) return;
+  QLabel* l = panels_[size_t(panel)];
+  l->setText(text);
+  l->setFixedWidth(l->fontMetrics().horizontalAdvance(text) + 10 + 2 * l->frameWidth() + 8);
+}
+
+QString TDataForm::StatusBarText(int panel) const {
+  return panel >= 0 && panel <= 4 ? panels_[size_t(panel)]->text() : QString();
+}
+
+void TDataForm::UpdateStatusBarInfo() {
+  TDataGridView* g = ActiveGrid();
+  SetStatusBarInfo(0, Q(DataDocument::StatusPositionText(g->CurrentCol(), g->CurrentRow())));
+  for (int i = 1; i <= 3; ++i) SetStatusBarInfo(i, panels_[size_t(i)]->text());
+  SetStatusBarInfo(4, Q(doc_.StatusSizeText()));
+}
+
+void TDataForm::TableChanged() {
+  const int col = dataView_->CurrentCol(), row = dataView_->CurrentRow();
+  dataModel_->Reset();
+  descModel_->Reset();
+  dataView_->SetCurrentCell(col, row);
+  descView_->SetCurrentCell(std::min(col, doc_.table.VariableCount()), 1);
+  UpdateStatusBarInfo();
+  UpdateCaption();
+}
+
+void TDataForm::ShowDataEditor(QWidget* caller, const QString& callerName) {
+  caller_ = caller;
+  callerName_ = callerName;
+  const QString name = callerName.isEmpty() ? MainFormName : callerName;
+  Action_ReturnButton->setToolTip(QStringLiteral("Return to ") + name);
+  Action_ReturnButton->setText(QStringLiteral("Return to ") + name);
+  Action_Return->setText(QStringLiteral("&Return to ") + name);
+  ShowForm(this);
+}
+
+QString TDataForm::ReturnHint() const { return Action_ReturnButton->toolTip(); }
+
+void TDataForm::Return() {
+  QWidget* target = caller_ ? caller_.data() : static_cast<QWidget*>(MainForm());
+  caller_ = nullptr;
+  callerName_.clear();
+  Action_ReturnButton->setToolTip(QStringLiteral("Return to Main Form"));
+  Action_ReturnButton->setText(QStringLiteral("Return to Main Form"));
+  Action_Return->setText(QStringLiteral("&Return to Main Form"));
+  ShowForm(target);
+}
+
+void TDataForm::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange) return;
+  if (isActiveWindow()) {
+    UpdateStatusBarInfo();
+    return;
+  }
+  // Leaving the editor refreshes the numeric copy and moves the change counters on; not
+  // while a command of the editor is running (its own message boxes take the focus).
+  QTimer::singleShot(0, this, [this] {
+    if (busy_ || isActiveWindow()) return;
+    if (doc_.DataStale) QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool wasStale = doc_.DataStale;
+    doc_.LeaveEditor();
+    if (wasStale) {
+      QApplication::restoreOverrideCursor();
+      dataView_->viewport()->update();
+    }
+  });
+}
+
+void TDataForm::closeEvent(QCloseEvent* e) {
+  // Closing the editor hides it, as Hide Form does.
+  e->accept();
+  Return();
+}
+
+void TDataForm::EnableEditMenu() {
+  const PressArea press = ActiveGrid()->LastPress();
+  const bool data = DataPageActive();
+  Action_DeleteColumns->setEnabled(data && press == PressArea::NameRow);
+  Action_InsertColumns->setEnabled(data && press == PressArea::NameRow);
+  Action_DeleteRows->setEnabled(data && press == PressArea::CaseColumn);
+  Action_InsertRows->setEnabled(data && press == PressArea::CaseColumn);
+  const QMimeData* clip = QApplication::clipboard()->mimeData();
+  Action_Paste->setEnabled(clip && clip->hasText());
+}
+
+QMenu* TDataForm::PopupMenu(PressArea area, int col, int row) {
+  delete popup_;
+  popup_ = new QMenu(this);
+  TDataGridView* g = ActiveGrid();
+  g->SetLastPress(area);
+  const bool data = DataPageActive();
+  auto add = [this](const char* caption, auto slot, bool enabled) {
+    QAction* a = popup_->addAction(QString::fromUtf8(caption));
+    a->setEnabled(enabled);
+    connect(a, &QAction::triggered, this, slot);
+  };
+  const QMimeData* clip = QApplication::clipboard()->mimeData();
+  const bool names = data && area == PressArea::NameRow, cases = data && area == PressArea::CaseColumn;
+  add("Cu&t", [this] { Cut(); }, true);
+  add("&Copy", [this] { Copy(); }, true);
+  add("&Paste", [this] { Paste(); }, clip && clip->hasText());
+  add("C&lear Contents", [this] { Clear(); }, true);
+  popup_->addSeparator();
+  add("&Delete Column(s)", [this] { DeleteColumns(); }, names);
+  add("Delete &Row(s)", [this] { DeleteRows(); }, cases);
+  add("&Insert Column(s)", [this] { InsertColumns(); }, names);
+  add("Insert Ro&w(s)", [this] { InsertRows(); }, cases);
+  popup_->addSeparator();
+  add("Change Column &Names", [this, col] { ChangeColumnNames(col); }, names);
+
+  // A single cell, or a selection away from the pointer, becomes the cell under the
+  // pointer: the whole row on the case numbers, the whole column on the names.
+  const int lastCol = g->model()->columnCount(), lastRow = g->model()->rowCount();
+  if (lastCol > 0 && lastRow > 0) {
+    const int c = std::clamp(col == 0 ? 1 : col, 1, lastCol);
+    const int r = std::clamp(row == 0 ? 1 : row, 1, lastRow);
+    const GridRect sel = g->Selection();
+    const bool single = sel.left == sel.right && sel.top == sel.bottom;
+    const bool contains = c >= sel.left && c <= sel.right && r >= sel.top && r <= sel.bottom &&
+                          (area != PressArea::CaseColumn || sel.left == 1) &&
+                          (area != PressArea::NameRow || sel.top == 1);
+    if (single || !contains) {
+      GridRect b{c, r, c, r};
+      if (area == PressArea::CaseColumn) b = GridRect{1, r, lastCol, r};
+      if (area == PressArea::NameRow) b = GridRect{c, 1, c, lastRow};
+      g->SelectBlock(b, c, r);
+    }
+  }
+  return popup_;
+}
+
+void TDataForm::CaseRowClicked() {
+  doc_.ISEditing = false;
+  const std::string before = [this] {
+    std::string all;
+    for (int c = 1; c <= doc_.table.VariableCount(); ++c) all += doc_.table.Name(c) + '\n';
+    return all;
+  }();
+  doc_.RestoreDefaultNames();
+  std::string after;
+  for (int c = 1; c <= doc_.table.VariableCount(); ++c) after += doc_.table.Name(c) + '\n';
+  if (before != after) {
+    dataModel_->NamesChanged();
+    descModel_->NamesChanged();
+  }
+  TDataGridView* g = ActiveGrid();
+  SetStatusBarInfo(0, Q(DataDocument::StatusPositionText(g->CurrentCol(), g->CurrentRow())));
+}
+
+}  // namespace dorove::gui

@@ -1,0 +1,123 @@
+// The data editor's file commands: New, Open, Save, Save As, loading with its progress
+// window, and printing the grid.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+
+#include "core/app/ProductConstants.h"
+#include "core/data/DataFile.h"
+#include "gui/app/AppContext.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/data/BusyScope.h"
+#include "gui/data/ConfigureSaveDialog.h"
+#include "gui/data/DataForm.h"
+#include "gui/data/DataGridModel.h"
+#include "gui/output/GridOutput.h"
+
+namespace dorove::gui {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+bool TDataForm::NewTable() {
+  BusyScope busy(busy_);
+  if (!doc_.New()) return false;
+  TableChanged();
+  dataView_->SetDefaultColumnWidth(50);
+  descView_->SetDefaultColumnWidth(50);
+  dataView_->SetCurrentCell(1, 1);
+  return true;
+}
+
+bool TDataForm::LoadFile(const QString& path) {
+  BusyScope busy(busy_);
+  QProgressDialog progress(QStringLiteral("Loading File..."), QString(), 0, 100, this);
+  progress.setWindowTitle(QStringLiteral("Loading File..."));
+  progress.setWindowModality(Qt::ApplicationModal);
+  progress.setCancelButton(nullptr);
+  progress.setMinimumDuration(300);
+  progress.setAutoClose(false);
+  progress.setAutoReset(false);
+  QElapsedTimer sincePaint;
+  sincePaint.start();
+  doc_.hooks.progress = [&](long long bytes, long long size) {
+    progress.setValue(size > 0 ? int(bytes * 100 / size) : 0);
+    if (sincePaint.elapsed() >= 30) {  // let the windows paint
+      QApplication::processEvents();
+      sincePaint.restart();
+    }
+  };
+  dataModel_->SetFrozen(true);
+  descModel_->SetFrozen(true);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const LoadReport report = FileToDataGrid(doc_, path.toStdString());
+  doc_.hooks.progress = nullptr;
+  progress.close();
+  dataModel_->SetFrozen(false);
+  descModel_->SetFrozen(false);
+  dataView_->SetDefaultColumnWidth(50);
+  descView_->SetDefaultColumnWidth(50);
+  dataView_->WidenToContents(2000);
+  descView_->WidenToContents(4);
+  ShowDataPage();
+  dataView_->SetCurrentCell(1, 1);
+  descView_->SetCurrentCell(1, 1);
+  QApplication::restoreOverrideCursor();
+  UpdateStatusBarInfo();
+  UpdateCaption();
+  return report.loaded;
+}
+
+bool TDataForm::OpenFileDialog() {
+  FileDialogRequest r;
+  r.caption = QStringLiteral("Open");
+  r.directory = Q(TheMRUFiles().LastPath());
+  r.filters = QtNameFilters(OpenDialogFilter);
+  const QString name = AskFileName(this, r);
+  return !name.isEmpty() && LoadFile(name);
+}
+
+bool TDataForm::Save() {
+  BusyScope busy(busy_);
+  const bool saved = SaveCommand(doc_);
+  UpdateCaption();
+  return saved;
+}
+
+bool TDataForm::SaveAs() {
+  BusyScope busy(busy_);
+  const GridRect sel = dataView_->Selection();
+  SaveChoices choices;
+  if (!ConfigureSave(this, MakeConfigureSaveModel(doc_, dataView_->SelectedCellCount()), choices)) return false;
+  FileDialogRequest r;
+  r.save = true;
+  r.caption = QStringLiteral("Save As");
+  r.directory = Q(TheMRUFiles().LastPath());
+  r.proposedName = Q(doc_.DataFilename);
+  r.filters = QtNameFilters(SaveDialogFilter);
+  r.defaultSuffix = QStringLiteral("kiv");
+  const QString name = AskFileName(this, r);
+  if (name.isEmpty()) return false;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool saved = SaveFile(doc_, name.toStdString(), choices.names, choices.selection ? &sel : nullptr,
+                              choices.descriptions);
+  QApplication::restoreOverrideCursor();
+  UpdateCaption();
+  return saved;
+}
+
+bool TDataForm::PrintGrid() {
+  BusyScope busy(busy_);
+  const bool data = DataPageActive();
+  TDataGridView* g = ActiveGrid();
+  const DataTable& t = doc_.table;
+  const GridRect s = g->Selection();
+  const GridPrintRange whole{1, 1, t.VariableCount(), data ? std::max(1, t.CaseCount()) : 4};
+  auto cell = [&t, data](int c, int r) { return data ? t.DataGridCell(c, r) : t.DescGridCell(c, r); };
+  const QString header = doc_.DataFilename.empty() ? Q(doc_.Caption()) : Q(doc_.DataFilename);
+  return PrintGridCells(this, cell, whole, GridPrintRange{s.left, s.top, s.right, s.bottom},
+                        g->SelectedCellCount() > 1, header, data ? QStringLiteral("Data") : QStringLiteral("Descriptions"));
+}
+
+}  // namespace dorove::gui

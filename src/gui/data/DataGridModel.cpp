@@ -1,0 +1,148 @@
+#include "gui/data/DataGridModel.h"
+
+#include <QColor>
+
+namespace dorove::gui {
+
+namespace {
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+const int Right = Qt::AlignRight | Qt::AlignVCenter;
+}  // namespace
+
+TDataGridModel::TDataGridModel(DataDocument& doc, QObject* parent)
+    : QAbstractTableModel(parent), doc_(doc) {}
+
+int TDataGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() || frozen_ ? 0 : doc_.table.CaseCount();
+}
+
+int TDataGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() || frozen_ ? 0 : doc_.table.VariableCount();
+}
+
+void TDataGridModel::SetFrozen(bool frozen) {
+  beginResetModel();
+  frozen_ = frozen;
+  endResetModel();
+}
+
+QVariant TDataGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int col = index.column() + 1, row = index.row() + 1;
+  if (col > doc_.table.VariableCount() || row > doc_.table.CaseCount()) return {};
+  const bool fresh = !doc_.DataStale;
+  const bool textColumn = col < int(doc_.list.StringVar.size()) && doc_.list.StringVar[size_t(col)];
+  switch (role) {
+    case Qt::DisplayRole: {
+      const CellView text = doc_.table.Text(col, row);
+      if (showLevels && fresh && textColumn && !text.empty() && col < int(doc_.list.CellValues.size()) &&
+          row < int(doc_.list.CellValues[size_t(col)].size()))
+        return Q(text) + '[' + QString::number(doc_.list.CellValues[size_t(col)][size_t(row)]) + ']';
+      return Q(text);
+    }
+    case Qt::EditRole:
+      return Q(doc_.table.Text(col, row));
+    case Qt::TextAlignmentRole:
+      return Right;
+    case Qt::BackgroundRole: {
+      if (caseRejected && caseRejected(row)) return ExcludedCaseColour;
+      const CellView text = doc_.table.Text(col, row);
+      if (valueRejected && !text.empty() && valueRejected(col, text)) return RejectedValueColour;
+      if (textColumn) return TextColumnColour;
+      return {};
+    }
+    case Qt::ForegroundRole: {
+      const CellView text = doc_.table.Text(col, row);
+      if (valueRejected && !text.empty() && valueRejected(col, text) && !(caseRejected && caseRejected(row)))
+        return QColor(Qt::white);
+      return {};
+    }
+    default:
+      return {};
+  }
+}
+
+bool TDataGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  doc_.SetCellText(index.column() + 1, index.row() + 1, value.toString().toStdString());
+  emit dataChanged(index, index);
+  return true;
+}
+
+QVariant TDataGridModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (role == Qt::DisplayRole) {
+    if (o == Qt::Horizontal) return Q(doc_.ColumnName(section + 1));
+    return section + 1;
+  }
+  if (role == Qt::TextAlignmentRole && o == Qt::Horizontal) return Right;
+  return {};
+}
+
+Qt::ItemFlags TDataGridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+void TDataGridModel::Reset() {
+  beginResetModel();
+  endResetModel();
+}
+
+void TDataGridModel::NamesChanged() {
+  if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+TDescGridModel::TDescGridModel(DataDocument& doc, QObject* parent)
+    : QAbstractTableModel(parent), doc_(doc) {}
+
+int TDescGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() || frozen_ ? 0 : 4; }
+
+int TDescGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() || frozen_ ? 0 : doc_.table.VariableCount();
+}
+
+void TDescGridModel::SetFrozen(bool frozen) {
+  beginResetModel();
+  frozen_ = frozen;
+  endResetModel();
+}
+
+QVariant TDescGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int col = index.column() + 1, row = index.row() + 1;
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return Q(doc_.DescText(col, row));
+  if (role == Qt::TextAlignmentRole) return Right;
+  return {};
+}
+
+bool TDescGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  doc_.SetDescText(index.column() + 1, index.row() + 1, value.toString().toStdString());
+  emit dataChanged(index, index);
+  return true;
+}
+
+QVariant TDescGridModel::headerData(int section, Qt::Orientation o, int role) const {
+  if (role == Qt::DisplayRole) {
+    if (o == Qt::Horizontal) return Q(doc_.ColumnName(section + 1));
+    return Q(doc_.table.DescGridCell(0, section + 1));
+  }
+  if (role == Qt::TextAlignmentRole && o == Qt::Horizontal) return Right;
+  return {};
+}
+
+Qt::ItemFlags TDescGridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+void TDescGridModel::Reset() {
+  beginResetModel();
+  endResetModel();
+}
+
+void TDescGridModel::NamesChanged() {
+  if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+}  // namespace dorove::gui

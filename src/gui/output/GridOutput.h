@@ -1,0 +1,33 @@
+#pragma once
+#include <QPoint>
+#include <QString>
+
+#include "core/output/GridPrint.h"
+
+class QTableView;
+class QWidget;
+
+namespace dorove::gui {
+
+// Prints a text grid after the print dialog, which offers the selection when it is more
+// than one cell; the orientation chosen is remembered for the next grid print (portrait
+// at start). False when cancelled.
+bool PrintGridCells(QWidget* parent, const GridCellText& cell, const GridPrintRange& whole,
+                    const GridPrintRange& selection, bool offerSelection, const QString& header,
+                    const QString& title);
+
+// The same services for any table view (the result windows' grids): the header row and
+// column are the name row and label column of the printed and copied grid.
+// Copy: the selected block as tab-separated lines with CR LF; after SelectAllGrid the
+// headers are copied too.
+void CopyGrid(QTableView* view);
+// Selects every cell, the headers included.
+void SelectAllGrid(QTableView* view);
+// True when the point (in the view's coordinates) lies on the top-left corner cell.
+bool IsGridCorner(const QTableView* view, const QPoint& p);
+// True when the cell (counting from 1) lies inside the selection.
+bool InGridSelection(const QTableView* view, int col, int row);
+// Prints the view's grid with its headers.
+bool PrintGridView(QTableView* view, const QString& header, const QString& title);
+
+}  // namespace dorove::gui
