@@ -142,5 +142,23 @@ TEST(CapAnalysis, SampleVariableSubgroups) {
   EXPECT_NEAR(a.cap.SigmaPot, std::sqrt(2.0) / std::sqrt(0.45493642311957), 1e-6);
 }
 
+TEST(CapAnalysis, LevelLayoutsKeepTheGroupValues) {
+  // Group values 10 and 20 are the runs of "Subgroups in Rows" by one group column; run
+  // numbering must not turn them into 1..2 (no case has the level 1 or 2).
+  Analysis a("A\tB\tG\n1\t2\t10\n3\t5\t10\n7\t8\t20\n9\t12\t20\n");
+  a.setup.IncludeMeasure(1);
+  a.setup.IncludeMeasure(2);
+  a.setup.IncludeGroup(3);
+  a.setup.SetLayoutIndex(1);
+  a.Open();
+  EXPECT_EQ(a.cap.Run.ColRefRun, 6);
+  ASSERT_EQ(a.cap.SelectionList, (std::vector<std::string>{"(All)", "10", "20"}));
+  a.cap.Selection = 2;
+  ASSERT_TRUE(BuildStatsTable(a.ws, a.cap));
+  EXPECT_EQ(Value(a.cap.Table, "Mean"), "9.0000");  // 7, 8, 9, 12
+  // Two cases of two values: SDs 0.7071 and 2.1213, median 1.4142 with n 2 (closed form).
+  EXPECT_NEAR(a.cap.SigmaPot, std::sqrt(2.0) / std::sqrt(0.45493642311957), 1e-6);
+}
+
 }  // namespace
 }  // namespace dorove
