@@ -1,13 +1,284 @@
+// dorove-cli attrchart: the p, np, c and u charts of the attributes chart setup, one chart
+// per run, as a point table with the control codes and the limit summary.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli/CliArgs.h"
+#include "cli/CliData.h"
+#include "cli/CliFilters.h"
+#include "cli/JsonWriter.h"
+#include "core/app/Workspace.h"
+#include "core/attrcharts/AttrChart.h"
+#include "core/attrcharts/AttrSummary.h"
+#include "core/common/NumberText.h"
+#include "core/common/StatusCode.h"
+#include "core/common/TextUtils.h"
+#include "core/common/UserPrompts.h"
+#include "core/data/AnalysisData.h"
 
 namespace dorove::cli {
 
+namespace {
+
+const char* kAttrChartHelp =
+    "usage: dorove-cli attrchart [OPTIONS] [case filters] DATAFILE\n"
+    "The p, np, c and u control charts, one per run.\n"
+    "  --type p|np|c|u                       chart type (default p)\n"
+    "  --measures VARS                       page \"Columns\": each measure is a run\n"
+    "  --measure VAR --groups VARS           page \"Reference\": runs by grouping variables\n"
+    "  --sample-size-var VAR | --sample-size N\n"
+    "  --sets VAR --labels VAR --show-breaks\n"
+    "  --limits NAME     None, Exact, \"Normal Approximation\", \"Average Moving Range\",\n"
+    "                    \"Median Moving Range\", \"Standard Deviation\", \"Centerline Only\",\n"
+    "                    \"User Defined\" (default Exact)\n"
+    "  --center NAME     Mean, Median, \"Known Parameter\" (default Mean)\n"
+    "  --known X --std-err K --ucl X --cl X --lcl X\n"
+    "  --json            one JSON object on standard output\n";
+
+int BadLine(const std::string& reason) {
+  std::cerr << "dorove-cli attrchart: " << reason << "\n";
+  return ExitBadCommandLine;
+}
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+template <size_t K>
+int IndexOfName(const std::array<const char*, K>& names, const std::string& text) {
+  for (size_t i = 0; i < K; ++i)
+    if (Lower(names[i]) == Lower(text)) return static_cast<int>(i);
+  return -1;
+}
+
+// A comma-separated list of variables.
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = text.find(',', start);
+    out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) return out;
+    start = comma + 1;
+  }
+}
+
+bool IsNumber(const std::string& text) {
+  double v = 0;
+  const int saved = StatusCode;
+  const bool ok = ReadNumber(TrimSpaces(text), v);
+  StatusCode = saved;
+  return ok;
+}
+
+std::string Num(double x) {
+  if (x == MissingValue) return "-";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.6g", x);
+  return buf;
+}
+
+struct Chart {
+  std::string name, title;
+  int firstSet = 0, lastSet = 0;
+  std::vector<std::array<double, AttrRow::Rows>> points;
+  std::vector<std::string> codes;
+  std::vector<std::string> summary;
+};
+
+Chart TakeChart(const Workspace& ws) {
+  const AttrChartState& a = ws.AttrChart;
+  Chart c;
+  c.name = a.Run.CurrentName;
+  c.title = a.Settings.TypeText + " Chart: " +
+            (a.Run.ColRefRun == LayoutColumns ? ws.data.ColumnTitleOrName(a.Run.v)
+                                              : a.Run.MeasureName + " (" + a.Run.CurrentName + ")");
+  c.firstSet = a.Settings.FirstSet;
+  c.lastSet = a.Settings.LastSet;
+  for (int i = 1; i <= a.N; ++i) {
+    std::array<double, AttrRow::Rows> p{};
+    for (int r = 0; r < AttrRow::Rows; ++r) p[r] = a.Table[r][i];
+    c.points.push_back(p);
+    c.codes.push_back(GetPointCodes(a.Codes, 0, i));
+  }
+  c.summary = AttrSummaryLines(a.Settings, a.Table, a.N);
+  return c;
+}
+
+void WriteJson(const std::vector<Chart>& charts) {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("charts");
+  json.BeginArray();
+  static const char* keys[AttrRow::Rows] = {"count", "n", "stat", "lcl", "cl", "ucl", "x", "set", "sigma", "break"};
+  for (const Chart& c : charts) {
+    json.BeginObject();
+    json.Field("name", c.name);
+    json.Field("first_set", c.firstSet);
+    json.Field("last_set", c.lastSet);
+    json.Key("points");
+    json.BeginArray();
+    for (size_t i = 0; i < c.points.size(); ++i) {
+      json.BeginObject();
+      for (int r = 0; r < AttrRow::Rows; ++r) json.Field(keys[r], c.points[i][r]);
+      json.Field("codes", c.codes[i]);
+      json.EndObject();
+    }
+    json.EndArray();
+    json.Key("summary");
+    json.BeginArray();
+    for (const auto& line : c.summary) json.String(line);
+    json.EndArray();
+    json.EndObject();
+  }
+  json.EndArray();
+  json.EndObject();
+  std::cout << json.Text() << "\n";
+}
+
+void WriteText(const std::vector<Chart>& charts) {
+  for (const Chart& c : charts) {
+    std::cout << c.title << "\n\n";
+    std::cout << PadLeft("Point", 6) << PadLeft("Count", 12) << PadLeft("n", 12) << PadLeft("Statistic", 14)
+              << PadLeft("LCL", 14) << PadLeft("CL", 14) << PadLeft("UCL", 14) << "  Codes\n";
+    for (size_t i = 0; i < c.points.size(); ++i) {
+      const auto& p = c.points[i];
+      std::cout << PadLeft(std::to_string(i + 1), 6) << PadLeft(Num(p[AttrRow::Count]), 12)
+                << PadLeft(Num(p[AttrRow::N]), 12) << PadLeft(Num(p[AttrRow::Stat]), 14)
+                << PadLeft(Num(p[AttrRow::LCL]), 14) << PadLeft(Num(p[AttrRow::CL]), 14)
+                << PadLeft(Num(p[AttrRow::UCL]), 14) << (c.codes[i].empty() ? "" : "  " + c.codes[i]) << "\n";
+    }
+    std::cout << "\n";
+    for (const auto& line : c.summary) std::cout << line << "\n";
+    std::cout << "\n";
+  }
+}
+
+}  // namespace
+
 int RunAttrChart(const std::vector<std::string>& words) {
-  (void)words;
-  std::cerr << "dorove-cli: the attrchart command is not available yet\n";
-  return ExitAnalysisFailed;
+  OptionSpec spec;
+  spec.withValue = {"--type",  "--measures", "--measure", "--groups", "--sample-size-var", "--sample-size",
+                    "--sets",  "--labels",   "--limits",  "--center", "--known",           "--std-err",
+                    "--ucl",   "--cl",       "--lcl"};
+  spec.flags = {"--show-breaks", "--json", "--help"};
+  AddFilterOptions(spec);
+  std::string error;
+  const auto args = ParseArgs(words, spec, error);
+  if (!args) return BadLine(error);
+  if (args->Has("--help")) {
+    std::cout << kAttrChartHelp << FilterOptionsHelp();
+    return ExitOk;
+  }
+  if (args->positional.size() != 1) return BadLine("give one data file");
+  for (const char* opt : {"--sample-size", "--known", "--std-err", "--ucl", "--cl", "--lcl"})
+    if (const auto v = args->Value(opt); v && !IsNumber(*v)) return BadLine(std::string("unreadable number for ") + opt + ": " + *v);
+  const bool reference = args->Has("--groups") || args->Has("--measure");
+  if (reference && args->Has("--measures")) return BadLine("give --measures, or --measure and --groups");
+  if (args->Has("--sample-size") && args->Has("--sample-size-var"))
+    return BadLine("give either --sample-size or --sample-size-var");
+
+  Workspace ws;
+  if (!LoadDataFile(ws.data, args->positional.front())) return ExitAnalysisFailed;
+  if (!ApplyFilterOptions(*args, ws, error)) return BadLine(error);
+
+  AttrSetupModel m;
+  std::vector<std::string> headers;
+  for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
+  m.Reset(headers);
+  // The choices first: they decide what the window offers for the columns.
+  if (const auto t = args->Value("--type")) {
+    const int i = IndexOfName(AttrTypeNames, *t);
+    if (i < 0) return BadLine("unknown chart type " + *t);
+    m.SelectType(i);
+  }
+  if (const auto l = args->Value("--limits")) {
+    const int i = IndexOfName(AttrCalcNames, *l);
+    if (i < 0) return BadLine("unknown limit calculation " + *l);
+    m.SelectCalc(i);
+  }
+  if (const auto c = args->Value("--center")) {
+    const int i = IndexOfName(AttrCenterNames, *c);
+    if (i < 0) return BadLine("unknown centerline " + *c);
+    m.SelectCenter(i);
+  }
+  auto variable = [&](const std::string& name, int& col) {
+    col = FindVariable(ws, TrimSpaces(name));
+    if (col == 0) error = "unknown variable " + name;
+    return col != 0;
+  };
+  int col = 0;
+  const int page = reference ? AttrPage::Reference : AttrPage::Columns;
+  if (reference) {
+    if (ws.data.MaxCol() <= 1) return BadLine("--measure and --groups need more than one column");
+    m.SelectPage(AttrPage::Reference);
+    if (const auto v = args->Value("--measure")) {
+      if (!variable(*v, col)) return BadLine(error);
+      m.ChooseRefMeasure(col);
+    }
+    if (const auto v = args->Value("--groups"))
+      for (const auto& name : SplitList(*v)) {
+        if (!variable(name, col)) return BadLine(error);
+        m.IncludeGroup(col);
+        if (std::find(m.Groups.begin(), m.Groups.end(), col) == m.Groups.end())
+          return BadLine("variable chosen twice: " + name);
+      }
+  } else if (const auto v = args->Value("--measures")) {
+    for (const auto& name : SplitList(*v)) {
+      if (!variable(name, col)) return BadLine(error);
+      m.IncludeMeasure(col);
+      if (std::find(m.Measures.begin(), m.Measures.end(), col) == m.Measures.end())
+        return BadLine("variable chosen twice: " + name);
+    }
+  }
+  if (const auto n = args->Value("--sample-size")) {
+    m.SetConstantSampleSize(page, true);
+    m.Pages[page].ConstantText = *n;
+  } else if (const auto v = args->Value("--sample-size-var")) {
+    if (!variable(*v, col)) return BadLine(error);
+    m.SetConstantSampleSize(page, false);
+    m.ChooseSampleSize(page, col);
+    if (m.Pages[page].SampleSizeColumn != col) return BadLine("cannot take " + *v + " as the sample size");
+  }
+  if (const auto v = args->Value("--sets")) {
+    if (!variable(*v, col)) return BadLine(error);
+    m.ChooseSets(page, col);
+    if (m.Pages[page].SetColumn != col) return BadLine("cannot take " + *v + " as the set variable");
+  }
+  if (const auto v = args->Value("--labels")) {
+    if (!variable(*v, col)) return BadLine(error);
+    m.AxisLabelIndex = col;
+  }
+  if (const auto v = args->Value("--known")) m.KnownText = *v;
+  if (const auto v = args->Value("--std-err")) m.StdErrText = *v;
+  const char* user[3] = {"--ucl", "--cl", "--lcl"};
+  for (int i = 0; i < 3; ++i) {
+    m.UserChecked[i] = args->Has(user[i]);
+    m.UserText[i] = args->Value(user[i]).value_or("");
+  }
+  m.SelectCalc(m.CalcIndex);
+  ws.AttrChart.ShowBreaks = args->Has("--show-breaks");
+
+  ScriptedPrompts prompts;
+  ScopedPrompts scoped(prompts);
+  if (!ValidateAttrSetup(ws, m)) {
+    for (const auto& text : prompts.Texts("error")) std::cerr << text << "\n";
+    if (prompts.Count("error") == 0) std::cerr << "dorove-cli attrchart: no measure or grouping variable chosen\n";
+    return ExitAnalysisFailed;
+  }
+  std::vector<Chart> charts;
+  SetupIndex(ws, ws.AttrChart.Run);
+  while (NextAttrRun(ws)) charts.push_back(TakeChart(ws));
+  if (charts.empty()) std::cerr << "dorove-cli attrchart: no run has points\n";
+  if (args->Has("--json")) WriteJson(charts);
+  else WriteText(charts);
+  return ExitOk;
 }
 
 }  // namespace dorove::cli

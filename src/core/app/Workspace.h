@@ -1,4 +1,5 @@
 #pragma once
+#include "core/attrcharts/AttrChart.h"
 #include "core/capability/SpecLimits.h"
 #include "core/data/CaseFilters.h"
 #include "core/data/DataDocument.h"
@@ -41,6 +42,8 @@ struct Workspace {
   RunIndex runs;
   // How many "Across Rows" columns of each statistic were added in this run.
   AcrossRowsCounters computedCounters;
+  // The attributes chart: settings, run description, point table of the current run.
+  AttrChartState AttrChart;
 };
 
 }  // namespace dorove

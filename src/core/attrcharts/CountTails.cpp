@@ -1,8 +1,9 @@
 // Tails of the binomial and Poisson counts for the exact attribute limits.
 //  - Binomial tails: the regularised incomplete beta function, P(X >= a) = I_P(a, N-a+1)
-//    and P(X <= h-1) = I_(1-P)(N-h+1, h) (Abramowitz and Stegun 26.5.24), evaluated by
-//    the shared continued fraction (relative tolerance 3e-7, a fraction of a microsecond
-//    at any N); the two end counts in closed form.
+//    and P(X <= h-1) = I_(1-P)(N-h+1, h) (Abramowitz and Stegun 26.5.24), by the shared
+//    continued fraction (relative tolerance 3e-7, a fraction of a microsecond at any N).
+//    Its prefactor x^a (1-x)^b / B(a, b) is the probability of the count times
+//    count (1 - P), so one ln Gamma evaluation serves both; the end counts in closed form.
 //  - Poisson tails: for counts of 100 and more, the incomplete gamma integral of the
 //    smaller tail by 18-point Gauss-Legendre quadrature over the region where the
 //    integrand is not negligible (Press, Teukolsky, Vetterling and Flannery 2007,
@@ -115,18 +116,38 @@ long double BinomialCounts::Ratio(long long j) const {
   return static_cast<long double>(N - j) / static_cast<long double>(j + 1) * (P / (1 - P));
 }
 
+long double BinomialCounts::UpperAt(long long a, long double& term) const {
+  term = std::exp(LogTerm(a));
+  if (a == N) return term;
+  // I_P(a, b) with b = N - a + 1: prefactor term a (1 - P).
+  const long double A = static_cast<long double>(a), B = static_cast<long double>(N - a + 1);
+  const long double bt = term * A * (1 - P);
+  if (P < (A + 1) / (A + B + 2)) return bt * BETACF(A, B, P) / A;
+  return 1 - bt * BETACF(B, A, 1 - P) / B;
+}
+
+long double BinomialCounts::LowerAt(long long h, long double& term) const {
+  term = std::exp(LogTerm(h));
+  if (h == 1) return std::exp(static_cast<long double>(N) * std::log1p(-P));
+  // I_(1-P)(N - h + 1, h): the same prefactor, term h (1 - P).
+  const long double A = static_cast<long double>(N - h + 1), B = static_cast<long double>(h);
+  const long double bt = term * B * (1 - P);
+  if (1 - P < (A + 1) / (A + B + 2)) return bt * BETACF(A, B, 1 - P) / A;
+  return 1 - bt * BETACF(B, A, P) / B;
+}
+
 long double BinomialCounts::Upper(long long a) const {
   if (a <= 0) return 1;
   if (a > N) return 0;
-  if (a == N) return std::exp(static_cast<long double>(N) * std::log(P));
-  return IncompleteBeta(static_cast<long double>(a), static_cast<long double>(N - a + 1), P);
+  long double term;
+  return UpperAt(a, term);
 }
 
 long double BinomialCounts::Lower(long long h) const {
   if (h <= 0) return 0;
   if (h > N) return 1;
-  if (h == 1) return std::exp(static_cast<long double>(N) * std::log1p(-P));
-  return IncompleteBeta(static_cast<long double>(N - h + 1), static_cast<long double>(h), 1 - P);
+  long double term;
+  return LowerAt(h, term);
 }
 
 long long PoissonCounts::MaxCount() const {
@@ -140,6 +161,16 @@ long double PoissonCounts::LogTerm(long long j) const {
 }
 
 long double PoissonCounts::Ratio(long long j) const { return Lambda / static_cast<long double>(j + 1); }
+
+long double PoissonCounts::UpperAt(long long g, long double& term) const {
+  term = std::exp(LogTerm(g));
+  return PoissonTails(*this, g).upper;
+}
+
+long double PoissonCounts::LowerAt(long long h, long double& term) const {
+  term = std::exp(LogTerm(h));
+  return PoissonTails(*this, h).lower;
+}
 
 long double PoissonCounts::Upper(long long g) const { return g <= 0 ? 1 : PoissonTails(*this, g).upper; }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The two distributions of the attributes charts' counts, as the exact limit searches see
 // them: the probability of one count, the ratio of neighbouring probabilities, and the
-// two tails at a count, each evaluated afresh to full working accuracy.
+// two tails at a count, each evaluated afresh to full working accuracy. UpperAt and
+// LowerAt also give the probability of the count itself, which the searches step with.
 
 namespace dorove {
 
@@ -14,9 +15,11 @@ struct BinomialCounts {
   long double LogTerm(long long j) const;
   // P(X = j + 1) / P(X = j), 0 <= j < N.
   long double Ratio(long long j) const;
-  // P(X >= a); 1 for a <= 0, 0 for a > N.
+  // P(X >= a), 1 <= a <= N; term receives P(X = a).
+  long double UpperAt(long long a, long double& term) const;
+  // P(X <= h - 1), 1 <= h <= N; term receives P(X = h).
+  long double LowerAt(long long h, long double& term) const;
   long double Upper(long long a) const;
-  // P(X <= h - 1); 0 for h <= 0, 1 for h > N.
   long double Lower(long long h) const;
 };
 
@@ -27,9 +30,11 @@ struct PoissonCounts {
   long long MaxCount() const;
   long double LogTerm(long long j) const;
   long double Ratio(long long j) const;
-  // P(X >= g); 1 for g <= 0.
+  // P(X >= g), g >= 1; term receives P(X = g).
+  long double UpperAt(long long g, long double& term) const;
+  // P(X <= h - 1), h >= 1; term receives P(X = h).
+  long double LowerAt(long long h, long double& term) const;
   long double Upper(long long g) const;
-  // P(X <= h - 1); 0 for h <= 0.
   long double Lower(long long h) const;
 };
 

@@ -50,7 +50,8 @@ bool SearchUpper(const D& d, long double alpha, long long start, long long& resu
   const long long max = d.MaxCount();
   if (!(alpha > 0) || max < 1) return false;
   long long a = std::clamp(start, 1LL, max);
-  long double U = d.Upper(a);
+  long double f;  // f(a)
+  long double U = d.UpperAt(a, f);
   if (U < alpha) {
     // Down while the count below also has its upper tail below alpha:
     // U(a - 1) = U(a) + f(a - 1).
@@ -58,7 +59,7 @@ bool SearchUpper(const D& d, long double alpha, long long start, long long& resu
       result = 1;
       return true;
     }
-    long double f = std::exp(d.LogTerm(a - 1));
+    f /= d.Ratio(a - 1);
     for (int step = 0; a > 1; ++step) {
       if (step == kMaxWalk) {
         result = BisectUpper(d, alpha, 0, a);
@@ -74,7 +75,6 @@ bool SearchUpper(const D& d, long double alpha, long long start, long long& resu
     return true;
   }
   // Up until the upper tail falls below alpha: U(a + 1) = U(a) - f(a).
-  long double f = std::exp(d.LogTerm(a));
   for (int step = 0;; ++step) {
     if (a >= max) return false;
     if (step == kMaxWalk) {
@@ -105,11 +105,11 @@ long long SearchLower(const D& d, long double alpha, long long start) {
   const long long max = d.MaxCount();
   if (!(alpha > 0) || max < 1) return 0;
   long long h = std::clamp(start, 1LL, max);
-  long double L = d.Lower(h);
+  long double f;  // f(h)
+  long double L = d.LowerAt(h, f);
   if (L < alpha) {
     // Up while the count above also has its lower tail below alpha:
     // L(h + 1) = L(h) + f(h).
-    long double f = std::exp(d.LogTerm(h));
     for (int step = 0; h < max; ++step) {
       if (step == kMaxWalk) {
         long long lo = h, width = 1;
@@ -130,7 +130,7 @@ long long SearchLower(const D& d, long double alpha, long long start) {
     return h;
   }
   // Down until the lower tail falls below alpha: L(h - 1) = L(h) - f(h - 1).
-  long double f = std::exp(d.LogTerm(h - 1));
+  f /= d.Ratio(h - 1);
   for (int step = 0; h > 0; ++step) {
     if (step == kMaxWalk) return BisectLower(d, alpha, 0, h);
     L -= f;

@@ -64,9 +64,15 @@ bool ProcessOK(const ProcessIfRec& rule, const TDataList& data, int row) {
   const bool set1 = rule.Sign1 != 0;
   const bool set2 = rule.Sign2 != 0;
   if (!set1 && !set2) return true;
+  // A column that no longer exists reads as blank.
+  auto cell = [&](int col) {
+    return col >= 1 && col < static_cast<int>(data.CellValues.size()) && row < static_cast<int>(data.CellValues[col].size())
+               ? data.Value(col, row)
+               : MissingValue;
+  };
   bool c1 = false, c2 = false;
-  if (set1) c1 = ConditionHolds(rule.Sign1, data.Value(rule.PiIndex1, row), rule.X1, rule.LA1, rule.LA1count);
-  if (set2) c2 = ConditionHolds(rule.Sign2, data.Value(rule.PiIndex2, row), rule.X2, rule.LA2, rule.LA2count);
+  if (set1) c1 = ConditionHolds(rule.Sign1, cell(rule.PiIndex1), rule.X1, rule.LA1, rule.LA1count);
+  if (set2) c2 = ConditionHolds(rule.Sign2, cell(rule.PiIndex2), rule.X2, rule.LA2, rule.LA2count);
   if (set1 && set2) return rule.AndOr == 1 ? (c1 || c2) : (c1 && c2);
   return set1 ? c1 : c2;
 }

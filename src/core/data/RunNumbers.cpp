@@ -4,6 +4,7 @@
 // touches only its own cases.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cmath>
 
 #include "core/app/Workspace.h"
@@ -13,9 +14,10 @@
 namespace dorove {
 
 int RoundLevel(double x) {
+  // One short of the int limits, so that a walk can always step one past a level.
   const double r = std::nearbyint(x);
-  if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
+  if (r >= static_cast<double>(INT_MAX - 1)) return INT_MAX - 1;
+  if (r <= static_cast<double>(INT_MIN + 1)) return INT_MIN + 1;
   return static_cast<int>(r);
 }
 
@@ -103,24 +105,54 @@ void SetRunData(Workspace& ws, TRunInfo& RI) {
       RI.MaxLevel[i] = 1;
     }
   }
+  // Place values; when the combined range does not fit in 63 bits the codes become the
+  // ranks of the value tuples instead, which order the runs the same way.
+  bool wide = false;
   if (k >= 1) RI.Cpower[k] = 1;
-  for (int i = k - 1; i >= 1; --i) RI.Cpower[i] = RI.Cpower[i + 1] * RI.MaxLevel[i + 1];
+  for (int i = k - 1; i >= 1; --i) {
+    if (__builtin_mul_overflow(RI.Cpower[i + 1], RI.MaxLevel[i + 1], &RI.Cpower[i])) {
+      RI.Cpower[i] = INT64_MAX;
+      wide = true;
+    }
+  }
+  if (k >= 1 && static_cast<long double>(RI.Cpower[1]) * RI.MaxLevel[1] > 4.0e18L) wide = true;
 
+  auto valueOf = [&](int i, int r) {
+    const int g = RI.RefArray[i];
+    return (g >= 1 && g <= doc.MaxCol()) ? data.Value(g, r) : MissingValue;
+  };
   idx.Cases = n;
   idx.CaseCode.assign(n + 1, 0);
   idx.CaseRun.assign(n + 1, 0);
   for (int r = 1; r <= n; ++r) {
     std::int64_t code = 1;
     for (int i = 1; i <= k; ++i) {
-      const int g = RI.RefArray[i];
-      const double x = (g >= 1 && g <= doc.MaxCol()) ? data.Value(g, r) : MissingValue;
+      const double x = valueOf(i, r);
       if (IsMissing(x)) {
         code = 0;
         break;
       }
-      code += (RoundLevel(x) - lo[i]) * RI.Cpower[i];
+      if (!wide) code += (RoundLevel(x) - lo[i]) * RI.Cpower[i];
     }
     idx.CaseCode[r] = code;
+  }
+  if (wide) {
+    std::vector<int> rows;
+    for (int r = 1; r <= n; ++r)
+      if (idx.CaseCode[r] != 0) rows.push_back(r);
+    auto less = [&](int a, int b) {
+      for (int i = 1; i <= k; ++i) {
+        const int x = RoundLevel(valueOf(i, a)), y = RoundLevel(valueOf(i, b));
+        if (x != y) return x < y;
+      }
+      return false;
+    };
+    std::stable_sort(rows.begin(), rows.end(), less);
+    std::int64_t rank = 0;
+    for (size_t j = 0; j < rows.size(); ++j) {
+      if (j == 0 || less(rows[j - 1], rows[j])) ++rank;
+      idx.CaseCode[rows[j]] = rank;
+    }
   }
 
   if (n < 2) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/attrcharts/CountTails.h"
+#include "core/attrcharts/ExactCountSearch.h"
 #include "core/common/StatusCode.h"
 #include "core/stats/Distributions.h"
 #include "core/varcharts/ControlLimits.h"
@@ -196,6 +198,26 @@ TEST(AttributeLimitsTest, LargeCountsAndNoTailProbability) {
     EXPECT_EQ(StatusCode, LimitsOk);
     EXPECT_TRUE(c.noUpper);
     EXPECT_TRUE(c.noLower);
+  }
+}
+
+TEST(AttributeLimitsTest, SearchesFromAnyStart) {
+  // Starts far below or above the answer take the galloping and bisection path; every
+  // start gives the same counts as the term-by-term definitions.
+  const long double alpha = static_cast<double>(NormalTail(1, 3));
+  const BinomialCounts bin{2000, 0.3L};
+  const Counts binRef = BruteForce(BinomialPmf(2000, 0.3L), alpha);
+  const PoissonCounts poi{1000};
+  const Counts poiRef = BruteForce(PoissonPmf(1000), alpha);
+  for (long long start : {0LL, 1LL, 5LL, 300LL, 650LL, 1999LL, 2000LL, 100000LL}) {
+    SCOPED_TRACE(start);
+    ExactCounts e = SearchExactCounts(bin, alpha, start, start);
+    EXPECT_TRUE(e.hasUpper);
+    EXPECT_EQ(e.upper, binRef.upper);
+    EXPECT_EQ(e.lower, binRef.lower);
+    e = SearchExactCounts(poi, alpha, start, start);
+    EXPECT_EQ(e.upper, poiRef.upper);
+    EXPECT_EQ(e.lower, poiRef.lower);
   }
 }
 

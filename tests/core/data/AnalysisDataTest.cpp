@@ -87,6 +87,23 @@ TEST(RunNumbers, SparseValuesBlanksAndRounding) {
   EXPECT_EQ(ws.runs.CaseCode, (std::vector<std::int64_t>{0, 2, 4, 2, 4, 1, 0}));
 }
 
+TEST(RunNumbers, WideRangesKeepRunsDistinctAndOrdered) {
+  Workspace ws;
+  // Three columns spanning about 2e9 each: their place values overflow 63 bits.
+  FillTable(ws, {{"A", "-1000000000", "1000000000", "-1000000000", "5"},
+                 {"B", "1000000000", "-1000000000", "-1000000000", "5"},
+                 {"C", "7", "1000000000", "-1000000000", "5"},
+                 {"X", "1", "2", "3", "4"}});
+  TRunInfo RI = Grouped(LayoutRuns, {1, 2, 3}, 4);
+  SetRunData(ws, RI);
+  EXPECT_EQ(RI.MaxRun, 4);
+  // Ordered by A, then B, then C.
+  EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"-1000000000, -1000000000, -1000000000", {3}},
+                                               {"-1000000000, 1000000000, 7", {1}},
+                                               {"5, 5, 5", {4}},
+                                               {"1000000000, -1000000000, 1000000000", {2}}}));
+}
+
 TEST(RunNumbers, MissingRuleDoesNotTouchGroupingValues) {
   Workspace ws;
   FillTable(ws, {{"G", "1", "2", "1"}, {"X", "5", "6", "7"}});

@@ -1,0 +1,144 @@
+#include "core/attrcharts/AttrChart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/app/Workspace.h"
+#include "core/attrcharts/AttrLimits.h"
+#include "core/data/AnalysisData.h"
+
+namespace dorove {
+
+namespace {
+
+constexpr int kUnsetSet = -2147483647;
+
+bool ValidColumn(const Workspace& ws, int col) { return col >= 1 && col <= ws.data.MaxCol(); }
+
+}  // namespace
+
+bool ValidateAttrSetup(Workspace& ws, const AttrSetupModel& m) {
+  AttrChartState& a = ws.AttrChart;
+  AttrRunLayout layout;
+  if (!ValidateAttrChoices(m, a.Settings, layout)) return false;
+  TRunInfo& RI = a.Run;
+  RI.InitRunInfo();
+  DataDocument& d = ws.data;
+  d.RefreshIfStale();
+  for (auto& included : d.list.IncludeCol) included = false;
+  RI.ColRefRun = static_cast<std::uint8_t>(layout.ColRefRun);
+  if (layout.ColRefRun == LayoutColumns) {
+    for (int c : layout.Measures) d.list.IncludeCol[c] = true;
+    RI.Afirst = layout.Measures.front();
+    RI.Alast = layout.Measures.back();
+    RI.MeasureName = "Value";
+    return true;
+  }
+  RI.measure = layout.Measure;
+  d.list.IncludeCol[layout.Measure] = true;
+  RI.RefArray[0] = static_cast<std::uint16_t>(layout.Groups.size());
+  for (size_t i = 0; i < layout.Groups.size(); ++i) RI.RefArray[i + 1] = static_cast<std::uint16_t>(layout.Groups[i]);
+  if (layout.Groups.size() == 1) {
+    RI.index = layout.Groups[0];
+    RI.GroupName = d.ColumnTitleOrName(RI.index);
+  } else {
+    for (int c : layout.Groups) RI.GroupName += (RI.GroupName.empty() ? "" : ", ") + d.ColumnName(c);
+  }
+  SetRunData(ws, RI);
+  RI.MeasureName = d.ColumnTitleOrName(layout.Measure);
+  return true;
+}
+
+void AddAttrPoint(Workspace& ws, int col, int row) {
+  AttrChartState& a = ws.AttrChart;
+  const AttrChartSettings& s = a.Settings;
+  ChartArrayType& t = a.Table;
+  const TDataList& list = ws.data.list;
+  const double value = list.Value(col, row);
+  if (!DataValid(ws.filters.Missing, value)) {
+    if (a.ShowBreaks && a.N > 0) t[AttrRow::Break][a.N] = 1.0;
+    return;
+  }
+  const int i = ++a.N;
+  t.Ensure(AttrRow::Rows, i + 1);
+  t[AttrRow::Break][i] = 0;
+  t[AttrRow::Count][i] = value;
+  t[AttrRow::Label][i] = s.AxisLabelColumn != 0 ? row : i;
+  const double n = s.ConstantSampleSize        ? s.ConstantN
+                   : ValidColumn(ws, s.SampleSizeColumn) ? list.Value(s.SampleSizeColumn, row)
+                                                        : MissingValue;
+  t[AttrRow::N][i] = n;
+  const bool perUnit = s.ChartType == AttrType::P || s.ChartType == AttrType::U;
+  t[AttrRow::Stat][i] = DataValid(ws.filters.Missing, n) && n > 0 ? (perUnit ? value / n : value) : MissingValue;
+  int set = 0;
+  if (s.SetColumn != 0) {
+    const double x = ValidColumn(ws, s.SetColumn) ? list.Value(s.SetColumn, row) : MissingValue;
+    // A blank set cell forms a set of its own (the missing-value marker's number).
+    set = static_cast<int>(std::clamp(std::nearbyint(x), -2147483647.0, 2147483647.0));
+    AttrChartSettings& w = a.Settings;
+    if (a.N == 1) {
+      w.FirstSet = w.LastSet = set;
+    } else {
+      w.FirstSet = std::min(w.FirstSet, set);
+      w.LastSet = std::max(w.LastSet, set);
+    }
+  }
+  t[AttrRow::Set][i] = set;
+  for (int row3 : {AttrRow::LCL, AttrRow::CL, AttrRow::UCL, AttrRow::Sigma}) t[row3][i] = MissingValue;
+}
+
+void CollectAttrRun(Workspace& ws, int run) {
+  AttrChartState& a = ws.AttrChart;
+  AttrChartSettings& s = a.Settings;
+  const TRunInfo& RI = a.Run;
+  s.FirstSet = s.LastSet = s.SetColumn != 0 ? kUnsetSet : 0;
+  ws.data.RefreshIfStale();
+  a.N = 0;
+  a.Table.Ensure(AttrRow::Rows, ws.data.list.Ncount + 1);
+  const bool columns = RI.ColRefRun == LayoutColumns;
+  const int col = columns ? run : RI.measure;
+  const bool usable = columns ? ValidColumn(ws, run) && ws.data.list.IncludeCol[run] : ValidColumn(ws, col);
+  if (usable)
+    for (int row : RunCaseRows(ws, RI, run)) AddAttrPoint(ws, col, row);
+  if (a.N == 0 && s.SetColumn != 0) s.FirstSet = s.LastSet = 0;
+  ComputeAttrLimits(s, a.Table, a.N, ws.Sample);
+  const ControlTestRows rows{AttrRow::Stat, AttrRow::LCL, AttrRow::CL, AttrRow::UCL,
+                             AttrRow::Sigma, AttrRow::Set, AttrRow::Break};
+  RunControlTests(a.Table, a.N, rows, 0, false, ws.ControlTests, a.Codes);
+  int breaks = 0;
+  for (int i = 1; i <= a.N; ++i)
+    if (a.Table[AttrRow::Break][i] == 1.0) ++breaks;
+  a.PointLabels.assign(static_cast<size_t>(a.N + breaks + 1), std::string());
+}
+
+bool NextAttrRun(Workspace& ws) {
+  AttrChartState& a = ws.AttrChart;
+  TRunInfo& RI = a.Run;
+  bool found = false;
+  for (++RI.v; RI.v <= RI.Alast; ++RI.v) {
+    CollectAttrRun(ws, RI.v);
+    if (a.N > 0) {
+      found = true;
+      break;
+    }
+  }
+  if (found) {
+    RI.CurrentName = RI.ColRefRun == LayoutColumns ? ws.data.ColumnName(RI.v) : GetRunName(ws, RI.v, RI);
+  }
+  RI.v = std::min(RI.v, RI.Alast);
+  return found;
+}
+
+void BuildAttrRunList(Workspace& ws) {
+  AttrChartState& a = ws.AttrChart;
+  SetupIndex(ws, a.Run);
+  a.RunNames.clear();
+  a.RunNumbers.clear();
+  while (NextAttrRun(ws)) {
+    a.RunNames.push_back(a.Run.CurrentName);
+    a.RunNumbers.push_back(std::to_string(a.Run.v));
+  }
+  SetupIndex(ws, a.Run);
+}
+
+}  // namespace dorove

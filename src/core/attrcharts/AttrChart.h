@@ -1,0 +1,52 @@
+#pragma once
+// The attributes chart's runs: the validated setup, the point table of the current run,
+// its control codes and the list of runs that have points.
+#include <string>
+#include <vector>
+
+#include "core/attrcharts/AttrChartSettings.h"
+#include "core/attrcharts/AttrSetupModel.h"
+#include "core/data/RunInfo.h"
+#include "core/varcharts/ChartArray.h"
+#include "core/varcharts/ControlTests.h"
+
+namespace dorove {
+
+struct Workspace;
+
+struct AttrChartState {
+  AttrChartSettings Settings;
+  TRunInfo Run;
+  // The point table of the current run, points 1..N; it only grows.
+  ChartArrayType Table{AttrRow::Rows, 1};
+  int N = 0;
+  PointCodes Codes;
+  // One text per plotted position (points and breaks, plus one); the chart fills them.
+  std::vector<std::string> PointLabels;
+  // The runs that have points: names and run numbers (as decimal text).
+  std::vector<std::string> RunNames, RunNumbers;
+  // "&Show Breaks" of the chart window: a rejected value ends the line before it.
+  bool ShowBreaks = false;
+};
+
+// The Action step's validation: the choices into the settings and the run description
+// (columns included, layout, first and last run, names; the run numbers of the grouping
+// variables). False after an error message or a beep.
+bool ValidateAttrSetup(Workspace& ws, const AttrSetupModel& m);
+
+// Appends case `row` of column `col` to the point table (or marks a break after the last
+// point when the value is missing or rejected and breaks are shown).
+void AddAttrPoint(Workspace& ws, int col, int row);
+
+// Clears and refills the point table with run `run` of the run description, then computes
+// the limits and runs the control tests.
+void CollectAttrRun(Workspace& ws, int run);
+
+// Moves Run.v to the next run that has points, collects and names it; false after the
+// last run.
+bool NextAttrRun(Workspace& ws);
+
+// Lists the names and numbers of all runs that have points.
+void BuildAttrRunList(Workspace& ws);
+
+}  // namespace dorove
