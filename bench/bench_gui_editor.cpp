@@ -30,7 +30,7 @@ const std::string& MillionCaseFile() {
 
 TDataForm& Editor() {
   static TDataForm* form = [] {
-    auto* f = new TDataForm(dorove::gui::TheWorkspace().data);
+    auto* f = new TDataForm(dorove::gui::TheWorkspace().data, &dorove::gui::TheWorkspace().filters);
     f->resize(900, 700);
     f->show();
     return f;

@@ -5,10 +5,13 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/data/CaseFilters.h"
 #include "core/data/TableEdits.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/app/MainWindow.h"
@@ -352,6 +355,77 @@ TEST_F(DataEditorTest, PrintsTheGridAndItsSelection) {
   f.DataGrid()->SelectBlock(GridRect{1, 1, 2, 2}, 1, 1);
   EXPECT_TRUE(f.PrintGrid());
   EXPECT_TRUE(offered);
+}
+
+}  // namespace
+}  // namespace dorove::gui::test
+
+namespace dorove::gui::test {
+namespace {
+
+TEST_F(DataEditorTest, CellColoursFollowTheTextColumnsAndTheFilters) {
+  TDataForm& f = Table(2, 3);
+  DataDocument& d = f.Doc();
+  d.table.SetText(1, 1, "1");
+  d.table.SetText(1, 2, "2");
+  d.table.SetText(1, 3, "3");
+  for (int r = 1; r <= 3; ++r) d.table.SetText(2, r, "3");
+  CaseFilterState& filters = TheWorkspace().filters;
+  filters.ProcessIf.PiIndex1 = 1;  // Col1 = 2
+  filters.ProcessIf.Sign1 = 1;
+  filters.ProcessIf.X1 = 2;
+  filters.ProcessIf.Active = true;
+  filters.Missing.Sign1 = 1;  // 3 is missing
+  filters.Missing.X1 = 3;
+  filters.Missing.Active = true;
+  d.UpdateData();
+  f.UpdateStatusBarInfo();
+  auto colour = [&](int c, int r) {
+    return f.DataGrid()->model()->index(r - 1, c - 1).data(Qt::BackgroundRole).value<QColor>();
+  };
+  EXPECT_EQ(colour(1, 1), QColor(0, 255, 255));  // case 1 excluded: aqua
+  EXPECT_EQ(colour(2, 3), QColor(0, 255, 255));
+  EXPECT_FALSE(colour(1, 2).isValid());          // case 2 takes part
+  EXPECT_EQ(colour(2, 2), QColor(0, 0, 255));    // its value 3 is missing: blue
+  EXPECT_NE(f.StatusBarText(1), QStringLiteral("Missing Off"));
+  EXPECT_NE(f.StatusBarText(3), QStringLiteral("Process If Off"));
+
+  // Inserting a column switches Process If off; a text column is yellow.
+  f.DataGrid()->SelectBlock(GridRect{1, 1, 1, 3}, 1, 1);
+  f.InsertColumns();
+  EXPECT_FALSE(filters.ProcessIf.Active);
+  EXPECT_EQ(f.StatusBarText(3), QStringLiteral("Process If Off"));
+  d.table.SetText(1, 1, "abc");
+  filters.Missing.Active = false;
+  d.UpdateData();
+  EXPECT_EQ(colour(1, 2), QColor(255, 255, 0));
+  EXPECT_EQ(f.DataGrid()->model()->index(0, 0).data().toString(), QStringLiteral("abc[1]"));
+  f.Action_Levels->trigger();  // levels off
+  EXPECT_EQ(f.DataGrid()->model()->index(0, 0).data().toString(), QStringLiteral("abc"));
+  f.Action_Levels->trigger();
+  filters = CaseFilterState();
+}
+
+}  // namespace
+}  // namespace dorove::gui::test
+
+namespace dorove::gui::test {
+namespace {
+
+TEST_F(DataEditorTest, ADroppedFileOpensInTheEditor) {
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(Example)});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(main.get(), &drop);
+  TDataForm* f = ExistingDataForm();
+  ASSERT_TRUE(f);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->Doc().table.CaseCount(), 125);
+  f->Return();
+  EXPECT_TRUE(main->isVisible());
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "core/app/ProductConstants.h"
 #include "core/common/StatusCode.h"
-#include "core/common/UserPrompts.h"
 
 namespace dorove {
 
@@ -84,19 +83,6 @@ std::vector<std::string> TMRUFiles::MenuCaptions() {
 
 std::string TMRUFiles::PathFromCaption(const std::string& caption) {
   return caption.size() > 4 ? caption.substr(4) : std::string();
-}
-
-RecentFileCheck CheckRecentFile(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    Prompts().ErrorBox("File Not Found!\n\n" + path);
-    return RecentFileCheck::NotFound;
-  }
-  if (Upper(std::filesystem::path(path).extension().string()) == ".PER") {
-    Prompts().Beep();
-    return RecentFileCheck::Refused;
-  }
-  return RecentFileCheck::Load;
 }
 
 std::string CommandLineDataFile(const std::string& argument, TMRUFiles& mru) {

@@ -40,12 +40,6 @@ class TMRUFiles {
   SettingsStore& store_;
 };
 
-// What opening a recently used file should do.
-enum class RecentFileCheck { Load, NotFound, Refused };
-// "File Not Found!" (two line breaks, the path) for a missing file, a beep for ".PER";
-// both through the installed prompts. Load when the file can be read.
-RecentFileCheck CheckRecentFile(const std::string& path);
-
 // The data file named on the command line: the argument trimmed of blanks, "@LAST" (any
 // case) standing for recent entry 1. Empty when there is no argument or it names no
 // existing file.

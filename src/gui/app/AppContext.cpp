@@ -7,6 +7,7 @@
 
 #include "charting/QtSettingsStore.h"
 #include "core/common/UserPrompts.h"
+#include "core/data/FilterHooks.h"
 #include "gui/app/MainWindow.h"
 
 namespace dorove::gui {
@@ -27,7 +28,14 @@ Context& Ctx() {
 }
 }  // namespace
 
-Workspace& TheWorkspace() { return Ctx().workspace; }
+Workspace& TheWorkspace() {
+  static bool hooked = false;
+  if (!hooked) {  // the table switches the filters off when its columns change
+    hooked = true;
+    InstallFilterHooks(Ctx().workspace);
+  }
+  return Ctx().workspace;
+}
 
 SettingsStore& TheSettings() { return *Ctx().settings; }
 

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include "core/app/MRUFiles.h"
 #include "core/common/StatusCode.h"
 #include "gui/app/AppContext.h"
 #include "gui/data/DataForm.h"
@@ -17,8 +16,8 @@ void LoadAndShowEditor(const QString& path, QWidget* caller, const QString& call
 }
 
 void OpenRecentFile(const QString& path, QWidget* caller) {
-  if (CheckRecentFile(path.toStdString()) != RecentFileCheck::Load) return;
-  LoadAndShowEditor(path, caller, caller ? caller->windowTitle() : QString());
+  TDataForm& form = DataForm();
+  if (form.OpenRecent(path)) form.ShowDataEditor(caller, caller ? caller->windowTitle() : QString());
 }
 
 void ShowDataEditorFrom(QWidget* caller, const QString& callerName) {

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "core/common/Constants.h"
+#include "core/data/FilterTexts.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/RecentFilesMenu.h"
@@ -32,7 +34,7 @@ QPointer<TDataForm>& TheForm() {
 
 TDataForm& DataForm() {
   if (!TheForm()) {
-    TheForm() = new TDataForm(TheWorkspace().data);
+    TheForm() = new TDataForm(TheWorkspace().data, &TheWorkspace().filters);
     OwnForm(TheForm());
   }
   return *TheForm();
@@ -40,7 +42,8 @@ TDataForm& DataForm() {
 
 TDataForm* ExistingDataForm() { return TheForm().data(); }
 
-TDataForm::TDataForm(DataDocument& doc, QWidget* parent) : QMainWindow(parent), doc_(doc) {
+TDataForm::TDataForm(DataDocument& doc, CaseFilterState* filters, QWidget* parent)
+    : QMainWindow(parent), doc_(doc), filters_(filters) {
   setObjectName(QStringLiteral("DataForm"));
   BuildGrids();
   BuildMenus();
@@ -55,7 +58,11 @@ TDataForm::TDataForm(DataDocument& doc, QWidget* parent) : QMainWindow(parent), 
 }
 
 TDataForm::~TDataForm() {
-  doc_.hooks = DataHooks();
+  doc_.hooks.saveAs = nullptr;
+  doc_.hooks.addRecentFile = nullptr;
+  doc_.hooks.captionChanged = nullptr;
+  doc_.hooks.statusBarChanged = nullptr;
+  doc_.hooks.progress = nullptr;
   if (TheForm() == this) TheForm() = nullptr;
 }
 
@@ -231,6 +238,18 @@ void TDataForm::InstallHooks() {
   doc_.hooks.addRecentFile = [](const std::string& path) { TheMRUFiles().UpdateList(path); };
   doc_.hooks.captionChanged = [this] { UpdateCaption(); };
   doc_.hooks.statusBarChanged = [this] { UpdateStatusBarInfo(); };
+  if (!filters_) return;
+  // Excluded cases and rejected values are coloured from the refreshed numeric copy.
+  dataModel_->caseRejected = [this](int row) {
+    return filters_->ProcessIf.Active && !doc_.DataStale && row <= doc_.list.Ncount &&
+           !ProcessOK(filters_->ProcessIf, doc_.list, row);
+  };
+  dataModel_->valueRejected = [this](int, std::string_view text) {
+    if (!filters_->Missing.Active) return false;
+    bool isText = false;
+    const double v = CellTextValue(text, isText);
+    return !isText && v != MissingValue && !DataValid(filters_->Missing, v);
+  };
 }
 
 TDataGridView* TDataForm::ActiveGrid() const { return DataPageActive() ? dataView_ : descView_; }
@@ -253,7 +272,13 @@ QString TDataForm::StatusBarText(int panel) const {
 void TDataForm::UpdateStatusBarInfo() {
   TDataGridView* g = ActiveGrid();
   SetStatusBarInfo(0, Q(DataDocument::StatusPositionText(g->CurrentCol(), g->CurrentRow())));
-  for (int i = 1; i <= 3; ++i) SetStatusBarInfo(i, panels_[size_t(i)]->text());
+  if (filters_) {
+    SetStatusBarInfo(1, Q(MissingPanelText(*filters_)));
+    SetStatusBarInfo(2, Q(TransformPanelText(*filters_)));
+    SetStatusBarInfo(3, Q(ProcessIfPanelText(*filters_)));
+    statusBar()->setToolTip(
+        Q(StatusBarHint(*filters_, doc_.table.VariableCount(), doc_.table.CaseCount())));
+  }
   SetStatusBarInfo(4, Q(doc_.StatusSizeText()));
 }
 

@@ -3,7 +3,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <functional>
 
+#include "core/data/CaseFilters.h"
 #include "core/data/DataDocument.h"
 #include "gui/data/DataGridView.h"
 
@@ -22,7 +24,8 @@ class TDescGridModel;
 class TDataForm : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TDataForm(DataDocument& doc, QWidget* parent = nullptr);
+  // The filters (when given) colour the cells and fill status panels 1-3.
+  explicit TDataForm(DataDocument& doc, CaseFilterState* filters = nullptr, QWidget* parent = nullptr);
   ~TDataForm() override;
 
   DataDocument& Doc() { return doc_; }
@@ -48,6 +51,8 @@ class TDataForm : public QMainWindow {
   // File commands. Each returns true when it went through.
   bool NewTable();
   bool LoadFile(const QString& path);
+  // A recent-file choice: "File Not Found!" for a missing file, a beep for ".PER".
+  bool OpenRecent(const QString& path);
   bool OpenFileDialog();
   bool Save();
   bool SaveAs();
@@ -109,9 +114,12 @@ class TDataForm : public QMainWindow {
   void EnableEditMenu();
   void AfterPaste(int oldVariables, int oldCases, bool namesPasted);
   void CaseRowClicked();
+  // Runs a load with the progress window, the grids showing nothing meanwhile.
+  bool RunLoad(const std::function<bool()>& load);
   QMenu* popup_ = nullptr;
 
   DataDocument& doc_;
+  CaseFilterState* filters_;
   TDataGridModel* dataModel_ = nullptr;
   TDescGridModel* descModel_ = nullptr;
   TDataGridView* dataView_ = nullptr;

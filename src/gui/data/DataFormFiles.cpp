@@ -1,6 +1,7 @@
 // The data editor's file commands: New, Open, Save, Save As, loading with its progress
 // window, and printing the grid.
 #include <QApplication>
+#include <functional>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 
@@ -31,6 +32,14 @@ bool TDataForm::NewTable() {
 }
 
 bool TDataForm::LoadFile(const QString& path) {
+  return RunLoad([&] { return FileToDataGrid(doc_, path.toStdString()).loaded; });
+}
+
+bool TDataForm::OpenRecent(const QString& path) {
+  return RunLoad([&] { return OpenRecentFile(doc_, path.toStdString()); });
+}
+
+bool TDataForm::RunLoad(const std::function<bool()>& load) {
   BusyScope busy(busy_);
   QProgressDialog progress(QStringLiteral("Loading File..."), QString(), 0, 100, this);
   progress.setWindowTitle(QStringLiteral("Loading File..."));
@@ -48,25 +57,30 @@ bool TDataForm::LoadFile(const QString& path) {
       sincePaint.restart();
     }
   };
+  const auto tableCount = doc_.NewTableCount;
   dataModel_->SetFrozen(true);
   descModel_->SetFrozen(true);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const LoadReport report = FileToDataGrid(doc_, path.toStdString());
+  const bool loaded = load();
   doc_.hooks.progress = nullptr;
   progress.close();
   dataModel_->SetFrozen(false);
   descModel_->SetFrozen(false);
-  dataView_->SetDefaultColumnWidth(50);
-  descView_->SetDefaultColumnWidth(50);
-  dataView_->WidenToContents(2000);
-  descView_->WidenToContents(4);
-  ShowDataPage();
-  dataView_->SetCurrentCell(1, 1);
-  descView_->SetCurrentCell(1, 1);
+  if (doc_.NewTableCount != tableCount) {  // a new table, loaded or not
+    dataView_->SetDefaultColumnWidth(50);
+    descView_->SetDefaultColumnWidth(50);
+    dataView_->WidenToContents(2000);
+    descView_->WidenToContents(4);
+    ShowDataPage();
+    dataView_->SetCurrentCell(1, 1);
+    descView_->SetCurrentCell(1, 1);
+  } else {
+    TableChanged();
+  }
   QApplication::restoreOverrideCursor();
   UpdateStatusBarInfo();
   UpdateCaption();
-  return report.loaded;
+  return loaded;
 }
 
 bool TDataForm::OpenFileDialog() {

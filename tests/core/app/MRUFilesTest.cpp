@@ -6,7 +6,6 @@
 #include "core/app/MRUFiles.h"
 #include "core/app/ProductConstants.h"
 #include "core/app/WebLinks.h"
-#include "core/common/UserPrompts.h"
 
 namespace dorove {
 namespace {
@@ -65,13 +64,12 @@ TEST(MRUFiles, EmptyStoreGetsDefaultsAndUnavailableStoreIsLeftAlone) {
   EXPECT_EQ(d.Flist[1], "");
 }
 
-TEST(MRUFiles, CommandLineAndRecentFileChecks) {
+TEST(MRUFiles, CommandLineFile) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / "dorove_mru_test";
   fs::create_directories(dir);
-  std::string data = (dir / "a.kivs").string(), per = (dir / "old.per").string();
+  std::string data = (dir / "a.kivs").string();
   std::ofstream(data) << "1\n";
-  std::ofstream(per) << "1\n";
 
   InMemorySettingsStore s;
   TMRUFiles m(s);
@@ -82,14 +80,6 @@ TEST(MRUFiles, CommandLineAndRecentFileChecks) {
   EXPECT_EQ(CommandLineDataFile((dir / "none.kivs").string(), m), "");
   EXPECT_EQ(CommandLineDataFile(dir.string(), m), "");  // a folder is no data file
 
-  ScriptedPrompts p;
-  ScopedPrompts scope(p);
-  EXPECT_EQ(CheckRecentFile(data), RecentFileCheck::Load);
-  EXPECT_EQ(CheckRecentFile(per), RecentFileCheck::Refused);
-  EXPECT_EQ(CheckRecentFile("/no/such"), RecentFileCheck::NotFound);
-  ASSERT_EQ(p.log.size(), 2u);
-  EXPECT_EQ(p.log[0].kind, "beep");
-  EXPECT_EQ(p.log[1].text, "File Not Found!\n\n/no/such");
   fs::remove_all(dir);
 }
 
