@@ -1,13 +1,22 @@
 // The capability statistics table with a Johnson fit and the histogram data of one
 // redraw, for 1,000,000 values: fit, normality tests, out-of-spec-limit counts and
-// indices, class counts and the fitted curve. The selection is reloaded before the fit
-// and again after it, as a redraw does.
+// indices, class counts and the fitted curve. BM_JohnsonTableAndHistogram times the
+// computations on a sample in memory; BM_RedrawFromTable a whole redraw of a million-case
+// data table (loading the selection through the case filters three times, the potential
+// standard deviation from the moving ranges in case order, the table and the page).
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <vector>
+
+#include "core/app/Workspace.h"
+#include "core/capability/CapAnalysis.h"
+#include "core/data/DataFile.h"
+#include "support/DataFileGen.h"
 
 #include "core/capability/PlotData.h"
 #include "core/capability/StatsTable.h"
@@ -59,6 +68,34 @@ void BM_JohnsonTableAndHistogram(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+std::string MillionValueFile() {
+  const std::string path = bench::BenchFilePath("dorove_capability_1m.kivs");
+  if (!std::filesystem::exists(path)) {
+    std::ofstream out(path);
+    out << "Width\nUSL:\t9.5\nTarget:\t6\nLSL:\t5.2\n";
+    for (double x : Generate(1000000)) out << x << "\n";
+  }
+  return path;
+}
+
+void BM_RedrawFromTable(benchmark::State& state) {
+  Workspace ws;
+  FileToDataGrid(ws.data, MillionValueFile());
+  CapSetupModel setup;
+  setup.Reset({"", ws.data.ColumnName(1)});
+  CapAnalysis cap;
+  CapabilityAction(ws, setup, cap);
+  BuildSelectionList(ws, cap);
+  ws.Dist.DistKind = DistJohnson;
+  PlotOptions opt;
+  for (auto _ : state) {
+    const HistogramData h = RedrawHistogram(ws, cap, opt);
+    benchmark::DoNotOptimize(h.Bars.data());
+  }
+  state.SetItemsProcessed(state.iterations() * ws.Sample.N);
+}
+
 }  // namespace
 
 BENCHMARK(BM_JohnsonTableAndHistogram)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawFromTable)->Unit(benchmark::kMillisecond);

@@ -1,13 +1,450 @@
+// dorove-cli capability: the capability/performance statistics table of each selection
+// entry, with the distribution calculator's answers on request.
+#include <algorithm>
+#include <cctype>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "cli/CliArgs.h"
+#include "cli/CliData.h"
+#include "cli/CliFilters.h"
+#include "cli/JsonWriter.h"
+#include "core/app/Workspace.h"
+#include "core/capability/CapAnalysis.h"
+#include "core/capability/DistCalc.h"
+#include "core/capability/FixedParams.h"
+#include "core/common/NumberText.h"
+#include "core/common/TextUtils.h"
+#include "core/common/UserPrompts.h"
+
+#ifdef DOROVE_CLI_WITH_CHARTING
+#include <QApplication>
+#include <qcustomplot.h>
+
+#include "charting/CapabilityPlotDraw.h"
+#include "charting/PictureExport.h"
+#endif
 
 namespace dorove::cli {
 
+namespace {
+
+const char* kCapabilityHelp =
+    "usage: dorove-cli capability --measures VARS [options] [case filters] DATAFILE\n"
+    "The capability/performance statistics table of each selection entry.\n"
+    "  --measures VARS        measure variables (names or 1-based column numbers)\n"
+    "  --groups VARS          group or stream variables\n"
+    "  --sample VAR           sample variable\n"
+    "  --layout columns|rows|streams|repeated   \"Multiple Measures Represent:\"\n"
+    "  --groups-represent groups|streams        \"Groups Represent:\"\n"
+    "  --performance          Performance mode (default Capability)\n"
+    "  --dist NAME            distribution family (default None)\n"
+    "  --fixed FAMILY --params e1,e2[,e3[,e4]]  fixed distribution parameters\n"
+    "  --decimals D           decimals of the table and the calculator (default 4)\n"
+    "  --interpolate          spread tied values\n"
+    "  --no-specs             no specification lines on charts\n"
+    "  --run NAME | --all     one entry of the selection list (default: every entry)\n"
+    "  --calc 'WANT=VALUE'    distribution calculator (repeatable)\n"
+    "  --display Percent|Proportion|ppm|ppb\n"
+    "  --chart histogram|polygon|probability --linear --relative  picture options\n"
+    "  --image FILE --size WxH   save the chart picture\n"
+    "  --json                 one JSON object on standard output\n";
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> items;
+  std::string cur;
+  for (char c : text) {
+    if (c == ',') {
+      items.push_back(TrimSpaces(cur));
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  items.push_back(TrimSpaces(cur));
+  return items;
+}
+
+// Index of text among the captions, compared without regard to case; -1 when absent.
+template <typename List>
+int FindCaption(const List& captions, const std::string& text) {
+  for (size_t i = 0; i < captions.size(); ++i)
+    if (Lower(captions[i]) == Lower(text)) return static_cast<int>(i);
+  return -1;
+}
+
+struct CalcRequest {
+  int want = 0;
+  std::string value;
+};
+
+struct Options {
+  std::vector<int> measures, groups;
+  int sample = 0;
+  int layout = 0, groupsIndex = 0;
+  bool performance = false;
+  int dist = 0;
+  int fixed = 0;
+  std::vector<std::string> params;
+  int decimals = 4;
+  std::vector<CalcRequest> calcs;
+  int display = DisplayPercent;
+};
+
+bool Fail(std::string& error, const std::string& reason) {
+  error = reason;
+  return false;
+}
+
+bool ReadVariables(const Workspace& ws, const std::string& list, std::vector<int>& cols,
+                   std::string& error) {
+  for (const std::string& name : SplitList(list)) {
+    const int c = FindVariable(ws, name);
+    if (c == 0) return Fail(error, "unknown variable " + name);
+    cols.push_back(c);
+  }
+  return true;
+}
+
+bool ReadOptions(const ParsedArgs& a, const Workspace& ws, Options& o, std::string& error) {
+  const auto measures = a.Value("--measures");
+  if (!measures) return Fail(error, "--measures is required");
+  if (!ReadVariables(ws, *measures, o.measures, error)) return false;
+  if (const auto g = a.Value("--groups"); g && !ReadVariables(ws, *g, o.groups, error))
+    return false;
+  if (const auto s = a.Value("--sample")) {
+    o.sample = FindVariable(ws, *s);
+    if (o.sample == 0) return Fail(error, "unknown variable " + *s);
+  }
+  if (const auto l = a.Value("--layout")) {
+    const std::vector<std::string> names = {"columns", "rows", "streams", "repeated"};
+    o.layout = FindCaption(names, *l);
+    if (o.layout < 0) return Fail(error, "unknown layout " + *l);
+  }
+  if (const auto g = a.Value("--groups-represent")) {
+    const std::vector<std::string> names = {"groups", "streams"};
+    o.groupsIndex = FindCaption(names, *g);
+    if (o.groupsIndex < 0) return Fail(error, "unknown --groups-represent " + *g);
+  }
+  o.performance = a.Has("--performance");
+  if (const auto d = a.Value("--dist")) {
+    o.dist = FindCaption(DistKindTexts, *d);
+    if (o.dist < 0) return Fail(error, "unknown distribution " + *d);
+  }
+  if (const auto f = a.Value("--fixed")) {
+    o.fixed = FindCaption(FixedKindTexts, *f);
+    if (o.fixed < 0) return Fail(error, "unknown fixed family " + *f);
+    const auto p = a.Value("--params");
+    if (!p) return Fail(error, "--fixed needs --params");
+    o.params = SplitList(*p);
+    if (o.params.size() > 4) return Fail(error, "at most four --params");
+    for (const std::string& e : o.params) {
+      double v = 0;
+      if (!ReadNumber(e, v)) return Fail(error, "unreadable number " + e);
+    }
+  }
+  if (const auto d = a.Value("--decimals")) {
+    double v = 0;
+    if (!ReadNumber(*d, v) || v != static_cast<int>(v) || v < 1 || v > 9)
+      return Fail(error, "--decimals takes a whole number from 1 to 9");
+    o.decimals = static_cast<int>(v);
+  }
+  if (const auto d = a.Value("--display")) {
+    o.display = FindCaption(CalcDisplayTexts, *d);
+    if (o.display < 0) return Fail(error, "unknown --display " + *d);
+  }
+  for (const std::string& c : a.All("--calc")) {
+    const auto eq = c.find('=');
+    if (eq == std::string::npos) return Fail(error, "--calc takes WANT=VALUE");
+    CalcRequest r;
+    r.want = FindCaption(CalcWantTexts, TrimSpaces(c.substr(0, eq)));
+    if (r.want < 0) return Fail(error, "unknown calculator choice " + c.substr(0, eq));
+    r.value = TrimSpaces(c.substr(eq + 1));
+    double v = 0;
+    if (!ReadNumber(r.value, v)) return Fail(error, "unreadable number " + r.value);
+    o.calcs.push_back(r);
+  }
+  if (!o.calcs.empty() && (o.performance || (o.dist == 0 && o.fixed == 0)))
+    return Fail(error, "--calc needs a distribution (--dist or --fixed) in Capability mode");
+  return true;
+}
+
+void BuildSetup(const Workspace& ws, const Options& o, CapSetupModel& m) {
+  std::vector<std::string> headers(1);
+  for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
+  m.Reset(headers);
+  if (m.Measures.empty())
+    for (int c : o.measures) m.IncludeMeasure(c);
+  for (int c : o.groups) m.IncludeGroup(c);
+  m.SetLayoutIndex(o.layout);
+  m.SetGroupsIndex(o.groupsIndex);
+  if (o.sample != 0 && m.View.SampleShown) m.ChooseSampleVariable(o.sample);
+}
+
+struct RunOutput {
+  std::string name;
+  StatsTable table;
+  DistributionState dist;
+  std::string type;
+  std::vector<std::pair<CalcRequest, DistCalcAnswer>> calcs;
+};
+
+void WriteText(const std::vector<RunOutput>& runs, const Options& o) {
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const RunOutput& r = runs[i];
+    if (i) std::cout << "\n";
+    std::cout << r.name << "\n";
+    size_t width = 0;
+    for (const StatsRow& row : r.table) width = std::max(width, static_cast<size_t>(Utf8Length(row.Label)));
+    for (const StatsRow& row : r.table) {
+      if (row.Label.empty() && row.Value.empty()) {
+        std::cout << "\n";
+        continue;
+      }
+      std::cout << "  " << PadRight(row.Label, static_cast<int>(width) + 2) << row.Value << "\n";
+    }
+    for (const auto& [req, ans] : r.calcs) {
+      const DistCalcLabels l = DistCalcLabelsFor(req.want, o.display);
+      std::cout << "  " << CalcWantTexts[req.want] << " " << l.Value << " " << req.value
+                << (l.Dtype.empty() ? "" : " " + l.Dtype) << ": " << l.Result << " "
+                << ans.Result << "  " << l.Observed << " " << ans.Observed << "\n";
+    }
+  }
+}
+
+void WriteJson(const std::vector<RunOutput>& runs) {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("runs");
+  json.BeginArray();
+  for (const RunOutput& r : runs) {
+    json.BeginObject();
+    json.Field("name", r.name);
+    json.Key("table");
+    json.BeginArray();
+    for (const StatsRow& row : r.table) {
+      json.BeginArray();
+      json.String(row.Label);
+      json.String(row.Value);
+      json.EndArray();
+    }
+    json.EndArray();
+    const DistributionState& d = r.dist;
+    json.Key("dist");
+    json.BeginObject();
+    json.Field("kind", DistKindTexts[d.DistKind]);
+    json.Field("type", r.type);
+    json.Key("params");
+    json.BeginObject();
+    for (int i = 1; i <= d.DistParamCount && i < static_cast<int>(d.DistParamName.size()); ++i)
+      json.Field(d.DistParamName[i], static_cast<double>(d.DistParamValue[i]));
+    json.EndObject();
+    json.Field("lpl", d.LPL);
+    json.Field("upl", d.UPL);
+    json.Field("nt", d.NT);
+    json.Field("fit", d.FitR2);
+    json.EndObject();
+    json.Key("calc");
+    json.BeginArray();
+    for (const auto& [req, ans] : r.calcs) {
+      json.BeginObject();
+      json.Field("want", CalcWantTexts[req.want]);
+      json.Field("value", req.value);
+      json.Field("result", ans.Result);
+      json.Field("observed", ans.Observed);
+      json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+  }
+  json.EndArray();
+  json.EndObject();
+  std::cout << json.Text() << "\n";
+}
+
+struct ImageRequest {
+  std::string path;
+  int width = 1200, height = 800;
+  int chart = 0;  // 0 histogram, 1 polygon, 2 probability
+  bool linear = false, relative = false;
+};
+
+bool ReadImageOptions(const ParsedArgs& a, ImageRequest& img, std::string& error) {
+  img.path = *a.Value("--image");
+  if (const auto size = a.Value("--size")) {
+    const auto x = size->find('x');
+    double w = 0, h = 0;
+    if (x == std::string::npos || !ReadNumber(size->substr(0, x), w) ||
+        !ReadNumber(size->substr(x + 1), h) || w < 1 || h < 1 || w > 20000 || h > 20000)
+      return Fail(error, "--size takes WxH in pixels");
+    img.width = static_cast<int>(w);
+    img.height = static_cast<int>(h);
+  }
+  if (const auto c = a.Value("--chart")) {
+    const std::vector<std::string> names = {"histogram", "polygon", "probability"};
+    img.chart = FindCaption(names, *c);
+    if (img.chart < 0) return Fail(error, "unknown --chart " + *c);
+  }
+  img.linear = a.Has("--linear");
+  img.relative = a.Has("--relative");
+  return true;
+}
+
+// Draws the chosen page of the last table's selection and saves it; false with the
+// message on standard error when the picture cannot be written.
+bool SaveImage(Workspace& ws, CapAnalysis& cap, const ImageRequest& img) {
+#ifdef DOROVE_CLI_WITH_CHARTING
+  if (!QApplication::instance()) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "dorove-cli";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+  }
+  QCustomPlot plot;
+  plot.resize(img.width, img.height);
+  PlotOptions opt;
+  opt.Polygon = img.chart == 1;
+  opt.Relative = img.relative;
+  opt.Linear = img.linear;
+  if (img.chart == 2) {
+    charting::DrawCapabilityProbabilityPlot(plot, RedrawProbabilityPlot(ws, cap, opt), false);
+  } else {
+    charting::DrawCapabilityHistogram(plot, RedrawHistogram(ws, cap, opt), opt.Polygon, false);
+  }
+  charting::PictureOptions po;
+  po.width = img.width;
+  po.height = img.height;
+  const QString message = charting::SavePlotPicture(plot, QString::fromStdString(img.path), po);
+  if (!message.isEmpty()) {
+    std::cerr << message.toStdString() << "\n";
+    return false;
+  }
+  return true;
+#else
+  (void)ws;
+  (void)cap;
+  (void)img;
+  std::cerr << "dorove-cli capability: this build draws no pictures\n";
+  return false;
+#endif
+}
+
+}  // namespace
+
 int RunCapability(const std::vector<std::string>& words) {
-  (void)words;
-  std::cerr << "dorove-cli: the capability command is not available yet\n";
-  return ExitAnalysisFailed;
+  OptionSpec spec;
+  spec.withValue = {"--measures", "--groups", "--sample", "--layout", "--groups-represent",
+                    "--dist", "--fixed", "--params", "--decimals", "--run", "--calc",
+                    "--display", "--chart", "--image", "--size"};
+  spec.flags = {"--performance", "--interpolate", "--no-specs", "--all", "--linear",
+                "--relative", "--json", "--help"};
+  AddFilterOptions(spec);
+  std::string error;
+  const auto args = ParseArgs(words, spec, error);
+  const auto bad = [](const std::string& reason) {
+    std::cerr << "dorove-cli capability: " << reason << "\n";
+    return ExitBadCommandLine;
+  };
+  if (!args) return bad(error);
+  if (args->Has("--help")) {
+    std::cout << kCapabilityHelp << FilterOptionsHelp();
+    return ExitOk;
+  }
+  if (args->positional.size() != 1) return bad("one data file is needed");
+  if (args->Has("--run") && args->Has("--all")) return bad("--run and --all exclude each other");
+
+  Workspace ws;
+  if (!LoadDataFile(ws.data, args->positional[0])) return ExitAnalysisFailed;
+  Options o;
+  if (!ReadOptions(*args, ws, o, error)) return bad(error);
+  ImageRequest img;
+  if (args->Has("--image") && !ReadImageOptions(*args, img, error)) return bad(error);
+
+  ScriptedPrompts prompts(PromptAnswer::No);
+  ScopedPrompts scope(prompts);
+  if (!ApplyFilterOptions(*args, ws, error)) return bad(error);
+  const auto flushMessages = [&] {
+    for (const auto& e : prompts.log)
+      if (e.kind == "warning" || e.kind == "error") std::cerr << e.text << "\n";
+    prompts.log.clear();
+  };
+
+  CapSetupModel setup;
+  BuildSetup(ws, o, setup);
+  CapAnalysis cap;
+  if (!CapabilityAction(ws, setup, cap)) {
+    flushMessages();
+    return ExitAnalysisFailed;
+  }
+  cap.Decimals = o.decimals;
+  cap.Interpolate = args->Has("--interpolate");
+  cap.DisplaySpecs = !args->Has("--no-specs");
+  ChooseDistKind(ws, cap, o.dist);
+  if (o.fixed > 0) {
+    FixedParamModel fixed;
+    for (size_t i = 0; i < o.params.size(); ++i) fixed.Entries[i] = o.params[i];
+    fixed.SelectFamily(ws.Dist, o.fixed);
+    const int kind = fixed.Set(ws.Dist);
+    if (kind < 0) {
+      flushMessages();
+      return ExitAnalysisFailed;
+    }
+    ws.Dist.DistKind = kind;
+  }
+  SetCapabilityMode(ws, cap, !o.performance);
+  BuildSelectionList(ws, cap);
+  if (cap.SelectionList.empty()) {
+    std::cerr << "dorove-cli capability: no values to analyse\n";
+    return ExitAnalysisFailed;
+  }
+
+  std::vector<int> entries;
+  if (const auto run = args->Value("--run")) {
+    const int i = FindCaption(cap.SelectionList, *run);
+    if (i < 0) return bad("no selection entry " + *run);
+    entries.push_back(i);
+  } else if (args->Has("--all")) {
+    entries.push_back(0);
+  } else {
+    for (int i = 0; i < static_cast<int>(cap.SelectionList.size()); ++i) entries.push_back(i);
+  }
+
+  std::vector<RunOutput> outputs;
+  for (int i : entries) {
+    cap.Selection = i;
+    if (!BuildStatsTable(ws, cap)) continue;
+    RunOutput r;
+    r.name = cap.SelectionList[i];
+    r.table = cap.Table;
+    r.dist = ws.Dist;
+    r.type = ws.Dist.DistKind == DistJohnson && ws.Dist.FitFailCode == 0 ? ws.Johnson.Jtype : "";
+    for (const CalcRequest& req : o.calcs)
+      r.calcs.push_back({req, DistCalcAction(ws.Sample, ws.Dist, ws.Johnson, req.want,
+                                             o.display, req.value, o.decimals)});
+    outputs.push_back(std::move(r));
+  }
+  // The picture shows the first entry analysed (with several, the one --run names).
+  if (args->Has("--image") && !entries.empty()) {
+    cap.Selection = entries.front();
+    if (!SaveImage(ws, cap, img)) {
+      flushMessages();
+      return ExitAnalysisFailed;
+    }
+  }
+  flushMessages();
+  if (args->Has("--json")) {
+    WriteJson(outputs);
+  } else {
+    WriteText(outputs, o);
+  }
+  return ExitOk;
 }
 
 }  // namespace dorove::cli

@@ -1,0 +1,250 @@
+#include "core/capability/CapAnalysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/app/Workspace.h"
+#include "core/common/StatusCode.h"
+#include "core/data/AnalysisData.h"
+#include "core/stats/DistributionFit.h"
+
+namespace dorove {
+
+namespace {
+
+bool IsRowStatsLayout(int layout) { return layout >= 5 && layout <= 12; }
+bool IsMeansLayout(int layout) { return layout >= 8 && layout <= 10; }
+bool TitledWithGroup(int layout) {
+  return layout == 2 || layout == 3 || layout == 6 || layout == 7 || layout == 9 ||
+         layout == 10;
+}
+
+std::string JoinNames(const Workspace& ws, const std::vector<int>& cols, const char* sep) {
+  std::string t;
+  for (size_t i = 0; i < cols.size(); ++i) {
+    if (i > 0) t += sep;
+    t += ws.data.ColumnName(cols[i]);
+  }
+  return t;
+}
+
+}  // namespace
+
+const CapRunEntry* CapAnalysis::ChosenRun() const {
+  if (Runs.empty() || AllChosen()) return nullptr;
+  const int i = Runs.size() > 1 ? Selection - 1 : 0;
+  return i >= 0 && i < static_cast<int>(Runs.size()) ? &Runs[i] : nullptr;
+}
+
+CapAnalysisView CapAnalysisViewOf(const CapAnalysis& cap, int distKind) {
+  CapAnalysisView v;
+  v.ConstantXShown = cap.SelectionList.size() > 1;
+  v.DistListShown = cap.CapabilityMode;
+  v.FitShown = cap.CapabilityMode && distKind > 0;
+  v.CalculatorShown = cap.CapabilityMode && distKind > 0;
+  v.CapabilityCaption = cap.CapabilityMode ? "Capability" : "Performance";
+  return v;
+}
+
+bool CapabilityAction(Workspace& ws, const CapSetupModel& setup, CapAnalysis& cap) {
+  StatusCode = 0;
+  cap.Settings = ReadCapSettings(setup);
+  const CapSettings& s = cap.Settings;
+  if (s.MeasureCount == 0 || s.ColRefRun == 0) {
+    StatusCode = 1;
+    return false;
+  }
+  ws.data.RefreshIfStale();
+  TDataList& list = ws.data.list;
+  list.IncludeCol.fill(false);
+  for (int c : s.Measures) list.IncludeCol[c] = true;
+
+  TRunInfo& RI = cap.Run;
+  RI.InitRunInfo();
+  RI.ColRefRun = static_cast<std::uint8_t>(s.ColRefRun);
+  RI.RefArray[0] = static_cast<std::uint16_t>(s.GroupCount);
+  for (int i = 0; i < s.GroupCount; ++i) RI.RefArray[i + 1] = static_cast<std::uint16_t>(s.Groups[i]);
+  const int first = s.Measures.front(), last = s.Measures.back();
+  RI.measure = first;
+  switch (s.ColRefRun) {
+    case 1:
+    case 5:
+    case 8:
+      RI.Afirst = first;
+      RI.Alast = last;
+      break;
+    case 6:
+    case 9:
+    case 11:
+      RI.index = s.Groups.front();
+      RI.ColFirst = first;
+      RI.ColLast = last;
+      SetLevelRange(ws, RI);
+      break;
+    default:  // 3, 7, 10, 12, 20: runs of the group columns
+      RI.ColFirst = first;
+      RI.ColLast = last;
+      SetRunData(ws, RI);
+      break;
+  }
+  RI.MeasureName = CapMeasureName(ws, cap);
+  RI.GroupName = JoinNames(ws, s.Groups, ", ");
+  return StatusCode == 0;
+}
+
+std::string CapMeasureName(const Workspace& ws, const CapAnalysis& cap) {
+  const CapSettings& s = cap.Settings;
+  if (s.Measures.empty()) return "";
+  if (s.MeasureCount == 1) return ws.data.ColumnName(s.Measures.front());
+  if (IsMeansLayout(s.ColRefRun)) return "Mean(" + JoinNames(ws, s.Measures, ",") + ")";
+  return JoinNames(ws, s.Measures, ", ");
+}
+
+void BuildSelectionList(Workspace& ws, CapAnalysis& cap) {
+  TRunInfo& RI = cap.Run;
+  cap.Runs.clear();
+  cap.SelectionList.clear();
+  cap.Selection = 0;
+  if (RI.ColRefRun == 0) return;
+  // Run numbers depend on the table; the level layouts keep their level range.
+  if (RI.RefArray[0] > 0) SetRunData(ws, RI);
+  if (IsRowStatsLayout(RI.ColRefRun)) ComputeRowStats(ws, cap);
+  SetupIndex(ws, RI);
+  while (GetAR(ws, RI)) cap.Runs.push_back({RI.CurrentName, RI.CurrentTitle, RI.v, RI.ColIndex});
+  SetupIndex(ws, RI);
+  if (cap.Runs.size() > 1) cap.SelectionList.push_back("(All)");
+  for (const CapRunEntry& e : cap.Runs) cap.SelectionList.push_back(e.Name);
+  LoadRunInCaseOrder(ws, cap, cap.Runs.size() > 1 ? -1 : 0);
+  ws.Sample.SampleMinMax();
+  cap.GrandLow = static_cast<double>(ws.Sample.Min);
+  cap.GrandHigh = static_cast<double>(ws.Sample.Max);
+}
+
+void ComputeRowStats(Workspace& ws, CapAnalysis&) { ComputeCaseStatistics(ws); }
+
+void LoadRunInCaseOrder(Workspace& ws, CapAnalysis& cap, int run) {
+  TRunInfo& RI = cap.Run;
+  ws.Sample.N = 0;
+  if (run < 0) {
+    LoadAllToA_Array(ws, RI);
+    return;
+  }
+  if (run >= static_cast<int>(cap.Runs.size())) return;
+  const CapRunEntry& e = cap.Runs[run];
+  RI.v = e.v;
+  RI.ColIndex = e.ColIndex;
+  if (IsMeansLayout(RI.ColRefRun)) {
+    SubgroupStatsToA_Array(ws, 1, RI);  // the per-case means
+  } else {
+    DataToA_Array(ws, e.v, RI);
+  }
+  RI.CurrentName = e.Name;
+  RI.CurrentTitle = e.Title;
+}
+
+void LoadSelection(Workspace& ws, CapAnalysis& cap) {
+  ws.Sample.N = 0;
+  if (cap.Runs.empty()) return;
+  // Every layout that reads the per-case columns needs them fresh for this table.
+  if (IsRowStatsLayout(cap.Run.ColRefRun)) ComputeRowStats(ws, cap);
+  if (cap.AllChosen()) {
+    LoadRunInCaseOrder(ws, cap, -1);
+    cap.AnalysisTitle = "(All)";
+  } else {
+    const int i = cap.Runs.size() > 1 ? cap.Selection - 1 : 0;
+    LoadRunInCaseOrder(ws, cap, i);
+    const CapRunEntry& e = cap.Runs[i];
+    cap.AnalysisTitle = TitledWithGroup(cap.Run.ColRefRun)
+                            ? cap.Run.GroupName + " (" + e.Title + ")"
+                            : e.Title;
+  }
+  if (ws.Sample.N <= 0) return;
+  if (cap.Interpolate) {
+    ws.Sample.SpreadTies();
+  } else {
+    ws.Sample.SampleOrderStats();
+  }
+  ws.Sample.SampleMeanSD();
+}
+
+void ApplyColumnSpecLimits(Workspace& ws) {
+  const int c = ws.data.list.DescCol;
+  if (c < 1 || c > ws.data.MaxCol()) {
+    SetSpecLimits(ws.Spec, MissingValue, MissingValue, MissingValue);
+    return;
+  }
+  SetSpecLimits(ws.Spec, ws.data.ColumnUSL(c), ws.data.ColumnTarget(c), ws.data.ColumnLSL(c));
+}
+
+bool BuildStatsTable(Workspace& ws, CapAnalysis& cap) {
+  LoadSelection(ws, cap);
+  // The table always reads the analysed column's limits; "Display Specifications" only
+  // governs the lines and the range of the charts.
+  ApplyColumnSpecLimits(ws);
+  if (ws.Sample.N <= 0) return false;
+  SampleStats& s = ws.Sample;
+  // Performance mode describes the data without a family, fixed or estimated.
+  const int savedFixed = ws.Dist.FixedKind;
+  if (!cap.CapabilityMode) {
+    ws.Dist.FixedKind = 0;
+    ws.Dist.DistKind = DistNone;
+  }
+  s.SampleMeanSD();
+  EstimateDistribution(s, ws.Dist, ws.Johnson);
+  if (ws.Dist.DistKind == DistJohnson) LoadSelection(ws, cap);
+  ComputeSigmaPot(ws, cap);
+  LoadSelection(ws, cap);
+  if (!cap.CapabilityMode) {
+    ComputeSigmaStream(ws, cap);
+    LoadSelection(ws, cap);
+  } else {
+    cap.SigmaStream = MissingValue;
+  }
+  s.SampleOrderStats();
+  StatsTableInput in{s, ws.Dist, ws.Johnson, ws.Spec, cap.CapabilityMode, cap.Decimals,
+                     cap.Sections};
+  in.SigmaPot = cap.SigmaPot;
+  in.SigmaStream = cap.SigmaStream;
+  in.Alpha = ws.ConfI.alpha;
+  cap.Table = BuildStatsRows(in);
+  ws.Dist.FixedKind = savedFixed;
+  return true;
+}
+
+void SetCapabilityMode(Workspace& ws, CapAnalysis& cap, bool capability) {
+  if (capability == cap.CapabilityMode) return;
+  cap.CapabilityMode = capability;
+  if (!capability) {
+    cap.SavedDistKind = ws.Dist.DistKind;
+    ws.Dist.DistKind = DistNone;
+  } else {
+    ws.Dist.DistKind = cap.SavedDistKind;
+  }
+}
+
+void ChooseDistKind(Workspace& ws, CapAnalysis& cap, int kind) {
+  if (!cap.CapabilityMode) return;  // the list is hidden in Performance mode
+  ws.Dist.DistKind = std::clamp(kind, 0, 11);
+  ws.Dist.FixedKind = 0;
+}
+
+HistogramData RedrawHistogram(Workspace& ws, CapAnalysis& cap, const PlotOptions& opt) {
+  if (!BuildStatsTable(ws, cap)) return HistogramData{};
+  PlotOptions o = opt;
+  o.Classes.DisplaySpecs = cap.DisplaySpecs;
+  o.Classes.GrandLow = cap.GrandLow;
+  o.Classes.GrandHigh = cap.GrandHigh;
+  return ComputeHistogram(ws.Sample, ws.Spec, {ws.Dist, ws.Johnson}, o, cap.AnalysisTitle,
+                          CapMeasureName(ws, cap));
+}
+
+ProbabilityPlotData RedrawProbabilityPlot(Workspace& ws, CapAnalysis& cap,
+                                          const PlotOptions& opt) {
+  if (!BuildStatsTable(ws, cap)) return ProbabilityPlotData{};
+  PlotOptions o = opt;
+  o.Classes.DisplaySpecs = cap.DisplaySpecs;
+  return ComputeProbabilityPlot(ws.Sample, ws.Spec, {ws.Dist, ws.Johnson}, o,
+                                cap.AnalysisTitle, CapMeasureName(ws, cap));
+}
+
+}  // namespace dorove
