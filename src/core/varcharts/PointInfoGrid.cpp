@@ -10,72 +10,74 @@ int PointInfoGrid::Column(const std::string& header) const {
   return -1;
 }
 
-namespace {
+double PointInfoGrid::Value(int row, int col) const {
+  if (row < 1 || row > points_ || col < 0 || col >= ColumnCount()) return MissingValue;
+  const ColumnData& c = columns_[col];
+  if (c.kind == PointNumber) return row;
+  return c.kind == Number ? c.values[row] : MissingValue;
+}
 
-struct ColumnDef {
-  std::string header;
-  int row = -1;          // point table row; -1 for the point number, -2/-3 location/dispersion codes
-  bool decimals = false;  // shown with report decimals
-  int codesOf = -1;       // colour by the codes of chart 0 or 1 (statistic cells)
-};
+std::string PointInfoGrid::Text(int row, int col) const {
+  if (col < 0 || col >= ColumnCount() || row < 0 || row > points_) return std::string();
+  const ColumnData& c = columns_[col];
+  if (row == 0) return c.header;
+  if (c.kind == Codes) return GetPointCodes(codes_, c.chart, row);
+  const double v = Value(row, col);
+  return IsPresent(v) ? FormatGeneral(v) : std::string();
+}
 
-}  // namespace
+std::string PointInfoGrid::Shown(int row, int col) const {
+  if (row >= 1 && col >= 0 && col < ColumnCount() && columns_[col].decimals) {
+    const double v = Value(row, col);
+    return IsPresent(v) ? FormatDecimals(v, Decimals) : std::string();
+  }
+  return Text(row, col);
+}
+
+PointInfoColour PointInfoGrid::Colour(int row, int col) const {
+  if (row < 1 || row > points_ || col < 0 || col >= ColumnCount()) return PointInfoColour::None;
+  const ColumnData& c = columns_[col];
+  if (c.chart < 0) return PointInfoColour::None;
+  const bool marked = !GetPointCodes(codes_, c.chart, row).empty();
+  if (c.kind == Codes) return marked ? PointInfoColour::Yellow : PointInfoColour::None;
+  return marked ? PointInfoColour::Yellow : PointInfoColour::LimeGreen;
+}
 
 PointInfoGrid BuildPointInfoGrid(const VarChartData& d, const VarChartSettings& s, int decimals) {
   namespace Row = VarRow;
-  std::vector<ColumnDef> cols;
-  cols.push_back({"Point", -1});
-  if (s.AxisLabelColumn > 0) cols.push_back({"Labels", Row::X});
-  if (s.SetColumn > 0) cols.push_back({"Set", Row::Set});
-  if (s.LocChartType != ChartType::X) cols.push_back({"n", Row::N});
-  const bool limits[2] = {s.LocLimitCalc != LimitCalc::None && s.LocLimitCalc != LimitCalc::CenterlineOnly,
-                          s.DispLimitCalc != LimitCalc::None && s.DispLimitCalc != LimitCalc::CenterlineOnly};
-  if (s.LocChartType != ChartType::None) {
-    cols.push_back({ChartTypeNames[s.LocChartType], Row::Loc, true, 0});
-    if (limits[0]) cols.push_back({"LCL(Loc)", Row::LocLCL, true});
-    if (s.LocLimitCalc != LimitCalc::None) cols.push_back({"CL(Loc)", Row::LocCL, true});
-    if (limits[0]) {
-      cols.push_back({"UCL(Loc)", Row::LocUCL, true});
-      cols.push_back({"Codes (Loc)", -2});
-    }
-  }
-  if (s.DispChartType != ChartType::None) {
-    cols.push_back({ChartTypeNames[s.DispChartType], Row::Disp, true, 1});
-    if (limits[1]) cols.push_back({"LCL(Disp)", Row::DispLCL, true});
-    if (s.DispLimitCalc != LimitCalc::None) cols.push_back({"CL(Disp)", Row::DispCL, true});
-    if (limits[1]) {
-      cols.push_back({"UCL(Disp)", Row::DispUCL, true});
-      cols.push_back({"Codes (Disp)", -3});
-    }
-  }
-  cols.push_back({"Sigma Est", Row::Sigma, true});
-
+  using K = PointInfoGrid;
   PointInfoGrid g;
-  g.status = "Point Count: " + std::to_string(d.P);
-  g.rows.assign(d.P + 1, std::vector<PointInfoCell>(cols.size()));
-  for (size_t c = 0; c < cols.size(); ++c) {
-    const ColumnDef& def = cols[c];
-    g.rows[0][c].text = g.rows[0][c].shown = def.header;
-    for (int i = 1; i <= d.P; ++i) {
-      PointInfoCell& cell = g.rows[i][c];
-      if (def.row == -1) {
-        cell.value = i;
-        cell.text = cell.shown = std::to_string(i);
-      } else if (def.row <= -2) {
-        cell.text = cell.shown = GetPointCodes(d.Codes, def.row == -2 ? 0 : 1, i);
-        if (!cell.text.empty()) cell.colour = PointInfoColour::Yellow;
-      } else {
-        cell.value = d.Table[def.row][i];
-        if (IsPresent(cell.value)) {
-          cell.text = FormatGeneral(cell.value);
-          cell.shown = def.decimals ? FormatDecimals(cell.value, decimals) : cell.text;
-        }
-        if (def.codesOf >= 0)
-          cell.colour = GetPointCodes(d.Codes, def.codesOf, i).empty() ? PointInfoColour::LimeGreen
-                                                                       : PointInfoColour::Yellow;
-      }
+  g.Decimals = decimals;
+  g.Status = "Point Count: " + std::to_string(d.P);
+  g.points_ = d.P;
+  g.codes_ = d.Codes;
+  auto add = [&](std::string header, K::Kind kind, int row, bool dec, int chart) {
+    K::ColumnData c{std::move(header), kind, dec, chart, {}};
+    if (kind == K::Number) c.values.assign(d.Table[row].begin(), d.Table[row].begin() + d.P + 1);
+    g.columns_.push_back(std::move(c));
+  };
+  auto number = [&](std::string header, int row, bool dec = true, int chart = -1) {
+    add(std::move(header), K::Number, row, dec, chart);
+  };
+  add("Point", K::PointNumber, 0, false, -1);
+  if (s.AxisLabelColumn > 0) number("Labels", Row::X, false);
+  if (s.SetColumn > 0) number("Set", Row::Set, false);
+  if (s.LocChartType != ChartType::X) number("n", Row::N, false);
+  auto chart = [&](int type, int calc, int chartIndex, int stat, int lcl, int cl, int ucl, const char* tag) {
+    if (type == ChartType::None) return;
+    const bool limits = calc != LimitCalc::None && calc != LimitCalc::CenterlineOnly;
+    const std::string t(tag);
+    number(ChartTypeNames[type], stat, true, chartIndex);
+    if (limits) number("LCL(" + t + ")", lcl);
+    if (calc != LimitCalc::None) number("CL(" + t + ")", cl);
+    if (limits) {
+      number("UCL(" + t + ")", ucl);
+      add("Codes (" + t + ")", K::Codes, 0, false, chartIndex);
     }
-  }
+  };
+  chart(s.LocChartType, s.LocLimitCalc, 0, Row::Loc, Row::LocLCL, Row::LocCL, Row::LocUCL, "Loc");
+  chart(s.DispChartType, s.DispLimitCalc, 1, Row::Disp, Row::DispLCL, Row::DispCL, Row::DispUCL, "Disp");
+  number("Sigma Est", Row::Sigma);
   return g;
 }
 

@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <map>
+#include <vector>
 
 #include "core/app/Workspace.h"
 #include "core/common/NumberFormat.h"
@@ -75,11 +78,16 @@ class Writer {
     return s_.FirstSet < s_.LastSet ? " - Set " + std::to_string(set) : std::string();
   }
 
+  // Sets without points have no section.
   template <class F>
   void ForEachSet(F&& f) {
-    for (int set = s_.FirstSet; set <= s_.LastSet; ++set) {
-      points_ = PointsOfSet(d_.Table, d_.P, set);
-      if (!points_.empty()) f(set);
+    if (!grouped_) {
+      sets_ = PointsBySet(d_.Table, d_.P);
+      grouped_ = true;
+    }
+    for (const auto& [set, points] : sets_) {
+      points_ = points;
+      f(set);
     }
   }
 
@@ -206,8 +214,16 @@ class Writer {
   }
 
   // The set's individual values into the sample workspace: cases passing the filters,
-  // of the set, of the chart's columns and run, valid values, transformed.
+  // of the chart's columns and run, valid values, transformed. The cases are walked once
+  // for all sets.
   void GatherSetValues(int set) {
+    if (!gathered_) GatherAllSets();
+    const auto it = setValues_.find(set);
+    ws_.Sample.LoadValues(it == setValues_.end() ? std::vector<double>() : it->second);
+  }
+
+  void GatherAllSets() {
+    gathered_ = true;
     const TDataList& list = ws_.data.list;
     std::vector<int> rows;
     if (s_.LayoutKind >= 8) {
@@ -221,10 +237,17 @@ class Writer {
     }
     std::vector<int> columns{s_.CurrentColumn};
     if (s_.LayoutKind == 2 || s_.LayoutKind == 9) columns = session_.ChartColumns;
-    std::vector<double> values;
     for (int r : rows) {
       if (!ProcessOK(ws_.filters.ProcessIf, list, r)) continue;
-      if (s_.SetColumn > 0 && std::nearbyint(list.CellValues[s_.SetColumn][r]) != set) continue;
+      int set = 0;
+      if (s_.SetColumn > 0) {
+        const double v = std::nearbyint(list.CellValues[s_.SetColumn][r]);
+        if (IsMissing(v) || std::fabs(v) > std::numeric_limits<int>::max() ||
+            sets_.find(static_cast<int>(v)) == sets_.end())
+          continue;
+        set = static_cast<int>(v);
+      }
+      std::vector<double>& values = setValues_[set];
       for (int c : columns) {
         double x = list.CellValues[c][r];
         if (!DataValid(ws_.filters.Missing, x)) continue;
@@ -232,7 +255,6 @@ class Writer {
         values.push_back(x);
       }
     }
-    ws_.Sample.LoadValues(values);
   }
 
   void Correlation(int set) {
@@ -285,7 +307,11 @@ class Writer {
   const VarChartData& d_;
   const VarReportStyle& st_;
   const int dec_;
+  std::map<int, std::vector<int>> sets_;
+  bool grouped_ = false;
   std::vector<int> points_;
+  std::map<int, std::vector<double>> setValues_;
+  bool gathered_ = false;
 };
 
 }  // namespace

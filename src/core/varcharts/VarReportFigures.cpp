@@ -12,16 +12,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/stats/Distributions.h"
 
 namespace dorove {
 
-std::vector<int> PointsOfSet(const ChartArrayType& t, int P, int s) {
-  std::vector<int> points;
-  for (int i = 1; i <= P; ++i)
-    if (t[VarRow::Set][i] == s) points.push_back(i);
-  return points;
+std::map<int, std::vector<int>> PointsBySet(const ChartArrayType& t, int P) {
+  std::map<int, std::vector<int>> sets;
+  for (int i = 1; i <= P; ++i) {
+    const double s = t[VarRow::Set][i];
+    // Set numbers are whole; one beyond the range of int names no set the report can show.
+    if (IsPresent(s) && std::fabs(s) <= std::numeric_limits<int>::max()) sets[static_cast<int>(s)].push_back(i);
+  }
+  return sets;
 }
 
 int CountTestFindings(const ChartArrayType& t, int P, const PointCodes& codes, int chart,

@@ -2,6 +2,7 @@
 // The figures of the chart analysis report that are computed per set: the counts of the
 // control test findings, the overall spread of the set's subgroups and the one-way
 // analysis of variance between them with its random-effects decomposition.
+#include <map>
 #include <vector>
 
 #include "core/common/Constants.h"
@@ -10,8 +11,9 @@
 
 namespace dorove {
 
-// Points 1..P whose set number (row 12) is s, in chart order.
-std::vector<int> PointsOfSet(const ChartArrayType& t, int P, int s);
+// The points of every set number that occurs among points 1..P (row 12 present), each
+// set's points in chart order. One pass, however far apart the set numbers lie.
+std::map<int, std::vector<int>> PointsBySet(const ChartArrayType& t, int P);
 
 // The number of findings of test t (1..9) among the given points on chart `chart`
 // (0 location, 1 dispersion). Tests 1 and 9 count the marked points; tests 2-8 count

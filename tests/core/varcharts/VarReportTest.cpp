@@ -217,19 +217,20 @@ TEST(VarReport, PointInfoGridColumnsOfTwoSetChart) {
   EXPECT_EQ(headers, (std::vector<std::string>{"Point", "Set", "n", "Mean", "LCL(Loc)", "CL(Loc)", "UCL(Loc)",
                                                "Codes (Loc)", "Range", "LCL(Disp)", "CL(Disp)", "UCL(Disp)",
                                                "Codes (Disp)", "Sigma Est"}));
-  EXPECT_EQ(g.status, "Point Count: 6");
-  ASSERT_EQ(g.rows.size(), 7u);
+  EXPECT_EQ(g.Status, "Point Count: 6");
+  ASSERT_EQ(g.RowCount(), 7);
   // Point 5 (set 2, {12, 13, 14}): n and set in general notation, statistics with 3 decimals.
-  const auto& p5 = g.rows[5];
-  EXPECT_EQ(p5[g.Column("Set")].shown, "2");
-  EXPECT_EQ(p5[g.Column("n")].shown, "3");
-  EXPECT_EQ(p5[g.Column("Mean")].text, "13");
-  EXPECT_EQ(p5[g.Column("Mean")].shown, "13.000");
-  EXPECT_EQ(p5[g.Column("CL(Loc)")].shown, "12.333");  // set 2's grand mean 37/3
-  EXPECT_EQ(p5[g.Column("Mean")].colour, PointInfoColour::LimeGreen);
-  EXPECT_EQ(p5[g.Column("Codes (Loc)")].colour, PointInfoColour::None);
+  EXPECT_EQ(g.Shown(5, g.Column("Set")), "2");
+  EXPECT_EQ(g.Shown(5, g.Column("n")), "3");
+  EXPECT_EQ(g.Text(5, g.Column("Mean")), "13");
+  EXPECT_EQ(g.Shown(5, g.Column("Mean")), "13.000");
+  EXPECT_EQ(g.Shown(5, g.Column("CL(Loc)")), "12.333");  // set 2's grand mean 37/3
+  EXPECT_EQ(g.Colour(5, g.Column("Mean")), PointInfoColour::LimeGreen);
+  EXPECT_EQ(g.Colour(5, g.Column("Codes (Loc)")), PointInfoColour::None);
+  EXPECT_EQ(g.Colour(5, g.Column("UCL(Loc)")), PointInfoColour::None);
   // The Range chart has no lower limit for n = 3 (1 - 3 d3/d2 < 0): an empty cell.
-  EXPECT_EQ(p5[g.Column("LCL(Disp)")].text, "");
+  EXPECT_EQ(g.Shown(5, g.Column("LCL(Disp)")), "");
+  EXPECT_EQ(g.Text(0, g.Column("Range")), "Range");
 }
 
 // Individual values with a centre line only: 8 values above, one on, 8 below the mean 10.
@@ -255,9 +256,13 @@ TEST(VarReport, CenterlineOnlyIsTestedAndHasNoLimitColumns) {
   EXPECT_EQ(g.Column("n"), -1);  // individual values
   for (const char* h : {"LCL(Loc)", "UCL(Loc)", "Codes (Loc)"}) EXPECT_EQ(g.Column(h), -1) << h;
   const int xc = g.Column("X");
-  EXPECT_EQ(g.rows[1][xc].colour, PointInfoColour::Yellow);     // in the run above
-  EXPECT_EQ(g.rows[9][xc].colour, PointInfoColour::LimeGreen);  // on the centre line
-  EXPECT_EQ(g.rows[9][g.Column("CL(Loc)")].shown, "10.00");
+  EXPECT_EQ(g.Colour(1, xc), PointInfoColour::Yellow);     // in the run above
+  EXPECT_EQ(g.Colour(9, xc), PointInfoColour::LimeGreen);  // on the centre line
+  EXPECT_EQ(g.Shown(9, g.Column("CL(Loc)")), "10.00");
+  // Codes on the Moving Range chart, if any, are yellow cells of its code column.
+  const int mc = g.Column("Codes (Disp)");
+  for (int i = 1; i < g.RowCount(); ++i)
+    EXPECT_EQ(g.Colour(i, mc), g.Text(i, mc).empty() ? PointInfoColour::None : PointInfoColour::Yellow);
 }
 
 TEST(VarReport, UserDefinedLimitsWithoutSigmaEstimate) {
@@ -308,7 +313,7 @@ TEST(VarReportFigures, FindingsCountStretchesAndPoints) {
       t[Row::Break][i] = k.breaks[i - 1];
       for (char ch : k.codes[i - 1]) pc.Add(0, i, static_cast<int>(std::string(CodeLetters).find(ch)) + 1);
     }
-    EXPECT_EQ(CountTestFindings(t, P, pc, 0, PointsOfSet(t, P, k.set), k.test), k.expected) << k.what;
+    EXPECT_EQ(CountTestFindings(t, P, pc, 0, PointsBySet(t, P)[k.set], k.test), k.expected) << k.what;
   }
 }
 
@@ -351,6 +356,28 @@ TEST(VarReport, SingleGroupAnovaMessage) {
   const int an = Find(lines, {"Oneway ANOVA"});
   ASSERT_GE(an, 0);
   EXPECT_EQ(lines[an + 1], "\tCannot Perform ANOVA - Single or No Groups Found!");
+}
+
+}  // namespace
+}  // namespace dorove
+
+namespace dorove {
+namespace {
+
+// Set numbers far apart: only the sets that occur have sections (and the report does
+// not walk the numbers in between).
+TEST(VarReport, FarApartSetNumbers) {
+  Chart c({Numbers("X", {1, 2, 3, 4, 5, 6}), Numbers("Set", {1, 1, 1, 1e9, 1e9, 1e9})});
+  c.m.IncludeChartVariable(1);
+  c.m.ChooseSets(2);
+  c.Build();
+  const auto lines = Texts(c.BuildReport());
+  EXPECT_GE(Find(lines, {"Control Analysis - Set 1"}), 0);
+  EXPECT_GE(Find(lines, {"Control Analysis - Set 1000000000"}), 0);
+  // Set 1000000000 has its own mean, (4 + 5 + 6) / 3.
+  const int cap = Find(lines, {"Capability and Performance Analysis - Set 1000000000"});
+  ASSERT_GE(cap, 0);
+  EXPECT_EQ(lines[cap + 1], "\t         Mean = 5.00");
 }
 
 }  // namespace
