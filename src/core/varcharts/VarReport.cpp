@@ -6,7 +6,6 @@
 #include "core/varcharts/VarReport.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <map>
 #include <vector>

@@ -358,11 +358,6 @@ TEST(VarReport, SingleGroupAnovaMessage) {
   EXPECT_EQ(lines[an + 1], "\tCannot Perform ANOVA - Single or No Groups Found!");
 }
 
-}  // namespace
-}  // namespace dorove
-
-namespace dorove {
-namespace {
 
 // Set numbers far apart: only the sets that occur have sections (and the report does
 // not walk the numbers in between).
@@ -378,6 +373,26 @@ TEST(VarReport, FarApartSetNumbers) {
   const int cap = Find(lines, {"Capability and Performance Analysis - Set 1000000000"});
   ASSERT_GE(cap, 0);
   EXPECT_EQ(lines[cap + 1], "\t         Mean = 5.00");
+}
+
+
+// Constant subgroups: the sigma estimate (mean range / d2) is 0. The expected fractions
+// beyond the limits are then those of a process sitting at its mean: none here, since
+// the mean 6 lies inside 4..6.5 (no division by a zero sigma).
+TEST(VarReport, ZeroSigmaEstimateGivesFinitePartsPerMillion) {
+  Chart c({Numbers("X", {5, 5, 6, 6, 7, 7}), Numbers("S", {1, 1, 2, 2, 3, 3})});
+  c.Specs(1, "6.5", "", "4");
+  c.m.IncludeChartVariable(1);
+  c.m.ChooseSampleVariable(2);
+  c.Build();
+  const auto lines = Texts(c.BuildReport());
+  const int ppm = Find(lines, {"\tPotential Estimated Parts Per Million"});
+  ASSERT_GE(ppm, 0);
+  EXPECT_EQ(Find(lines, {"\t\tAbove Upper Spec  =     0.000", "\t\tBelow Lower Spec  =     0.000",
+                         "\t\tTotal Out of Spec =     0.000"}),
+            ppm + 1);
+  // The two values of 7 are above 6.5: 2 of 6 observed.
+  EXPECT_GE(Find(lines, {"\t       Above Upper Spec  =          2   333,333"}), 0);
 }
 
 }  // namespace
