@@ -85,4 +85,9 @@ double CpmIndex(const SpecLimits& s, int n, long double SD, long double Center) 
   return static_cast<double>((Center - s.LSL) / (3 * tau));
 }
 
+double OffTargetPercent(const SpecLimits& s, long double Center) {
+  if (s.SpecWidth == 0) return MissingStat;
+  return static_cast<double>(std::fabs(Center - s.Target) * 100 / s.SpecWidth);
+}
+
 }  // namespace dorove

@@ -53,4 +53,8 @@ double CpkIndex(const SpecLimits& s, int Kind, long double SD, long double Cente
 // with SD <= 0, or for n = 0 or 1.
 double CpmIndex(const SpecLimits& s, int n, long double SD, long double Center);
 
+// |Center - Target| * 100 / (USL - LSL); MissingStat when the two limits coincide, where
+// the percentage has no value (the division would give an infinity, or NaN on target).
+double OffTargetPercent(const SpecLimits& s, long double Center);
+
 }  // namespace dorove

@@ -161,7 +161,7 @@ void CapabilityRows(const StatsTableInput& in, Rows& r) {
       r.Num("Cp(potential)", CpIndex(spec, DistNormal, in.SigmaPot, s.Mean), 3);
   }
   if (spec.HasTarget && spec.BothLimits)
-    r.Num("% Off-Target", std::fabs(s.Mean - spec.Target) * 100 / spec.SpecWidth, 2);
+    r.Num("% Off-Target", OffTargetPercent(spec, s.Mean), 2);
   if (in.CapabilityMode) return;
   r.Num("Ppk", CpkIndex(spec, 0, s.StdDev, s.Mean), 3);
   if (spec.HasTarget) r.Num("Ppm", CpmIndex(spec, s.N, s.StdDev, s.Mean), 3);

@@ -66,7 +66,12 @@ void TCorr::Init() { *this = TCorr{}; }
 
 void TCorr::AddPair(long double X, long double Y) {
   if (X == MissingValue || Y == MissingValue) return;
-  ++n;
+  if (++n == 1) {
+    x1 = X;
+    y1 = Y;
+  }
+  xVaries = xVaries || X != x1;
+  yVaries = yVaries || Y != y1;
   const long double d = X - Y;
   sx += X;
   sx2 += X * X;
@@ -83,7 +88,11 @@ long double TCorr::PearsonR() {
     const long double Vx = VarianceFromSums(n, sx2, sx);
     const long double Vy = VarianceFromSums(n, sy2, sy);
     const long double Vd = VarianceFromSums(n, sd2, sd);
-    if (Vx != 0 && Vy != 0) {
+    // Variances from sums may be rounding noise of either sign for a constant variable,
+    // and not finite for values near the limit of the double range.
+    const bool defined = xVaries && yVaries && Vx > 0 && Vy > 0 && std::isfinite(Vx) && std::isfinite(Vy) &&
+                         std::isfinite(Vd);
+    if (defined) {
       long double r = (Vx + Vy - Vd) / (2 * std::sqrt(Vx) * std::sqrt(Vy));
       if (r > 1) r = 1;
       if (r < -1) r = -1;

@@ -37,6 +37,10 @@ class TCorr {
   long double A = 0, B = 0;  // intercept, slope
   long double pvalue = 0;
   bool Error = false;
+  // The first pair, and whether a later X or Y differed from it: a constant variable has
+  // no correlation, although its variance from the sums may come out as rounding noise.
+  long double x1 = 0, y1 = 0;
+  bool xVaries = false, yVaries = false;
 
   void Init();
   // Ignores the pair when either value is the missing-value marker.

@@ -196,7 +196,7 @@ class Writer {
       if (spec.HasTarget) {
         Figure("Ppm = ", Dec(CpmIndex(spec, static_cast<int>(sp.TotalN), sd, gm), 3));
         if (spec.BothLimits)
-          Figure("%Off-Target = ", Dec(std::fabs(sp.GM - spec.Target) * 100 / (spec.USL - spec.LSL), 2) + "%");
+          Figure("%Off-Target = ", Dec(OffTargetPercent(spec, sp.GM), 2) + "%");
       }
       ReportBlankLine();
     }

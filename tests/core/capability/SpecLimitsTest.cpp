@@ -101,5 +101,28 @@ TEST(SpecLimits, FittedFamilyIndices) {
   EXPECT_EQ(CpkIndex(s, DistUniform, 2.9, 5, &fit), 0);
 }
 
+TEST(SpecLimits, OffTargetPercent) {
+  struct Case {
+    double usl, target, lsl;
+    long double center;
+    double expected;  // hand arithmetic: |center - target| * 100 / (USL - LSL)
+  } cases[] = {
+      {13, 10, 7, 11, 100.0 / 6},
+      {13, 10, 7, 10, 0},
+      {5, 5, 5, 5, MissingStat},  // coinciding limits: 0/0 gave NaN
+      {5, 5, 5, 7, MissingStat},  // and 2/0 an infinity
+  };
+  for (const Case& c : cases) {
+    SpecLimits s;
+    SetSpecLimits(s, c.usl, c.target, c.lsl);
+    const double got = OffTargetPercent(s, c.center);
+    if (c.expected == 0) {
+      EXPECT_EQ(got, 0);
+    } else {
+      EXPECT_NEAR(got / c.expected, 1, 1e-15) << c.usl << " " << c.lsl << " " << static_cast<double>(c.center);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dorove

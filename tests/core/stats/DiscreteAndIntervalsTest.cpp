@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/common/Constants.h"
 #include "core/common/StatusCode.h"
@@ -130,6 +133,33 @@ TEST(Correlation, PearsonAndRegression) {
   c.Init();
   c.LinearRegression();
   EXPECT_EQ(StatusCode, 2);
+}
+
+TEST(Correlation, UndefinedWhenSumsCannotResolveIt) {
+  // Each case must give Error, r 0 and p 999 rather than a NaN r or p. A constant Y of
+  // sqrt(0.5) (the s of every pair of consecutive whole numbers) leaves a variance from
+  // the sums of rounding noise, which can be negative; values of +-1e308 with an
+  // overflowed Y (a range of 2e308 stored as a double) leave infinite sums.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<long double, long double>> pairs;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<Case> cases = {{"constant sqrt(0.5)", {}}, {"infinite Y", {}}, {"infinite X and Y", {}}};
+  for (int i = 0; i < 50; ++i) cases[0].pairs.push_back({2 * i + 1.5L, std::sqrt(0.5)});
+  for (int i = 0; i < 40; ++i) {
+    const double x = i < 20 ? 1e308 : -1e308;
+    cases[1].pairs.push_back({x, i == 20 ? inf : 0.0});
+    cases[2].pairs.push_back({i == 7 ? inf : x, i == 20 ? inf : i});
+  }
+  for (const Case& k : cases) {
+    TCorr c;
+    c.Init();
+    for (const auto& [x, y] : k.pairs) c.AddPair(x, y);
+    EXPECT_EQ(c.PearsonR(), 0) << k.what;
+    EXPECT_TRUE(c.Error) << k.what;
+    EXPECT_EQ(c.pvalue, MissingStat) << k.what;
+  }
 }
 
 }  // namespace dorove
