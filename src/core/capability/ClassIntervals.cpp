@@ -14,19 +14,22 @@
 
 namespace dorove {
 
-int DecimalExponent(double x) {
+int DecimalExponent(long double x) {
   const long double t = Log10Or99(x);
+  if (!std::isfinite(t)) return 0;
   if (t < 0) return static_cast<int>(std::trunc(std::fabs(t) + 1));
   if (t > 0) return -static_cast<int>(std::trunc(t));
   return 0;
 }
 
-double NiceIntervalSize(const SampleStats& s, int UseGap, double Classes, double Span) {
-  if (s.N <= 1 || s.Max == s.Min) return 1;
-  long double f = static_cast<long double>(Span) / Classes;
-  if (UseGap > 0 && s.MinGap > f) f = s.MinGap;
-  const int k = DecimalExponent(static_cast<double>(f));
-  const int g = k + 1 < -20 ? 0 : k + 1;
+namespace {
+
+// f rounded on the mantissa thresholds to 1, 2, 3 or 5 times a power of ten.
+long double NiceWidth(long double f) {
+  // g scales f to two leading digits at every magnitude; PowerOfTen covers the whole
+  // extended range. (Leaving g at 0 for f >= 1e21 made the width 100 whatever the span,
+  // so data of that size got more classes than an int can count.)
+  const int g = DecimalExponent(f) + 1;
   const long double h = std::nearbyint(f * PowerOfTen(g));
   long double mantissa = 100;
   if (h < 15) {
@@ -38,7 +41,21 @@ double NiceIntervalSize(const SampleStats& s, int UseGap, double Classes, double
   } else if (h < 75) {
     mantissa = 50;
   }
-  return static_cast<double>(mantissa / PowerOfTen(g));
+  return mantissa / PowerOfTen(g);
+}
+
+}  // namespace
+
+double NiceIntervalSize(const SampleStats& s, int UseGap, double Classes, long double Span) {
+  if (s.N <= 1 || s.Max == s.Min) return 1;
+  const long double f = Span / Classes;
+  // The smallest gap raises the width only while the width stays a double: a gap near
+  // the ends of the double range would round up past the largest double.
+  if (UseGap > 0 && s.MinGap > f) {
+    const double raised = static_cast<double>(NiceWidth(s.MinGap));
+    if (std::isfinite(raised)) return raised;
+  }
+  return static_cast<double>(NiceWidth(f));
 }
 
 double FirstMidpoint(int n, double Width, double Low) {
@@ -90,7 +107,7 @@ ClassIntervals ComputeClassIntervals(SampleStats& s, const SpecLimits& spec,
   s.SampleMinGap();
 
   const double autoWidth =
-      NiceIntervalSize(s, 1, std::min(20.0, s.N / 100.0 + 10), c.Hi - c.Lo);
+      NiceIntervalSize(s, 1, std::min(20.0, s.N / 100.0 + 10), static_cast<long double>(c.Hi) - c.Lo);
   double w = autoWidth;
   c.SizeUsedText = "Size Used: (" + TrimmedNumberText(w) + ")";
   double entered = 0;

@@ -13,11 +13,12 @@ namespace dorove {
 
 // Width near Span/Classes rounded to 1, 2, 3 or 5 times a power of ten; with UseGap > 0
 // never below the smallest gap between neighbouring sorted values (s.MinGap after
-// SampleMinGap). 1 when s.N <= 1 or s.Max = s.Min.
-double NiceIntervalSize(const SampleStats& s, int UseGap, double Classes, double Span);
+// SampleMinGap). 1 when s.N <= 1 or s.Max = s.Min. Span is extended: the distance
+// between values near the ends of the double range exceeds the largest double.
+double NiceIntervalSize(const SampleStats& s, int UseGap, double Classes, long double Span);
 // The power g with x * 10^g in [1, 10): -Trunc(log10 x) for x >= 1, Trunc(|log10 x| + 1)
-// for x < 1 (0 for x <= 0).
-int DecimalExponent(double x);
+// for x < 1 (0 for x <= 0 and for an x that is not finite).
+int DecimalExponent(long double x);
 // The multiple of Width nearest to Low, halves away from zero; Low itself when n = 1.
 double FirstMidpoint(int n, double Width, double Low);
 // Nine decimals, trailing zeros and a trailing decimal mark removed.

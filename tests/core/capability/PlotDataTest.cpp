@@ -1,6 +1,8 @@
 #include "core/capability/PlotData.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,33 @@ TEST(ClassIntervals, NiceWidthsExponentsAndMidpoints) {
   EXPECT_EQ(TrimmedNumberText(10), "10");
   EXPECT_EQ(TrimmedNumberText(1234.5), "1,234.5");
   EXPECT_EQ(TrimmedNumberText(-0.002), "-0.002");
+}
+
+TEST(ClassIntervals, HugeValues) {
+  // Values of any magnitude get a nice width and are all counted. Spans beyond 1e21 got
+  // the width 100 (and more classes than an int holds); 2e308 also overflowed as a double.
+  struct Case {
+    std::vector<double> values;
+    double width;  // two leading digits of max(span/classes, smallest gap) -> 1, 2, 3, 5
+  };
+  std::vector<double> ends(40, 1e308);
+  std::fill(ends.begin(), ends.begin() + 20, -1e308);
+  const Case cases[] = {
+      // span 8e29 / 10.03 classes = 7.98e28, below the gap 4e29: digits 40 -> 3e29
+      {{1e29, 5e29, 9e29}, 3e29},
+      // span 2e308 / 10.4 classes = 1.92e307 (the gap is the span): digits 19 -> 2e307
+      {ends, 2e307},
+  };
+  for (const Case& k : cases) {
+    SampleStats s;
+    Load(s, k.values);
+    const ClassIntervals c = ComputeClassIntervals(s, SpecLimits{}, ClassOptions{});
+    EXPECT_NEAR(c.Width / k.width, 1, 1e-15) << k.width;
+    EXPECT_EQ(c.Counted, static_cast<int>(k.values.size())) << k.width;
+    EXPECT_LE(c.K, 20) << k.width;
+    EXPECT_TRUE(std::isfinite(c.FirstMid)) << k.width;
+  }
+  EXPECT_EQ(DecimalExponent(std::numeric_limits<long double>::infinity()), 0);
 }
 
 TEST(ClassIntervals, CountsOnBoundariesAndEnteredMidpoints) {
