@@ -88,7 +88,7 @@ class FilterDialogsTest : public GuiTest {
     timer->start(5);
   }
   // A picture of every dialog for a look, named after the window.
-  static void Shot(QWidget* w) { Screenshot(w, w->objectName()); }
+  static void Shot(QWidget* w, const QString& suffix = QString()) { Screenshot(w, w->objectName() + suffix); }
   static QString Entry(TRelationBlock* b) { return b->Entry()->text(); }
   static void Type(QLineEdit* e, const QString& text) {
     e->clear();
@@ -195,7 +195,7 @@ TEST_F(FilterDialogsTest, TransformIsLiveAndAddsTheTransformedVariable) {
     EXPECT_EQ(d->FormulaLabel()->text(), QStringLiteral("Transform: 2X + 3"));
     EXPECT_EQ(t.no, 1);
     d->Pages()->setCurrentIndex(1);
-    Shot(d);
+    Shot(d, QStringLiteral("-add"));
     EXPECT_EQ(d->AddButton()->text(), QStringLiteral("&Add"));
     d->ModifyExisting()->click();
     EXPECT_EQ(d->AddButton()->text(), QStringLiteral("&Modify"));
@@ -252,7 +252,7 @@ TEST_F(FilterDialogsTest, FindReplaceAndReplaceAllMoveTheCursor) {
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Find and Replace"));
   EXPECT_EQ(d->ActionButton()->text(), QStringLiteral("&Replace"));
   EXPECT_TRUE(d->Replacement()->isVisibleTo(d));
-  Shot(d);
+  Shot(d, QStringLiteral("-replace"));
   d->Block(1)->Radio(1)->click();
   Type(d->Block(1)->Entry(), QStringLiteral("0"));
   Type(d->Replacement(), QStringLiteral("1"));
@@ -404,7 +404,7 @@ TEST_F(FilterDialogsTest, ComputeVariablesLogsEachAction) {
   EXPECT_TRUE(log.startsWith(QStringLiteral("Height_AVG added to Data Editor\n\t* Mean\n\t* Height by Lot\n\n"
                                             "Std_Dev1 added to Data Editor\n\t* Standard Deviation of Height, Lot\n")))
       << log.toStdString();
-  Shot(form);
+  Shot(form, QStringLiteral("-across"));
   form->close();
 }
 

@@ -80,6 +80,7 @@ TBkbox_Form::TBkbox_Form(Workspace& ws, QWidget* parent) : QMainWindow(parent), 
   split->addWidget(report_);
   split->setStretchFactor(0, 3);
   split->setStretchFactor(1, 2);
+  split->setSizes({400, 220});
   layout->addWidget(split);
   setCentralWidget(central);
 
@@ -91,7 +92,7 @@ TBkbox_Form::TBkbox_Form(Workspace& ws, QWidget* parent) : QMainWindow(parent), 
   BuildMenus();
   RebuildLists();
   newTableSeen_ = ws_.data.NewTableCount;
-  resize(720, 640);
+  resize(740, 800);
 }
 
 QWidget* TBkbox_Form::BuildByGroupsPage() {
@@ -153,6 +154,7 @@ QWidget* TBkbox_Form::BuildAcrossRowsPage() {
     stats_->addButton(r, s);
     bl->addWidget(r);
   }
+  bl->addStretch(1);
   stats_->button(0)->setChecked(true);
   layout->addWidget(box);
   across_->changed = [this] {
