@@ -19,6 +19,7 @@
 #include "core/app/WebLinks.h"
 #include "core/common/UserPrompts.h"
 #include "gui/app/AppContext.h"
+#include "gui/varcharts/ControlTestsDialog.h"
 #include "gui/app/DataFiles.h"
 #include "gui/app/FormList.h"
 #include "gui/app/RecentFilesMenu.h"
@@ -132,7 +133,7 @@ void TMainForm_DOROVE::BuildMenus() {
           this, [this] { ShowControlLimits(); });
   spc->addSeparator();
   connect(spc->addAction(QStringLiteral("Control &Test Selection")), &QAction::triggered, this,
-          [] { NotAvailableYet(QStringLiteral("Control Test Selection")); });
+          [this] { ShowControlTestSelection(this); });
 
   Menu_Windows = menuBar()->addMenu(QStringLiteral("&Windows"));
   Menu_Windows->setToolTipsVisible(true);

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "core/app/ProductConstants.h"
+#include "core/varcharts/ControlTests.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/Splash.h"
@@ -18,6 +19,8 @@ int RunDorove(int argc, char** argv) {
   QtUserPrompts prompts;
   ScopedPrompts installed(prompts);
   TheMRUFiles();  // read at once
+  // The control test switches and parameters are program-wide and read once.
+  TheWorkspace().ControlTests = LoadControlTestSettings(TheSettings());
 
   int code = 0;
   {

@@ -296,5 +296,28 @@ TEST(ControlTests, SettingsPersistence) {
   EXPECT_EQ(r, expect);
 }
 
+// The settings window keeps each zone rule's k below its n while the user types.
+TEST(ControlTests, ZoneRuleFieldsStayConsistent) {
+  struct Case { bool kChanged; int k, n, wantK, wantN; };
+  const Case cases[] = {
+      {true, 5, 5, 5, 6},     // raising k to n moves n up
+      {true, 7, 5, 7, 8},     // k above n
+      {true, 3, 5, 3, 5},     // still below: unchanged
+      {true, 99, 99, 98, 99}, // top of the range: the pair stays inside it
+      {true, 0, 5, 0, 5},     // k being typed, below its range: left alone
+      {false, 4, 4, 3, 4},    // lowering n to k moves k down
+      {false, 4, 2, 1, 2},
+      {false, 4, 1, 4, 1},    // n below its range while typing: left alone
+      {false, 4, 9, 4, 9},
+  };
+  for (const Case& c : cases) {
+    int k = c.k, n = c.n;
+    if (c.kChanged) ZoneRuleLengthChanged(7, k, n);
+    else ZoneRuleWindowChanged(8, k, n);
+    EXPECT_EQ(k, c.wantK) << c.k << " of " << c.n;
+    EXPECT_EQ(n, c.wantN) << c.k << " of " << c.n;
+  }
+}
+
 }  // namespace
 }  // namespace dorove
