@@ -139,7 +139,8 @@ TEST_F(FilterDialogsTest, MissingRuleAndProcessIfFromTheirDialogsColourTheEditor
     d->Entry(1)->setText(QStringLiteral("1,3,5"));
     const std::uint32_t casesBefore = f.Doc().CasesChangeCount;
     d->OKButton()->click();
-    });
+    EXPECT_EQ(f.Doc().CasesChangeCount, casesBefore + 1);
+  });
   f.Action_ProcessIf->trigger();
   EXPECT_EQ(f.StatusBarText(3), QStringLiteral("Process If: Lot in [1,3,5]"));
   EXPECT_EQ(Colour(f, 1, 2), Aqua);
