@@ -2,10 +2,8 @@
 // same setup model as the desktop window.
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,10 @@
 #include "core/app/Workspace.h"
 #include "core/common/NumberText.h"
 #include "core/common/UserPrompts.h"
+#include "core/output/Report.h"
+#include "core/output/ReportSave.h"
 #include "core/varcharts/VarPointTable.h"
+#include "core/varcharts/VarReport.h"
 #include "core/varcharts/VarSetupModel.h"
 
 #ifdef DOROVE_CLI_WITH_CHARTING
@@ -45,6 +46,7 @@ const char* kVarChartHelp =
     "  --labels VAR               Axis Labels\n"
     "  --show-breaks --show-all-points\n"
     "  --chart NAME               only the chart of that name (default: every chart)\n"
+    "  --report FILE              write the analysis report as rich text (.rtf) or plain text\n"
     "  --json                     one JSON object on standard output\n";
 
 std::vector<std::string> SplitList(const std::string& s) {
@@ -96,34 +98,25 @@ const char* kPointKeys[VarRow::Count] = {"n",         "loc",      "disp",       
                                          "s",         "x",        "set",        "loc_se",  "disp_se",
                                          "sigma",     "mean",     "grand_mean", "break"};
 
-// Eight significant digits, "-" for a missing entry.
-std::string Cell(double v) {
-  if (IsMissing(v)) return "-";
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.8g", v);
-  return buf;
+// The chart's analysis report, built into its own report (the report target is restored).
+Report ChartReport(Workspace& ws, const VarChartSession& session) {
+  Report report;
+  Report* previous = ReportTarget();
+  SetReportTarget(&report);
+  BuildVarReport(ws, session, VarReportStyle{});
+  SetReportTarget(previous);
+  return report;
 }
 
-// The chart's points and limits as text: one line per point.
-std::string ChartText(const VarChartData& d, const VarChartSettings& s) {
-  std::ostringstream out;
-  out << "Chart: " << d.Name << "\n";
-  out << "Location: " << ChartTypeNames[s.LocChartType] << ", "
-      << LimitCalcDisplayName(s.LocLimitCalc, s.DispChartType) << "; Dispersion: "
-      << ChartTypeNames[s.DispChartType] << ", " << LimitCalcDisplayName(s.DispLimitCalc, s.DispChartType)
-      << "\n";
-  const int rows[] = {VarRow::N,      VarRow::Loc,     VarRow::Disp,    VarRow::LocLCL, VarRow::LocCL,
-                      VarRow::LocUCL, VarRow::DispLCL, VarRow::DispCL,  VarRow::DispUCL, VarRow::Sigma};
-  const char* heads[] = {"n", "loc", "disp", "loc_lcl", "loc_cl", "loc_ucl", "disp_lcl", "disp_cl", "disp_ucl", "sigma"};
-  out << "point";
-  for (const char* h : heads) out << "\t" << h;
-  out << "\tcodes_loc\tcodes_disp\n";
-  for (int i = 1; i <= d.P; ++i) {
-    out << i;
-    for (int r : rows) out << "\t" << Cell(d.Table[r][i]);
-    out << "\t" << GetPointCodes(d.Codes, 0, i) << "\t" << GetPointCodes(d.Codes, 1, i) << "\n";
+// Appends a chart's report to the report of every chart, a page mark between charts.
+void AppendChartReport(Report& all, const Report& chart) {
+  std::vector<Report::Line> lines = all.Lines();
+  if (!lines.empty()) {
+    const TextStyle style = chart.Lines().empty() ? all.defaultStyle : chart.Lines().back().StartStyle(all.defaultStyle);
+    lines.push_back(Report::Line{{Report::Piece{PageMark, style}}});
   }
-  return out.str();
+  lines.insert(lines.end(), chart.Lines().begin(), chart.Lines().end());
+  all.SetLines(std::move(lines), false);
 }
 
 // The window's choices from the options, in the order a user would make them.
@@ -273,7 +266,7 @@ int RunVarChart(const std::vector<std::string>& words) {
   spec.withValue = {"--vars",      "--groups",      "--sample",     "--sample-size", "--sets",      "--loc",
                     "--disp",      "--loc-limits",  "--disp-limits", "--loc-center", "--disp-center", "--mu",
                     "--sigma",     "--mr-count",    "--std-err",    "--loc-ucl",     "--loc-cl",    "--loc-lcl",
-                    "--disp-ucl",  "--disp-cl",     "--disp-lcl",   "--labels",      "--chart"};
+                    "--disp-ucl",  "--disp-cl",     "--disp-lcl",   "--labels",      "--chart",       "--report"};
   spec.flags = {"--rows", "--positive-limits-only", "--show-breaks", "--show-all-points", "--json", "--help"};
   AddFilterOptions(spec);
   std::string error;
@@ -340,6 +333,7 @@ int RunVarChart(const std::vector<std::string>& words) {
     VarChartData data;
   };
   std::vector<ChartOut> charts;
+  Report all;
   int sigmaMethod = 0;
   {
     ScopedPrompts scope(prompts);
@@ -348,7 +342,10 @@ int RunVarChart(const std::vector<std::string>& words) {
       const VarChartData& d = session.Chart;
       if (only && d.Name != *only) continue;
       const VarChartSettings& s = ws.VarChart;
-      charts.push_back({d.Name, ChartText(d, s), s.CurrentColumn, s.CurrentRun, s.FirstSet, s.LastSet, Trimmed(d)});
+      const Report report = ChartReport(ws, session);
+      AppendChartReport(all, report);
+      charts.push_back(
+          {d.Name, ReportPlainForSave(report), s.CurrentColumn, s.CurrentRun, s.FirstSet, s.LastSet, Trimmed(d)});
       sigmaMethod = s.SigmaMethodUsed;
     }
   }
@@ -356,6 +353,13 @@ int RunVarChart(const std::vector<std::string>& words) {
   if (only && charts.empty()) {
     std::cerr << "dorove-cli varchart: no chart named " << *only << "\n";
     return ExitAnalysisFailed;
+  }
+  if (auto path = args->Value("--report")) {
+    std::string saveError;
+    if (!SaveReport(all, *path, saveError)) {
+      std::cerr << "dorove-cli varchart: cannot write " << *path << ": " << saveError << "\n";
+      return ExitAnalysisFailed;
+    }
   }
   if (args->Has("--json")) {
     JsonWriter json;

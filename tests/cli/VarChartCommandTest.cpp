@@ -50,11 +50,41 @@ TEST(VarChartCommand, XChartAverageMovingRangeAsJson) {
   EXPECT_NEAR(PointField(o.out, 3, "disp"), 1, 1e-15);
   EXPECT_NE(o.out.find("\"disp\":null"), std::string::npos);  // no moving range at point 1
 
-  // The text lists each point with its limits.
+  // The text is the chart analysis report; JSON carries the same text per chart.
   const Outcome t = RunCaptured({"varchart", "--vars", "1", path});
   ASSERT_EQ(t.status, ExitOk);
-  EXPECT_NE(t.out.find("Chart: X"), std::string::npos);
-  EXPECT_NE(t.out.find("\n4\t1\t4\t2\t"), std::string::npos);
+  EXPECT_EQ(t.out.rfind("X and Moving Range Chart: X\n", 0), 0u) << t.out;
+  EXPECT_NE(t.out.find("\n\t    Limits: Average MR\n"), std::string::npos);
+  EXPECT_NE(o.out.find("\"report\":\"X and Moving Range Chart: X\\n"), std::string::npos);
+}
+
+TEST(VarChartCommand, ReportFileAsRichOrPlainText) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("xy.kivs", "X\tY\n1\t5\n3\t7\n2\t6\n4\t9\n");
+  const std::string txt = dir.File("r.txt"), rtf = dir.File("r.RTF");
+  const Outcome t = RunCaptured({"varchart", "--vars", "X,Y", "--report", txt, path});
+  ASSERT_EQ(t.status, ExitOk) << t.err;
+  const std::string plain = testing::ReadAll(txt);
+  // Both charts, one after the other, without the page mark between them.
+  const size_t x = plain.find("X and Moving Range Chart: X\n"), y = plain.find("X and Moving Range Chart: Y\n");
+  EXPECT_EQ(x, 0u);
+  EXPECT_NE(y, std::string::npos);
+  EXPECT_EQ(plain.find("-Page-"), std::string::npos);
+  EXPECT_EQ(plain.find("\\rtf"), std::string::npos);
+
+  ASSERT_EQ(RunCaptured({"varchart", "--vars", "X,Y", "--report", rtf, path}).status, ExitOk);
+  const std::string rich = testing::ReadAll(rtf);
+  EXPECT_EQ(rich.rfind("{\\rtf1", 0), 0u);
+  // The page mark between the two charts becomes one page break.
+  const size_t page = rich.find("\\page");
+  ASSERT_NE(page, std::string::npos);
+  EXPECT_EQ(rich.find("\\page", page + 1), std::string::npos);
+  EXPECT_LT(rich.find("Chart: X"), page);
+  EXPECT_GT(rich.find("Chart: Y"), page);
+
+  const Outcome bad = RunCaptured({"varchart", "--vars", "X", "--report", dir.File("no/such/dir/r.txt"), path});
+  EXPECT_EQ(bad.status, ExitAnalysisFailed);
+  EXPECT_NE(bad.err.find("cannot write"), std::string::npos);
 }
 
 TEST(VarChartCommand, RefusalsAndExitStatus) {

@@ -1,0 +1,28 @@
+#pragma once
+// The chart analysis report: limits, control test findings, capability and performance,
+// the correlation of the two charts and a one-way analysis of variance between the
+// subgroups of the chart last built, written through the report target.
+#include <string>
+
+namespace dorove {
+
+struct Workspace;
+class VarChartSession;
+
+// The report's appearance: report decimals (0..9) and the three style sizes in points.
+struct VarReportStyle {
+  int Decimals = 2;
+  double TitleSize = 12;
+  double HeadingSize = 10;
+  double BodySize = 9;
+};
+
+// The report's first line (also the title of the printed point information grid).
+std::string VarReportTitle(const Workspace& ws, const VarChartSession& session);
+
+// Writes the report of the session's current chart (built by BuildPointTable) to the
+// report target. Sets ws.Spec from the chart column's specifications and leaves the last
+// set's individual values in ws.Sample.
+void BuildVarReport(Workspace& ws, const VarChartSession& session, const VarReportStyle& style);
+
+}  // namespace dorove
