@@ -15,10 +15,12 @@
 #include <QTimer>
 #include <functional>
 
+#include "core/app/WebLinks.h"
 #include "core/app/Workspace.h"
 #include "core/data/CaseFilters.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/app/MainWindow.h"
+#include "gui/common/QtUserPrompts.h"
 #include "gui/data/DataForm.h"
 #include "gui/filters/BkbPrompts.h"
 #include "gui/filters/ComputeVariablesForm.h"
@@ -280,6 +282,51 @@ TEST_F(FilterDialogsTest, FindReplaceAndReplaceAllMoveTheCursor) {
   d->Block(1)->Radio(0)->click();
   EXPECT_FALSE(d->ActionButton()->isEnabled());
   d->close();
+
+  // Within a selection (rows 2-3 of both columns) the search keeps to it, and so does
+  // the next one: the selection stays.
+  g->SelectBlock(GridRect{1, 2, 2, 3}, 1, 2);
+  f.Action_Find->trigger();
+  EXPECT_EQ(f.findChild<TFindDialog*>(), d);  // the same dialog, with its choices
+  EXPECT_TRUE(d->SelectionOnly()->isChecked());
+  ASSERT_FALSE(d->Replace()->isChecked());
+  d->Block(1)->Radio(3)->click();  // X >= 0: every cell
+  for (auto expected : {std::pair(1, 3), std::pair(2, 2), std::pair(2, 3)}) {
+    d->ActionButton()->click();
+    EXPECT_EQ(cursor(), expected);
+    EXPECT_EQ(g->Selection().top, 2);
+    EXPECT_EQ(g->Selection().bottom, 3);
+  }
+  d->ActionButton()->click();
+  EXPECT_EQ(prompts.Texts("warning").back(), "Find Not Found");
+  d->close();
+}
+
+TEST_F(FilterDialogsTest, HelpButtonsOpenTheirTopics) {
+  Table({{"A", {"1", "2"}}});
+  Workspace& ws = TheWorkspace();
+  const std::vector<std::pair<std::function<QWidget*()>, int>> dialogs = {
+      {[&] { return new TMissingValuesDialog(ws.filters); }, 7300},
+      {[&] { return new TProcessIfDialog(ws); }, 7600},
+      {[&] { return new TTransformDialog(ws); }, 7400},
+      {[&] { return new TFindDialog(DataForm()); }, 7800},
+      {[&] { return new TRunNumbersDialog(ws, TRunNumbersDialog::Role::RunNumbers); }, 7500},
+      {[&] { return new TRunNumbersDialog(ws, TRunNumbersDialog::Role::AutoRecode); }, 7550},
+  };
+  const std::string host = HelpHost(TheSettings());
+  for (const auto& [make, topic] : dialogs) {
+    std::unique_ptr<QWidget> d(make());
+    openedUrls.clear();
+    const QList<QPushButton*> buttons = d->findChildren<QPushButton*>();
+    for (QPushButton* b : buttons)
+      if (b->text() == QStringLiteral("&Help")) b->click();
+    EXPECT_FALSE(openedUrls.isEmpty()) << d->objectName().toStdString();
+    for (const QString& url : openedUrls)
+      EXPECT_EQ(url, QUrl(QString::fromStdString(HelpTopicAddress(host, topic)), QUrl::TolerantMode).toString())
+          << d->objectName().toStdString();
+  }
+  TransformRec& t = ws.filters.Transform;
+  EXPECT_EQ(t.no, 0);  // the Transform dialog went without Cancel: nothing changed
 }
 
 TEST_F(FilterDialogsTest, WeightCasesAsksBeforeDuplicating) {
@@ -406,6 +453,20 @@ TEST_F(FilterDialogsTest, ComputeVariablesLogsEachAction) {
                                             "Std_Dev1 added to Data Editor\n\t* Standard Deviation of Height, Lot\n")))
       << log.toStdString();
   Shot(form, QStringLiteral("-across"));
+
+  // Its own columns leave the lists alone; a change of the table's variables made
+  // elsewhere rebuilds them on activation, and a new table clears the report.
+  form->Activated();
+  EXPECT_EQ(form->DependentBox()->text(), QStringLiteral("Height"));
+  ++f.Doc().VariablesChangeCount;
+  form->Activated();
+  EXPECT_TRUE(form->DependentBox()->text().isEmpty());
+  EXPECT_EQ(by->Source()->count(), 4);
+  EXPECT_EQ(across->Source()->count(), 4);
+  EXPECT_FALSE(form->ReportView()->toPlainText().isEmpty());
+  f.NewTable();
+  form->Activated();
+  EXPECT_TRUE(form->ReportView()->toPlainText().isEmpty());
   form->close();
 }
 
@@ -433,6 +494,23 @@ TEST_F(FilterDialogsTest, GenerateBkbPrompts) {
   range.OKButton()->click();
   EXPECT_EQ(range.result(), QDialog::Accepted);
   EXPECT_EQ(range.MinVar(), 0.5);
+
+  // The desktop program's prompts show these two dialogs and return their answers.
+  QtUserPrompts qt;
+  ScopedPrompts scope(qt);
+  OnModal<TGetSubgroupsDialog>([](TGetSubgroupsDialog* d) {
+    EXPECT_EQ(d->Spin()->maximum(), 4);
+    d->Spin()->setValue(3);
+    d->OKButton()->click();
+  });
+  EXPECT_EQ(qt.AskSubgroupCount({"a", "b", "c"}, 4, 2), std::optional<int>(3));
+  OnModal<TMinVarDialog>([](TMinVarDialog* d) {
+    d->Entry()->setText(QStringLiteral("0.25"));
+    d->OKButton()->click();
+  });
+  EXPECT_EQ(qt.AskMinimumRange("Zero Variance in Run 1"), std::optional<double>(0.25));
+  OnModal<TMinVarDialog>([](TMinVarDialog* d) { d->reject(); });
+  EXPECT_EQ(qt.AskMinimumRange("Zero Variance in Run 1"), std::nullopt);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "gui/filters/FindDialog.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -102,9 +103,16 @@ void TFindDialog::ShowEnabling() {
   action_->setEnabled(FindActionEnabled(q));
 }
 
+// "Selection Only" follows the grid each time the dialog is shown or activated.
 void TFindDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   selectionOnly_->setChecked(editor_.DataGrid()->SelectedCellCount() > 1);
+}
+
+void TFindDialog::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow())
+    selectionOnly_->setChecked(editor_.DataGrid()->SelectedCellCount() > 1);
 }
 
 void TFindDialog::Action() {

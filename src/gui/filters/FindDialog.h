@@ -29,6 +29,7 @@ class TFindDialog : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void ShowReplace();
