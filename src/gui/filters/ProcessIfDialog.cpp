@@ -64,12 +64,13 @@ TProcessIfDialog::TProcessIfDialog(Workspace& ws, QWidget* parent) : QDialog(par
     connect(r.take, &QPushButton::clicked, this, [this, which] { TakeOrRelease(which); });
     connect(r.relation, &QComboBox::currentIndexChanged, this, [this, which](int i) { RelationChanged(which, i); });
     // Numbers for single values; a list takes any key but beeps at the unexpected ones.
-    InstallKeyFilter(r.entry, [&r]() -> EntryKeyFilter {
-      const int sign = r.relation->currentIndex();
+    QComboBox* relation = r.relation;
+    InstallKeyFilter(r.entry, [relation]() -> EntryKeyFilter {
+      const int sign = relation->currentIndex();
       return sign >= 1 && sign <= 6 ? &RealKeyFilter : nullptr;
     });
-    InstallKeyBeeper(r.entry, [&r](char32_t key) {
-      const int sign = r.relation->currentIndex();
+    InstallKeyBeeper(r.entry, [relation](char32_t key) {
+      const int sign = relation->currentIndex();
       return (sign == RelIn || sign == RelNotIn) && (key > 0x7f || ProcessIfListKeyBeeps(char(key)));
     });
   };
