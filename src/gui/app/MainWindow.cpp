@@ -26,6 +26,7 @@
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/app/Splash.h"
 #include "gui/common/Help.h"
+#include "gui/filters/FilterCommands.h"
 
 namespace dorove::gui {
 
@@ -103,7 +104,7 @@ void TMainForm_DOROVE::BuildMenus() {
   QAction* processIf = Menu_File->addAction(QStringLiteral("Process &If"));
   processIf->setShortcut(Qt::Key_F8);
   connect(processIf, &QAction::triggered, this,
-          [] { NotAvailableYet(QStringLiteral("Process If")); });
+          [this] { ShowProcessIfDialog(this); });
   Menu_File->addSeparator();
   QAction* viewMain = Menu_File->addAction(QStringLiteral("View Main Form"));
   appKey(viewMain, Qt::Key_F6);
