@@ -43,7 +43,7 @@ const char* kCapabilityHelp =
     "  --fixed FAMILY --params e1,e2[,e3[,e4]]  fixed distribution parameters\n"
     "  --decimals D           decimals of the table and the calculator (default 4)\n"
     "  --interpolate          spread tied values\n"
-    "  --no-specs             no specification lines on charts\n"
+    "  --no-specs             no specification limit lines on charts\n"
     "  --run NAME | --all     one entry of the selection list (default: every entry)\n"
     "  --calc 'WANT=VALUE'    distribution calculator (repeatable)\n"
     "  --display Percent|Proportion|ppm|ppb\n"

@@ -22,7 +22,7 @@ TEST(CapabilityPlotDraw, PagesBecomeSeriesAndLines) {
   QCustomPlot plot;
   plot.resize(600, 400);
   charting::DrawCapabilityHistogram(plot, h, false, false, "footer");
-  // Bars and the fitted curve; three specification lines, each a line and a mark, plus
+  // Bars and the fitted curve; three specification limit lines, each a line and a mark, plus
   // the n= label.
   EXPECT_EQ(plot.plottableCount(), 2);
   EXPECT_EQ(plot.itemCount(), 3 * 2 + 1);

@@ -73,7 +73,9 @@ long double SigmaDispersion(int method, int N, long double S) {
 void CalcVariablesControlLimits(ControlLimitCalc& c) {
   const long double S = c.statistic;
   const long double k = c.k;
-  const int N = static_cast<int>(std::nearbyint(c.n));
+  // A sample size beyond int (or not a number) is outside every table: never cast it.
+  const double nRounded = std::nearbyint(c.n);
+  const int N = nRounded >= 0.0 && nRounded <= 2147483647.0 ? static_cast<int>(nRounded) : -1;
   const bool knownSigmaOfX = c.kind == KindX && c.method == 4;
   if (c.method < 1 || c.method > MethodCount(c.kind)) {
     StatusCode = LimitsBadChoice;

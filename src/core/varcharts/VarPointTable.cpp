@@ -168,7 +168,9 @@ class Filler {
     if (s_.SetColumn != 0) {
       set = std::nearbyint(list_.CellValues[s_.SetColumn][firstCase]);
       if (IsPresent(set)) {
-        const int v = static_cast<int>(set);
+        // Set numbers beyond int are kept in the table as they are; the first and last
+        // set only bound the walk, so they are clamped rather than cast out of range.
+        const int v = static_cast<int>(std::clamp(set, -2147483647.0, 2147483647.0));
         if (!setSeen_) s_.FirstSet = s_.LastSet = v;
         s_.FirstSet = std::min(s_.FirstSet, v);
         s_.LastSet = std::max(s_.LastSet, v);

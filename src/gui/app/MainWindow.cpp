@@ -19,12 +19,14 @@
 #include "core/app/WebLinks.h"
 #include "core/common/UserPrompts.h"
 #include "gui/app/AppContext.h"
+#include "gui/varcharts/ControlLimitForm.h"
 #include "gui/varcharts/ControlTestsDialog.h"
 #include "gui/app/DataFiles.h"
 #include "gui/app/FormList.h"
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/app/Splash.h"
 #include "gui/common/Help.h"
+#include "gui/filters/FilterCommands.h"
 
 namespace dorove::gui {
 
@@ -102,7 +104,7 @@ void TMainForm_DOROVE::BuildMenus() {
   QAction* processIf = Menu_File->addAction(QStringLiteral("Process &If"));
   processIf->setShortcut(Qt::Key_F8);
   connect(processIf, &QAction::triggered, this,
-          [] { NotAvailableYet(QStringLiteral("Process If")); });
+          [this] { ShowProcessIfDialog(this); });
   Menu_File->addSeparator();
   QAction* viewMain = Menu_File->addAction(QStringLiteral("View Main Form"));
   appKey(viewMain, Qt::Key_F6);
@@ -231,9 +233,7 @@ void TMainForm_DOROVE::closeEvent(QCloseEvent* e) {
 
 void TMainForm_DOROVE::ShowVarSetup() { NotAvailableYet(QStringLiteral("Variables Charts")); }
 void TMainForm_DOROVE::ShowAttrSetup() { NotAvailableYet(QStringLiteral("Attributes Charts")); }
-void TMainForm_DOROVE::ShowControlLimits() {
-  NotAvailableYet(QStringLiteral("Control Limit Calculations"));
-}
+void TMainForm_DOROVE::ShowControlLimits() { ShowForm(&ControlLimitForm()); }
 void TMainForm_DOROVE::ShowCapabilitySetup() {
   NotAvailableYet(QStringLiteral("Capability/Performance"));
 }

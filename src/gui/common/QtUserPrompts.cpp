@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSpinBox>
+
+#include "gui/filters/BkbPrompts.h"
 
 namespace dorove::gui {
 
@@ -38,6 +41,19 @@ PromptAnswer QtUserPrompts::AskYesNoCancel(const std::string& question) {
   if (r == QMessageBox::Yes) return PromptAnswer::Yes;
   if (r == QMessageBox::No) return PromptAnswer::No;
   return PromptAnswer::Cancel;
+}
+
+std::optional<int> QtUserPrompts::AskSubgroupCount(const std::vector<std::string>& labels, int maxValue,
+                                                   int startValue) {
+  TGetSubgroupsDialog dialog(labels, maxValue, startValue, Owner());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Spin()->value();
+}
+
+std::optional<double> QtUserPrompts::AskMinimumRange(const std::string& label) {
+  TMinVarDialog dialog(label, Owner());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.MinVar();
 }
 
 }  // namespace dorove::gui

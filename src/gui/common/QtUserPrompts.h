@@ -12,6 +12,10 @@ class QtUserPrompts : public UserPrompts {
   void Information(const std::string& text) override;
   PromptAnswer AskYesNo(const std::string& question) override;
   PromptAnswer AskYesNoCancel(const std::string& question) override;
+  // The two "Generate BKB" prompts.
+  std::optional<int> AskSubgroupCount(const std::vector<std::string>& labels, int maxValue,
+                                      int startValue) override;
+  std::optional<double> AskMinimumRange(const std::string& label) override;
 };
 
 }  // namespace dorove::gui

@@ -19,6 +19,7 @@
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/common/Help.h"
 #include "gui/data/DataGridModel.h"
+#include "gui/filters/FilterCommands.h"
 #include "gui/widgets/ToolIcons.h"
 
 namespace dorove::gui {
@@ -125,7 +126,6 @@ void TDataForm::BuildMenus() {
     connect(a, &QAction::triggered, this, slot);
     return a;
   };
-  auto later = [](const char* what) { return [what] { NotAvailableYet(QString::fromUtf8(what)); }; };
 
   Menu_File = menuBar()->addMenu(QStringLiteral("&File"));
   add(Menu_File, "&New", [this] { NewTable(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -148,7 +148,9 @@ void TDataForm::BuildMenus() {
   Action_Paste = add(Menu_Edit, "&Paste", [this] { Paste(); }, QKeySequence(Qt::CTRL | Qt::Key_V));
   add(Menu_Edit, "C&lear", [this] { Clear(); });  // Del, handled by the grids
   Menu_Edit->addSeparator();
-  Action_Find = add(Menu_Edit, "&Find && Replace", later("Find & Replace"), QKeySequence(Qt::CTRL | Qt::Key_F));
+  Action_Find = add(Menu_Edit, "&Find && Replace", [this] {
+    if (DataPageActive()) ShowFindDialog(*this);
+  }, QKeySequence(Qt::CTRL | Qt::Key_F));
   Menu_Edit->addSeparator();
   Action_DeleteColumns = add(Menu_Edit, "&Delete Column(s)", [this] { DeleteColumns(); });
   Action_DeleteRows = add(Menu_Edit, "&Delete &Row(s)", [this] { DeleteRows(); });
@@ -172,18 +174,18 @@ void TDataForm::BuildMenus() {
   Action_Levels->setChecked(true);
 
   Menu_Data = menuBar()->addMenu(QStringLiteral("&Data"));
-  Action_MissingValues = add(Menu_Data, "&Missing Values...", later("Missing Values"));
-  Action_ProcessIf = add(Menu_Data, "&Process If...", later("Process If"));
-  Action_Transform = add(Menu_Data, "&Transform...", later("Transform"));
+  Action_MissingValues = add(Menu_Data, "&Missing Values...", [this] { ShowMissingValuesDialog(this); });
+  Action_ProcessIf = add(Menu_Data, "&Process If...", [this] { ShowProcessIfDialog(this); });
+  Action_Transform = add(Menu_Data, "&Transform...", [this] { ShowTransformDialog(this); });
   Menu_Data->addSeparator();
   add(Menu_Data, "Transpose Rows/Columns", [this] { Transpose(); });
   Menu_Data->addSeparator();
-  Action_RunNumbers = add(Menu_Data, "Generate &Run Numbers...", later("Generate Run Numbers"));
-  Action_AutoRecode = add(Menu_Data, "&Auto Recode Variables...", later("Auto Recode Variables"));
+  Action_RunNumbers = add(Menu_Data, "Generate &Run Numbers...", [this] { ShowRunNumbersDialog(this); });
+  Action_AutoRecode = add(Menu_Data, "&Auto Recode Variables...", [this] { ShowAutoRecodeDialog(this); });
   Action_Compute = add(Menu_Data, "&Compute Variables from Sample Data...",
-                       later("Compute Variables from Sample Data"));
+                       [] { ShowComputeVariablesForm(); });
   add(Menu_Data, "Insert &Case Numbers", [this] { InsertCaseNumbers(); });
-  Action_WeightCases = add(Menu_Data, "&Weight Cases...", later("Weight Cases"));
+  Action_WeightCases = add(Menu_Data, "&Weight Cases...", [this] { ShowWeightCasesDialog(this); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   add(help, "&Contents", [] { ShowHelpContents(); });

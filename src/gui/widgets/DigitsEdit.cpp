@@ -10,7 +10,7 @@
 namespace dorove::gui {
 
 DigitsEdit::DigitsEdit(int maxDigits, int minimum, int maximum, QWidget* parent)
-    : QLineEdit(parent), min_(minimum), max_(maximum) {
+    : QLineEdit(parent), min_(minimum), max_(maximum), empty_(minimum) {
   setMaxLength(maxDigits);
   setValidator(new QRegularExpressionValidator(
       QRegularExpression(QStringLiteral("\\d{0,%1}").arg(maxDigits)), this));
@@ -20,9 +20,10 @@ DigitsEdit::DigitsEdit(int maxDigits, int minimum, int maximum, QWidget* parent)
 }
 
 int DigitsEdit::Value() const {
+  if (text().isEmpty()) return empty_;
   bool ok = false;
   const int v = text().toInt(&ok);
-  return ok ? std::clamp(v, min_, max_) : min_;
+  return ok ? std::clamp(v, min_, max_) : empty_;
 }
 
 void DigitsEdit::SetValue(int v) { setText(QString::number(std::clamp(v, min_, max_))); }

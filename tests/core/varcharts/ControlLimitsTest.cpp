@@ -94,6 +94,8 @@ TEST(ControlLimitsTest, FailuresWriteNothing) {
       {KindXBar, 9, 1, 1.0, 3, LimitsSampleSizeOne},  {KindX, 4, 1, 1.0, 3, LimitsSampleSizeOne},
       {KindS2, 6, 1.4, 1.0, 3, LimitsSampleSizeOne},  // rounds to 1
       {KindXBar, 10, 5, 1.0, 3, LimitsBadChoice},     {KindR, 1, -4, 1.0, 3, LimitsSampleSizeOutOfRange},
+      // A sample size beyond any integer the tables know (typed or read from a script).
+      {KindR, 1, 1e12, 1.0, 3, LimitsSampleSizeOutOfRange},
   };
   for (const Case& t : cases) {
     ControlLimitCalc c;

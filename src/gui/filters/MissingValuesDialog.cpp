@@ -1,0 +1,87 @@
+#include "gui/filters/MissingValuesDialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/data/FilterDialogs.h"
+#include "gui/filters/DialogSupport.h"
+#include "gui/filters/RelationBlock.h"
+
+namespace dorove::gui {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+TMissingValuesDialog::TMissingValuesDialog(CaseFilterState& filters, QWidget* parent) : QDialog(parent), f_(filters) {
+  setObjectName(QStringLiteral("MissingValuesDialog"));
+  setWindowTitle(QStringLiteral("Missing Values"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(BoldLabel(QStringLiteral("Set Missing When:"), this));
+
+  auto* blocks = new QHBoxLayout;
+  block1_ = new TRelationBlock(this);
+  block2_ = new TRelationBlock(this);
+  auto* orLabel = new QLabel(QStringLiteral("OR"), this);
+  blocks->addWidget(block1_, 1);
+  blocks->addWidget(orLabel, 0, Qt::AlignTop);
+  blocks->addWidget(block2_, 1);
+  layout->addLayout(blocks);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel->setAutoDefault(false);
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel);
+  buttons->addWidget(HelpButton(this, 7300));
+  layout->addLayout(buttons);
+
+  for (int which : {1, 2}) {
+    TRelationBlock* b = Block(which);
+    InstallKeyFilter(b->Entry(), &RealKeyFilter);
+    b->relationChosen = [this, which](int sign) { RelationChosen(which, sign); };
+  }
+  connect(ok_, &QPushButton::clicked, this, [this] { OK(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  setTabOrder(block1_->Entry(), block2_->Entry());
+
+  MissingDialogOpen(f_);
+  ShowWork();
+}
+
+void TMissingValuesDialog::ShowWork() {
+  const MissingRec& w = f_.MissingWork;
+  const int signs[2] = {w.Sign1, w.Sign2};
+  const std::string* texts[2] = {&w.Xstr1, &w.Xstr2};
+  for (int which : {1, 2}) {
+    TRelationBlock* b = Block(which);
+    const int sign = signs[which - 1];
+    b->SetRelation(sign);
+    b->SetSymbol(Q(MissingSignText(sign)));
+    if (!texts[which - 1]->empty()) b->Entry()->setText(Q(*texts[which - 1]));
+    b->Entry()->setVisible(MissingEntryVisible(f_, which));
+  }
+}
+
+void TMissingValuesDialog::RelationChosen(int which, int sign) {
+  MissingSetRelation(f_, which, sign);
+  TRelationBlock* b = Block(which);
+  b->SetSymbol(Q(MissingSignText(sign)));
+  b->Entry()->setVisible(MissingEntryVisible(f_, which));
+  if (sign != 0) b->Entry()->setFocus();
+}
+
+void TMissingValuesDialog::OK() {
+  MissingDialogOK(f_, block1_->Entry()->text().toStdString(), block2_->Entry()->text().toStdString());
+  accept();
+}
+
+}  // namespace dorove::gui

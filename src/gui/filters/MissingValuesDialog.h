@@ -1,0 +1,33 @@
+#pragma once
+#include <QDialog>
+
+#include "core/data/CaseFilters.h"
+
+class QPushButton;
+
+namespace dorove::gui {
+
+class TRelationBlock;
+
+// "Missing Values": the two relations of the missing-value rule. OK puts the working copy
+// in force; Cancel leaves the rule as it was.
+class TMissingValuesDialog : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TMissingValuesDialog(CaseFilterState& filters, QWidget* parent = nullptr);
+
+  TRelationBlock* Block(int which) const { return which == 1 ? block1_ : block2_; }
+  QPushButton* OKButton() const { return ok_; }
+
+ private:
+  void ShowWork();
+  void RelationChosen(int which, int sign);
+  void OK();
+
+  CaseFilterState& f_;
+  TRelationBlock* block1_;
+  TRelationBlock* block2_;
+  QPushButton* ok_;
+};
+
+}  // namespace dorove::gui

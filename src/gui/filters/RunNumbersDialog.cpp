@@ -1,0 +1,55 @@
+#include "gui/filters/RunNumbersDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/app/Workspace.h"
+#include "core/data/TableCommands.h"
+#include "gui/filters/DialogSupport.h"
+#include "gui/filters/VariableLists.h"
+
+namespace dorove::gui {
+
+TRunNumbersDialog::TRunNumbersDialog(Workspace& ws, Role role, QWidget* parent)
+    : QDialog(parent), ws_(ws), role_(role) {
+  const bool runs = role == Role::RunNumbers;
+  setObjectName(runs ? QStringLiteral("RunNumbersDialog") : QStringLiteral("AutoRecodeDialog"));
+  setWindowTitle(runs ? QStringLiteral("Generate Run Numbers") : QStringLiteral("Auto Recode"));
+  auto* layout = new QVBoxLayout(this);
+  auto* title = BoldLabel(runs ? QStringLiteral("Select Independent Variables to Compute Run Numbers")
+                               : QStringLiteral("Select Variables to Recode\n(lowest =1 to highest, increment by 1)"),
+                          this);
+  title->setAlignment(Qt::AlignCenter);
+  layout->addWidget(title);
+  lists_ = new TVariableLists(runs ? QStringLiteral("Selected Variables") : QStringLiteral("Recoded Variables"), this);
+  layout->addWidget(lists_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_->setDefault(true);
+  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+  cancel->setAutoDefault(false);
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel);
+  buttons->addWidget(HelpButton(this, runs ? 7500 : 7550));
+  layout->addLayout(buttons);
+  connect(ok_, &QPushButton::clicked, this, [this] { OK(); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  lists_->changed = [this] { ok_->setEnabled(lists_->Target()->count() > 0); };
+  lists_->Fill(ws_.data);
+  resize(480, 320);
+}
+
+void TRunNumbersDialog::OK() {
+  const std::vector<int> cols = lists_->Chosen();
+  if (cols.empty()) return;
+  if (role_ == Role::RunNumbers) GenerateRunNumbers(ws_, cols);
+  else AutoRecode(ws_, cols);
+  accept();
+}
+
+}  // namespace dorove::gui

@@ -1,0 +1,316 @@
+#include "gui/varcharts/ControlLimitForm.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/common/NumberText.h"
+#include "gui/app/AppContext.h"
+#include "gui/common/Help.h"
+#include "gui/filters/DialogSupport.h"
+#include "gui/output/FormResize.h"
+#include "gui/output/ReportOutput.h"
+#include "gui/output/ReportView.h"
+#include "gui/widgets/DigitsEdit.h"
+#include "gui/widgets/ToolIcons.h"
+
+namespace dorove::gui {
+
+namespace {
+
+constexpr int HelpTopicCalculator = 3000;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The centre entry's caption: the statistic's symbol (grand mean of means, median of
+// medians, mean of single values) with the same mnemonic.
+QString CenterCaption(int kind) {
+  switch (kind) {
+    case KindXBar: return QStringLiteral("&X\u033F:");
+    case KindMedian: return QStringLiteral("&X\u0303:");
+    default: return QStringLiteral("&X\u0304:");
+  }
+}
+
+// Number entries start at "0", right-aligned, filtered key by key; leaving one tidies
+// its text ("." -> "0.", a trailing point dropped, empty -> "0").
+QLineEdit* NumberEntry(QWidget* parent, EntryKeyFilter filter, const char* text = "0") {
+  auto* e = new QLineEdit(QString::fromUtf8(text), parent);
+  e->setAlignment(Qt::AlignRight);
+  e->setMaximumWidth(140);
+  InstallKeyFilter(e, filter);
+  QObject::connect(e, &QLineEdit::editingFinished, e, [e] {
+    const QString tidy = Q(NormalizeNumberText(e->text().toStdString()).text);
+    if (tidy != e->text()) e->setText(tidy);
+  });
+  return e;
+}
+
+QPointer<TControl_Limit_Form>& TheForm() {
+  static QPointer<TControl_Limit_Form> form;
+  return form;
+}
+
+}  // namespace
+
+TControl_Limit_Form& ControlLimitForm() {
+  if (!TheForm()) {
+    TheForm() = new TControl_Limit_Form;
+    OwnForm(TheForm());
+  }
+  return *TheForm();
+}
+
+TControl_Limit_Form::TControl_Limit_Form(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("ControlLimitForm"));
+  setWindowTitle(QStringLiteral("Control Limit Calculations"));
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  tabs_ = new QTabWidget(central);
+  for (const CalculatorPage& p : CalculatorPages()) tabs_->addTab(BuildPage(p), Q(p.caption));
+  layout->addWidget(tabs_, 1);
+
+  auto* bottom = new QHBoxLayout;
+  auto* decLabel = new QLabel(QStringLiteral("&Decimals:"), central);
+  decimals_ = new DigitsEdit(1, 0, 9, central);
+  decimals_->SetEmptyValue(4);
+  decimals_->SetValue(4);
+  decLabel->setBuddy(decimals_);
+  connect(decimals_, &QLineEdit::textChanged, this, [this] { DecimalsChanged(); });
+  action_ = new QPushButton(QStringLiteral("&Action"), central);
+  action_->setDefault(true);
+  action_->setAutoDefault(true);
+  connect(action_, &QPushButton::clicked, this, [this] { Calculate(); });
+  auto* help = new QPushButton(QStringLiteral("&Help"), central);
+  connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopicCalculator); });
+  bottom->addWidget(decLabel);
+  bottom->addWidget(decimals_);
+  bottom->addStretch(1);
+  bottom->addWidget(action_);
+  bottom->addWidget(help);
+  layout->addLayout(bottom);
+  setCentralWidget(central);
+  BuildMenus();
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+    const Page& p = pages_[CurrentKind()];
+    (p.center ? p.center : p.statistic)->setFocus();
+  });
+  resize(640, 470);
+}
+
+QWidget* TControl_Limit_Form::BuildPage(const CalculatorPage& cp) {
+  Page& p = pages_[cp.kind];
+  auto* page = new QWidget(tabs_);
+  auto* row = new QHBoxLayout(page);
+  auto* left = new QVBoxLayout;
+  auto* form = new QFormLayout;
+  form->setLabelAlignment(Qt::AlignRight);
+  if (cp.hasCenter) {
+    p.center = NumberEntry(page, RealKeyFilter);
+    form->addRow(CenterCaption(cp.kind), p.center);
+  }
+  p.statistic = NumberEntry(page, cp.kind == KindP ? ProbabilityKeyFilter : PositiveRealKeyFilter);
+  form->addRow(Q(cp.statisticLabel), p.statistic);
+  if (cp.hasN) {
+    p.n = NumberEntry(page, cp.kind == KindU ? PositiveRealKeyFilter : IntegerKeyFilter);
+    p.nLabel = new QLabel(Q(CalculatorNLabel(cp.kind, 0)), page);
+    p.nLabel->setBuddy(p.n);
+    form->addRow(p.nLabel, p.n);
+  }
+  p.stdErr = NumberEntry(page, PositiveRealKeyFilter, "3");
+  form->addRow(QStringLiteral("Std &Err:"), p.stdErr);
+  left->addLayout(form);
+
+  auto* group = new QGroupBox(Q(cp.choiceGroup), page);
+  auto* groupLayout = new QVBoxLayout(group);
+  groupLayout->setSpacing(2);
+  p.choices = new QButtonGroup(group);
+  for (size_t i = 0; i < cp.choices.size(); ++i) {
+    auto* b = new QRadioButton(Q(cp.choices[i]), group);
+    p.choices->addButton(b, static_cast<int>(i));
+    groupLayout->addWidget(b);
+  }
+  p.choices->button(0)->setChecked(true);
+  const int kind = cp.kind;
+  connect(p.choices, &QButtonGroup::idClicked, this, [this, kind] { ChoiceChanged(kind); });
+  left->addWidget(group);
+  left->addStretch(1);
+  row->addLayout(left);
+
+  p.output = new TReportView(page);
+  p.output->setMinimumWidth(330);
+  row->addWidget(p.output, 1);
+  return page;
+}
+
+void TControl_Limit_Form::BuildMenus() {
+  auto add = [this](QMenu* m, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
+    QAction* a = m->addAction(QString::fromUtf8(caption));
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  add(file, "Save &As...", [this] { SaveReport(CurrentOutput()); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  add(file, "&Print...", [this] { PrintReport(CurrentOutput(), windowTitle()); },
+      QKeySequence(Qt::CTRL | Qt::Key_P));
+  file->addSeparator();
+  add(file, "&Return to Main Form", [] { ShowMainForm(); });
+
+  editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+  struct Item { const char* caption; const char* name; QKeySequence key; };
+  const Item items[] = {{"&Undo", "Undo1", QKeySequence::Undo},
+                        {"Cu&t", "Cut1", QKeySequence::Cut},
+                        {"&Copy", "Copy1", QKeySequence::Copy},
+                        {"&Paste", "Paste1", QKeySequence::Paste},
+                        {"Select &All", "Select1", QKeySequence::SelectAll}};
+  for (const Item& it : items) {
+    const QString name = QString::fromUtf8(it.name);
+    QAction* a = editMenu_->addAction(QString::fromUtf8(it.caption));
+    a->setObjectName(name);
+    a->setShortcut(it.key);
+    // The focused entry handles the keys itself; the menu items act on it.
+    a->setShortcutContext(Qt::WidgetShortcut);
+    connect(a, &QAction::triggered, this, [name] { ReportEditCommand(name, QApplication::focusWidget()); });
+    if (name == QLatin1String("Undo1")) editMenu_->addSeparator();
+  }
+  connect(editMenu_, &QMenu::aboutToShow, this, [this] { EnableEditMenu(); });
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  resizeAction_ = add(view, "&Form Resize", [this] {
+    const double before = FormScale(this);
+    const double after = ToggleFormSize(this, resizeAction_);
+    if (after != before)
+      for (int k = 1; k <= KindU; ++k) pages_[k].output->ScaleFonts(0, after / before);
+  });
+  SetFormResizeAction(resizeAction_, 1.0);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  add(help, "&Contents", [] { ShowHelpContents(); });
+  add(help, "Control Limit &Help", [] { ShowHelpTopic(HelpTopicCalculator); }, QKeySequence(Qt::Key_F1));
+
+  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+  bar->setObjectName(QStringLiteral("ControlLimitToolBar"));
+  bar->setMovable(false);
+  bar->setIconSize(QSize(22, 22));
+  auto tool = [&](const char* icon, const char* hint, auto slot) {
+    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
+    a->setToolTip(QString::fromUtf8(hint));
+    connect(a, &QAction::triggered, this, slot);
+  };
+  tool("main", "Return to Main Form", [] { ShowMainForm(); });
+  tool("save", "Save Output", [this] { SaveReport(CurrentOutput()); });
+  tool("print", "Print Output", [this] { PrintReport(CurrentOutput(), windowTitle()); });
+  bar->addAction(resizeAction_);
+  tool("help", "Help", [] { ShowHelpTopic(HelpTopicCalculator); });
+}
+
+void TControl_Limit_Form::EnableEditMenu() {
+  QWidget* w = QApplication::focusWidget();
+  const bool paste = !QApplication::clipboard()->text().isEmpty();
+  bool undo = false, selection = false, editable = false, any = false;
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    any = true;
+    undo = e->isUndoAvailable();
+    selection = e->hasSelectedText();
+    editable = !e->isReadOnly();
+  } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+    any = true;
+    undo = t->document()->isUndoAvailable();
+    selection = t->textCursor().hasSelection();
+    editable = !t->isReadOnly();
+  }
+  for (QAction* a : editMenu_->actions()) {
+    const QString n = a->objectName();
+    if (n == QLatin1String("Undo1")) a->setEnabled(undo);
+    else if (n == QLatin1String("Cut1")) a->setEnabled(selection && editable);
+    else if (n == QLatin1String("Copy1")) a->setEnabled(selection);
+    else if (n == QLatin1String("Paste1")) a->setEnabled(paste && editable);
+    else if (n == QLatin1String("Select1")) a->setEnabled(any);
+  }
+}
+
+int TControl_Limit_Form::CurrentKind() const { return tabs_->currentIndex() + 1; }
+TReportView* TControl_Limit_Form::CurrentOutput() const { return pages_[CurrentKind()].output; }
+
+void TControl_Limit_Form::ChoiceChanged(int kind) {
+  Page& p = pages_[kind];
+  if (!p.n) return;
+  const int choice = p.choices->checkedId();
+  p.nLabel->setText(Q(CalculatorNLabel(kind, choice)));
+  const bool show = CalculatorShowsN(kind, choice);
+  p.nLabel->setVisible(show);
+  p.n->setVisible(show);
+}
+
+CalculatorEntries TControl_Limit_Form::Entries() const {
+  const int kind = CurrentKind();
+  const Page& p = pages_[kind];
+  CalculatorEntries e;
+  e.kind = kind;
+  e.choice = p.choices->checkedId();
+  if (p.center) e.center = p.center->text().toStdString();
+  e.statistic = p.statistic->text().toStdString();
+  e.n = p.n ? p.n->text().toStdString() : std::string("1");
+  e.stdErr = p.stdErr->text().toStdString();
+  e.decimals = decimals_->Value();
+  e.sizeFactor = FormScale(this);
+  return e;
+}
+
+void TControl_Limit_Form::Calculate() {
+  // Entries being typed are tidied as when they are left.
+  for (QLineEdit* e : findChildren<QLineEdit*>())
+    if (e->hasFocus()) emit e->editingFinished();
+  const CalculatorEntries entries = Entries();
+  Page& p = pages_[entries.kind];
+  p.output->SetAsTarget();
+  const CalculatorResult r = RunCalculator(entries);
+  p.output->Refresh();
+  if (!r.ran) {
+    if (r.focus == CalculatorFocus::Statistic) p.statistic->setFocus();
+    else if (r.focus == CalculatorFocus::N && p.n) p.n->setFocus();
+    return;
+  }
+  lastKind_ = entries.kind;
+  last_ = entries;
+  lastDecimals_ = entries.decimals;
+}
+
+void TControl_Limit_Form::DecimalsChanged() {
+  if (decimals_->text().isEmpty()) return;
+  const int d = decimals_->Value();
+  if (d == lastDecimals_ || lastKind_ == 0) return;
+  // The last calculation again, with the new decimals, on the page it was made on.
+  CalculatorEntries again = last_;
+  again.decimals = d;
+  again.sizeFactor = FormScale(this);
+  Page& p = pages_[lastKind_];
+  p.output->SetAsTarget();
+  RunCalculator(again);
+  p.output->Refresh();
+  last_ = again;
+  lastDecimals_ = d;
+}
+
+void TControl_Limit_Form::closeEvent(QCloseEvent* e) {
+  // The window keeps its entries and outputs for the next time it is shown.
+  e->ignore();
+  hide();
+}
+
+}  // namespace dorove::gui

@@ -1,0 +1,73 @@
+#pragma once
+#include <QMainWindow>
+#include <array>
+
+#include "core/varcharts/ControlLimitCalculator.h"
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+namespace dorove::gui {
+
+class DigitsEdit;
+class TReportView;
+
+// "Control Limit Calculations": control limits by hand, without data, one page per chart
+// kind. The window collects the entries; core computes and writes the output.
+class TControl_Limit_Form : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TControl_Limit_Form(QWidget* parent = nullptr);
+
+  struct Page {
+    QLineEdit* center = nullptr;  // pages X-Bar, Median, X
+    QLineEdit* statistic = nullptr;
+    QLabel* nLabel = nullptr;
+    QLineEdit* n = nullptr;  // not on the c page
+    QLineEdit* stdErr = nullptr;
+    QButtonGroup* choices = nullptr;
+    TReportView* output = nullptr;
+  };
+  // Pages by kind 1..10.
+  const Page& PageOf(int kind) const { return pages_[kind]; }
+  QTabWidget* Pages() const { return tabs_; }
+  DigitsEdit* Decimals() const { return decimals_; }
+  QPushButton* ActionButton() const { return action_; }
+  // The current page's entries as the Action button reads them.
+  CalculatorEntries Entries() const;
+  // The Action button.
+  void Calculate();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  QWidget* BuildPage(const CalculatorPage& p);
+  void BuildMenus();
+  void ChoiceChanged(int kind);
+  void DecimalsChanged();
+  void EnableEditMenu();
+  int CurrentKind() const;
+  TReportView* CurrentOutput() const;
+
+  std::array<Page, 11> pages_{};
+  QTabWidget* tabs_ = nullptr;
+  DigitsEdit* decimals_ = nullptr;
+  QPushButton* action_ = nullptr;
+  QMenu* editMenu_ = nullptr;
+  QAction* resizeAction_ = nullptr;
+  int lastDecimals_ = 4;
+  // The page whose entries the last calculation used (0: none yet).
+  int lastKind_ = 0;
+  CalculatorEntries last_;
+};
+
+// The program's one calculator window, made on first use.
+TControl_Limit_Form& ControlLimitForm();
+
+}  // namespace dorove::gui
