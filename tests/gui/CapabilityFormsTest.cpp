@@ -20,6 +20,8 @@
 #include "gui/app/MainWindow.h"
 #include "gui/capability/CapabilityPlotForm.h"
 #include "gui/capability/CapabilitySetupForm.h"
+#include "gui/capability/DistCalcForm.h"
+#include "gui/capability/FixedParamForm.h"
 #include "gui/data/DataForm.h"
 
 namespace dorove::gui::test {
@@ -216,6 +218,80 @@ TEST_F(CapabilityFormsTest, VariablesChangedReturnsToSetup) {
   s.Activated();
   EXPECT_EQ(s.ListBox_Measures()->count(), 0);
   EXPECT_EQ(s.DataVarList()->count(), 2);
+}
+
+// The calculator over the Normal fit: a value given its upper tail share of 0.135 % is the
+// table's UPL (the 0.99865 quantile); labels and units follow Want and Display; a share
+// outside (0, 1) is an error.
+TEST_F(CapabilityFormsTest, DistributionCalculator) {
+  SetupDiameterBySample().CalcButton()->click();
+  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  p.ComboBox_Dist()->setCurrentIndex(1);  // Normal
+  TForm_DistCalc& c = p.OpenDistCalc();
+  EXPECT_EQ(c.Label_DistTitle()->text(), QStringLiteral("Distribution: Normal"));
+  EXPECT_EQ(c.Label_MeasureTitle()->text(), QStringLiteral("Analysis: Piston Ring Inside Diameter (mm)"));
+
+  c.WantRadioGroup()->button(2)->click();  // Value (Given Upper-Proportion)
+  EXPECT_EQ(c.Label_Value()->text(), QStringLiteral("Proportion Above:"));
+  EXPECT_EQ(c.Label_Dtype()->text(), QStringLiteral("%"));
+  c.Edit_Value()->setText(QStringLiteral("0.135"));
+  c.ActionButton()->click();
+  EXPECT_EQ(c.Edit_Result()->text(), Value(TableRows(p), "UPL"));
+
+  c.WantRadioGroup()->button(3)->click();  // lower share of 100 %: no such value
+  c.Edit_Value()->setText(QStringLiteral("100"));
+  c.ActionButton()->click();
+  EXPECT_EQ(c.Edit_Result()->text(), QStringLiteral("Error"));
+  EXPECT_EQ(c.Edit_Observed()->text(), QStringLiteral("Error"));
+
+  c.RadioGroup_Display()->button(2)->click();  // ppm
+  EXPECT_EQ(c.Label_Dtype()->text(), QStringLiteral("ppm"));
+  c.WantRadioGroup()->button(1)->click();  // Proportion Above
+  EXPECT_EQ(c.Label_Dtype()->text(), QString());
+  c.Edit_Value()->setText(QStringLiteral("74.03"));
+  c.ActionButton()->click();
+  EXPECT_TRUE(c.Edit_Result()->text().endsWith(QStringLiteral(" ppm"))) << c.Edit_Result()->text().toStdString();
+  Screenshot(&c, QStringLiteral("capability-calculator"));
+}
+
+// Fixed parameters: a bad entry is refused with its message and estimation goes on; Normal
+// with mean 74 and sigma 0.01 puts LSL and USL at -3 and +3 sigma, so the expected shares
+// are 100 * Phi(-3) = 0.135 % each side (0.270 % in all); another family drops them.
+TEST_F(CapabilityFormsTest, FixedParameters) {
+  SetupDiameterBySample().CalcButton()->click();
+  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  p.ComboBox_Dist()->setCurrentIndex(1);  // Normal
+  TForm_FixedDistParam& f = p.OpenFixedParams();
+  EXPECT_EQ(f.ComboBox1()->currentText(), QStringLiteral("Normal"));
+  EXPECT_EQ(f.Label(1)->text(), QStringLiteral("Std Deviation:"));
+  EXPECT_TRUE(f.Edit(2)->isHidden());
+
+  auto type = [](QLineEdit* e, const char* text) {
+    e->setText(QString::fromUtf8(text));
+    emit e->textEdited(e->text());
+  };
+  type(f.Edit(0), "74");
+  type(f.Edit(1), "0");
+  f.SetButton()->click();
+  ASSERT_FALSE(prompts.log.empty());
+  EXPECT_EQ(prompts.log.back().text, "Standard Deviation cannot be <= to Zero!");
+  EXPECT_EQ(TheWorkspace().Dist.FixedKind, 0);
+
+  type(f.Edit(1), "0.01");
+  f.SetButton()->click();
+  EXPECT_TRUE(f.isVisible());  // Set keeps the window open
+  Rows rows = TableRows(p);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front(), std::make_pair(QStringLiteral("Normal"), QStringLiteral("Set")));
+  EXPECT_EQ(p.StringGrid_Param()->item(0, 0)->background().color(), QColor(Qt::red));
+  EXPECT_EQ(Value(rows, "Est %Below Spec"), QStringLiteral("0.135"));
+  EXPECT_EQ(Value(rows, "Est %Out Spec"), QStringLiteral("0.270"));
+  Screenshot(&f, QStringLiteral("capability-fixed-parameters"));
+
+  p.ComboBox_Dist()->setCurrentIndex(2);  // Exponential (0)
+  EXPECT_TRUE(f.isHidden());
+  EXPECT_EQ(TheWorkspace().Dist.FixedKind, 0);
+  EXPECT_NE(TableRows(p).front().second, QStringLiteral("Set"));
 }
 
 }  // namespace

@@ -163,10 +163,8 @@ QWidget* TForm_CapabilityPlot::BuildControls() {
     if (!decimals_->text().isEmpty()) RebuildTable();
   });
   connect(interpolate_, &QCheckBox::toggled, this, [this] { Redraw(); });
-  connect(calcButton_, &QPushButton::clicked, this,
-          [] { NotAvailableYet(QStringLiteral("Distribution Calculations")); });
-  connect(fixedButton_, &QPushButton::clicked, this,
-          [] { NotAvailableYet(QStringLiteral("Set Distribution Parameters")); });
+  connect(calcButton_, &QPushButton::clicked, this, [this] { OpenDistCalc(); });
+  connect(fixedButton_, &QPushButton::clicked, this, [this] { OpenFixedParams(); });
   connect(returnButton_, &QPushButton::clicked, this, [this] { ReturnToCaller(); });
   return panel;
 }

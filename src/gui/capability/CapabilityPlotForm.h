@@ -22,6 +22,8 @@ class QTabWidget;
 namespace dorove::gui {
 
 class DigitsEdit;
+class TForm_DistCalc;
+class TForm_FixedDistParam;
 
 // "Capability/Performance & Distribution Analysis": the selection list, the mode and
 // family, the statistics table beside the histogram or probability plot. Core computes
@@ -45,6 +47,13 @@ class TForm_CapabilityPlot : public QMainWindow {
   void RebuildTable();
   // "Return to ...": shows the caller, then the command names the setup window.
   void ReturnToCaller();
+
+  // "Distribution Calculations" and "Set Distribution Parameters": made on first use,
+  // they go with this window.
+  TForm_DistCalc& OpenDistCalc();
+  TForm_FixedDistParam& OpenFixedParams();
+  TForm_DistCalc* DistCalc() const { return calc_; }
+  TForm_FixedDistParam* FixedParams() const { return fixed_; }
 
   QListWidget* ListBox_Selection() const { return selection_; }
   QCheckBox* CheckBox_FixX() const { return fixX_; }
@@ -105,9 +114,12 @@ class TForm_CapabilityPlot : public QMainWindow {
   void ChartZoomed();
   void ZoomOut();
   void SetReturnCaption(const QString& name);
+  void FixedFamilySet(int distKind);
 
   CapAnalysis cap_;
   QPointer<QWidget> caller_;
+  TForm_DistCalc* calc_ = nullptr;
+  TForm_FixedDistParam* fixed_ = nullptr;
   QString callerName_;
   std::uint32_t variablesSeen_ = 0;
   bool opened_ = false;

@@ -30,6 +30,8 @@
 #include "gui/app/AppContext.h"
 #include "gui/capability/CapabilityPlotForm.h"
 #include "gui/capability/CapabilitySetupForm.h"
+#include "gui/capability/DistCalcForm.h"
+#include "gui/capability/FixedParamForm.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/output/Notice.h"
 #include "gui/output/ReportOutput.h"
@@ -141,9 +143,43 @@ void TForm_CapabilityPlot::ModeChanged() {
 
 void TForm_CapabilityPlot::FamilyChanged() {
   Workspace& ws = TheWorkspace();
-  ChooseDistKind(ws, cap_, dist_->currentIndex());
+  ChooseDistKind(ws, cap_, dist_->currentIndex());  // fixed parameters no longer apply
+  if (fixed_) fixed_->hide();
+  if (calc_) calc_->SetDistTitle(ws.Dist.DistKind);
   ShowModeControls();
   Redraw();
+}
+
+void TForm_CapabilityPlot::FixedFamilySet(int distKind) {
+  Workspace& ws = TheWorkspace();
+  if (cap_.CapabilityMode) {
+    ws.Dist.DistKind = distKind;
+  } else {
+    cap_.SavedDistKind = distKind;  // shown when Capability comes back
+  }
+  const QSignalBlocker block(dist_);
+  dist_->setCurrentIndex(ws.Dist.DistKind);
+  if (calc_) calc_->SetDistTitle(ws.Dist.DistKind);
+  ShowModeControls();
+  Redraw();
+}
+
+TForm_DistCalc& TForm_CapabilityPlot::OpenDistCalc() {
+  if (!calc_) calc_ = new TForm_DistCalc(this);
+  calc_->SetDistTitle(TheWorkspace().Dist.DistKind);
+  calc_->SetAnalysisTitle(cap_.AnalysisTitle);
+  ShowForm(calc_);
+  return *calc_;
+}
+
+TForm_FixedDistParam& TForm_CapabilityPlot::OpenFixedParams() {
+  if (!fixed_) {
+    fixed_ = new TForm_FixedDistParam(this);
+    fixed_->familySet = [this](int kind) { FixedFamilySet(kind); };
+    fixed_->redraw = [this] { Redraw(); };
+  }
+  fixed_->Open();
+  return *fixed_;
 }
 
 void TForm_CapabilityPlot::ShowModeControls() {
@@ -212,6 +248,7 @@ void TForm_CapabilityPlot::Redraw() {
     charting::DrawCapabilityProbabilityPlot(*chart2_, p, BlackAndWhite(), pointSize_->value(), Footer());
     chart2_->replot();
   }
+  if (calc_) calc_->SetAnalysisTitle(cap_.AnalysisTitle);
   ShowTable();
 }
 
