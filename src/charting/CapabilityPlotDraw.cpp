@@ -53,9 +53,11 @@ void AddMarkLines(QCustomPlot& plot, const std::vector<PlotMarkLine>& lines, boo
 
 void AddCountLabel(QCustomPlot& plot, const std::string& text) {
   auto* label = new QCPItemText(&plot);
+  // Above the plotting area, 5 % from its left edge, clear of the limit lines' marks.
   label->position->setType(QCPItemPosition::ptAxisRectRatio);
-  label->position->setCoords(0.05, 0.02);
-  label->setPositionAlignment(Qt::AlignTop | Qt::AlignLeft);
+  label->position->setCoords(0.05, 0.0);
+  label->setPositionAlignment(Qt::AlignBottom | Qt::AlignLeft);
+  label->setClipToAxisRect(false);
   label->setText(Q(text));
 }
 

@@ -74,6 +74,11 @@ void DeleteOwnedForms() {
   for (auto& w : owned) delete w.data();
 }
 
+bool& BlackAndWhite() {
+  static bool flag = false;
+  return flag;
+}
+
 void NotAvailableYet(const QString& what) {
   QString name = what;
   name.remove('&');

@@ -35,6 +35,9 @@ void ShowMainForm();
 void OwnForm(QWidget* w);
 void DeleteOwnedForms();
 
+// Black-and-white drawing of the chart windows: one flag for the whole program.
+bool& BlackAndWhite();
+
 // The message shown by commands whose windows are not part of the program yet.
 void NotAvailableYet(const QString& what);
 

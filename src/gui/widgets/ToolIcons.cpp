@@ -74,6 +74,20 @@ QPixmap Draw(const QString& name) {
     p.drawRect(QRectF(3.5, 4.5, 17, 4));
     p.setPen(QPen(Ink, 2));
     p.drawLine(QPointF(8, 16), QPointF(16, 16));
+  } else if (name == QLatin1String("editor")) {  // a small table: the data editor
+    p.setPen(QPen(Ink, 1.2));
+    p.setBrush(Paper);
+    p.drawRect(QRectF(3.5, 4.5, 17, 15));
+    p.setBrush(QColor(190, 205, 230));
+    p.drawRect(QRectF(3.5, 4.5, 17, 4));
+    for (double x : {9.5, 15.0}) p.drawLine(QPointF(x, 4.5), QPointF(x, 19.5));
+    for (double y : {12.5, 16.0}) p.drawLine(QPointF(3.5, y), QPointF(20.5, y));
+  } else if (name == QLatin1String("colorbw")) {  // colour against black and white
+    p.setPen(QPen(Ink, 1.2));
+    p.setBrush(QColor(220, 40, 40));
+    p.drawPolygon(QPolygonF({QPointF(3.5, 3.5), QPointF(20.5, 3.5), QPointF(3.5, 20.5)}));
+    p.setBrush(QColor(30, 30, 30));
+    p.drawPolygon(QPolygonF({QPointF(20.5, 3.5), QPointF(20.5, 20.5), QPointF(3.5, 20.5)}));
   } else if (name == QLatin1String("help")) {
     p.setPen(QPen(QColor(20, 60, 140), 1.2));
     p.setBrush(QColor(60, 120, 210));

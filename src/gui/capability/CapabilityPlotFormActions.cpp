@@ -1,0 +1,350 @@
+// The analysis window's commands: opening, activation, selection, mode and family, the
+// redraw of a page with its statistics table, and the chart's save, print and copy.
+#include <QAction>
+#include <algorithm>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <qcustomplot.h>
+
+#include "charting/CapabilityPlotDraw.h"
+#include "charting/PictureExport.h"
+#include "core/app/Workspace.h"
+#include "core/common/UserPrompts.h"
+#include "core/data/FilterTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/capability/CapabilityPlotForm.h"
+#include "gui/capability/CapabilitySetupForm.h"
+#include "gui/capability/DistCalcForm.h"
+#include "gui/capability/FixedParamForm.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/output/Notice.h"
+#include "gui/output/ReportOutput.h"
+#include "gui/widgets/DigitsEdit.h"
+
+namespace dorove::gui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Restores the normal cursor however a redraw ends.
+struct BusyCursor {
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+void ClearChart(QCustomPlot* plot) {
+  plot->clearPlottables();
+  plot->clearItems();
+  plot->replot();
+}
+
+}  // namespace
+
+void TForm_CapabilityPlot::SetReturnCaption(const QString& name) {
+  returnButton_->setToolTip(QStringLiteral("Return to ") + name);
+  returnAction_->setText(QStringLiteral("&Return to ") + name);
+  if (auto* tool = findChild<QAction*>(QStringLiteral("ReturnTool")))
+    tool->setToolTip(QStringLiteral("Return to ") + name);
+}
+
+void TForm_CapabilityPlot::ShowFrom(QWidget* caller, const QString& callerName) {
+  caller_ = caller;
+  callerName_ = callerName;
+  opened_ = true;
+  variablesSeen_ = TheWorkspace().data.VariablesChangeCount;
+  setWindowTitle(Q(CapAnalysisCaption(TheWorkspace().data.DataFilename)));
+  FillSelectionList();
+  ShowModeControls();
+  Redraw();
+  SetReturnCaption(callerName);
+  ShowForm(this);
+}
+
+void TForm_CapabilityPlot::ReturnToCaller() {
+  ShowForm(caller_ ? caller_.data() : &CapabilitySetupForm());
+  returnButton_->setText(QStringLiteral("Return to Setup"));
+  SetReturnCaption(QStringLiteral("Setup"));
+  caller_ = nullptr;
+}
+
+void TForm_CapabilityPlot::FillSelectionList() {
+  filling_ = true;
+  BuildSelectionList(TheWorkspace(), cap_);
+  selection_->clear();
+  for (const std::string& name : cap_.SelectionList) selection_->addItem(Q(name));
+  if (selection_->count() > 0) selection_->setCurrentRow(0);
+  cap_.Selection = 0;
+  filling_ = false;
+  fixX_->setVisible(CapAnalysisViewOf(cap_, TheWorkspace().Dist.DistKind).ConstantXShown);
+}
+
+void TForm_CapabilityPlot::Activated() {
+  if (!opened_) return;
+  Workspace& ws = TheWorkspace();
+  setWindowTitle(Q(CapAnalysisCaption(ws.data.DataFilename)));
+  if (ws.data.VariablesChangeCount != variablesSeen_) {
+    // The run description names columns that may be gone: back to the setup.
+    opened_ = false;
+    selection_->clear();
+    cap_.SelectionList.clear();
+    cap_.Runs.clear();
+    ClearChart(chart1_);
+    ClearChart(chart2_);
+    grid_->setRowCount(0);
+    ShowForm(&CapabilitySetupForm());
+    return;
+  }
+  // The cases may have changed: the list again, keeping the entry chosen when it is there.
+  const QString chosen = selection_->currentItem() ? selection_->currentItem()->text() : QString();
+  FillSelectionList();
+  const auto found = selection_->findItems(chosen, Qt::MatchExactly);
+  if (!found.isEmpty()) {
+    filling_ = true;
+    selection_->setCurrentItem(found.front());
+    cap_.Selection = selection_->currentRow();
+    filling_ = false;
+  }
+  Redraw();
+}
+
+void TForm_CapabilityPlot::SelectionChanged() {
+  if (filling_ || selection_->currentRow() < 0) return;
+  cap_.Selection = selection_->currentRow();
+  Redraw();
+}
+
+void TForm_CapabilityPlot::ModeChanged() {
+  Workspace& ws = TheWorkspace();
+  SetCapabilityMode(ws, cap_, cap_button_->isChecked());
+  const QSignalBlocker block(dist_);
+  dist_->setCurrentIndex(ws.Dist.DistKind);
+  ShowModeControls();
+  Redraw();
+}
+
+void TForm_CapabilityPlot::FamilyChanged() {
+  Workspace& ws = TheWorkspace();
+  ChooseDistKind(ws, cap_, dist_->currentIndex());  // fixed parameters no longer apply
+  if (fixed_) fixed_->hide();
+  if (calc_) calc_->SetDistTitle(ws.Dist.DistKind);
+  ShowModeControls();
+  Redraw();
+}
+
+void TForm_CapabilityPlot::FixedFamilySet(int distKind) {
+  Workspace& ws = TheWorkspace();
+  if (cap_.CapabilityMode) {
+    ws.Dist.DistKind = distKind;
+  } else {
+    cap_.SavedDistKind = distKind;  // shown when Capability comes back
+  }
+  const QSignalBlocker block(dist_);
+  dist_->setCurrentIndex(ws.Dist.DistKind);
+  if (calc_) calc_->SetDistTitle(ws.Dist.DistKind);
+  ShowModeControls();
+  Redraw();
+}
+
+TForm_DistCalc& TForm_CapabilityPlot::OpenDistCalc() {
+  if (!calc_) calc_ = new TForm_DistCalc(this);
+  calc_->SetDistTitle(TheWorkspace().Dist.DistKind);
+  calc_->SetAnalysisTitle(cap_.AnalysisTitle);
+  ShowForm(calc_);
+  return *calc_;
+}
+
+TForm_FixedDistParam& TForm_CapabilityPlot::OpenFixedParams() {
+  if (!fixed_) {
+    fixed_ = new TForm_FixedDistParam(this);
+    fixed_->familySet = [this](int kind) { FixedFamilySet(kind); };
+    fixed_->redraw = [this] { Redraw(); };
+  }
+  fixed_->Open();
+  return *fixed_;
+}
+
+void TForm_CapabilityPlot::ShowModeControls() {
+  const CapAnalysisView v = CapAnalysisViewOf(cap_, TheWorkspace().Dist.DistKind);
+  distLabel_->setVisible(v.DistListShown);
+  dist_->setVisible(v.DistListShown);
+  sections_[1]->setVisible(v.FitShown);
+  sections_[2]->setVisible(v.FitShown);
+  calcButton_->setVisible(v.CalculatorShown);
+  sections_[3]->setText(Q(v.CapabilityCaption));
+  fixX_->setVisible(v.ConstantXShown);
+}
+
+void TForm_CapabilityPlot::PageChanged() {
+  const bool probability = pages_->currentIndex() == 1;
+  pointSize_->setVisible(probability);
+  linear_->setVisible(probability && TheWorkspace().Dist.DistKind > 0);
+  Redraw();
+}
+
+PlotOptions TForm_CapabilityPlot::CurrentPlotOptions() const {
+  PlotOptions o;
+  o.Classes.UseIntervalSize = intervalBox_->isChecked();
+  o.Classes.IntervalSizeText = intervalEdit_->text().toStdString();
+  o.Classes.UseFirstMidpoint = firstBox_->isChecked();
+  o.Classes.FirstMidpointText = firstEdit_->text().toStdString();
+  o.Classes.ConstantX = fixX_->isVisible() && fixX_->isChecked();
+  o.Polygon = type_->checkedId() == 1;
+  o.Relative = relative_ && relative_->isChecked();
+  o.ProcessLimits = processLimits_ && processLimits_->isChecked();
+  o.Linear = linear_->isChecked();
+  return o;
+}
+
+std::string TForm_CapabilityPlot::Footer() const {
+  if (!fileMods_ || !fileMods_->isChecked()) return "";
+  FileModStrings mods;
+  if (!GetFileModString(TheWorkspace().filters, mods)) return "";
+  return FooterLine(mods.FileModString);
+}
+
+void TForm_CapabilityPlot::Redraw() {
+  if (!relative_) return;  // still being built
+  if (zoomOut_) zoomOut_->setEnabled(false);
+  linear_->setVisible(pages_->currentIndex() == 1 && TheWorkspace().Dist.DistKind > 0);
+  if (!opened_ || cap_.SelectionList.empty()) {
+    ClearChart(pages_->currentIndex() == 0 ? chart1_ : chart2_);
+    return;
+  }
+  BusyCursor busy;
+  Workspace& ws = TheWorkspace();
+  cap_.Interpolate = interpolate_->isChecked();
+  cap_.Decimals = decimals_->Value();
+  cap_.DisplaySpecs = displaySpecs_->isChecked();
+  cap_.Sections = {sections_[0]->isChecked(), sections_[1]->isChecked(), sections_[2]->isChecked(),
+                   sections_[3]->isChecked()};
+  const PlotOptions opt = CurrentPlotOptions();
+  if (pages_->currentIndex() == 0) {
+    const HistogramData h = RedrawHistogram(ws, cap_, opt);
+    charting::DrawCapabilityHistogram(*chart1_, h, opt.Polygon, BlackAndWhite(), Footer());
+    sizeUsed_->setText(Q(h.Classes.SizeUsedText));
+    firstUsed_->setText(Q(h.Classes.FirstUsedText));
+    chart1_->replot();
+  } else {
+    const ProbabilityPlotData p = RedrawProbabilityPlot(ws, cap_, opt);
+    charting::DrawCapabilityProbabilityPlot(*chart2_, p, BlackAndWhite(), pointSize_->value(), Footer());
+    chart2_->replot();
+  }
+  if (calc_) calc_->SetAnalysisTitle(cap_.AnalysisTitle);
+  ShowTable();
+}
+
+void TForm_CapabilityPlot::RebuildTable() {
+  if (!opened_ || cap_.SelectionList.empty()) return;
+  cap_.Decimals = decimals_->Value();
+  if (BuildStatsTable(TheWorkspace(), cap_)) ShowTable();
+}
+
+void TForm_CapabilityPlot::ShowTable() {
+  const StatsTable& t = cap_.Table;
+  grid_->clearContents();
+  grid_->setRowCount(static_cast<int>(t.size()));
+  const QFontMetrics fm(grid_->font());
+  int widths[2] = {40, 40};
+  for (int r = 0; r < static_cast<int>(t.size()); ++r) {
+    const bool separator = t[size_t(r)].Label.empty() && t[size_t(r)].Value.empty();
+    for (int c = 0; c < 2; ++c) {
+      const QString text = Q(c == 0 ? t[size_t(r)].Label : t[size_t(r)].Value);
+      auto* item = new QTableWidgetItem(text);
+      switch (StatsCellColourAt(t, r, c)) {
+        case StatsCellColour::Red: item->setBackground(QColor(Qt::red)); break;
+        case StatsCellColour::Yellow: item->setBackground(QColor(Qt::yellow)); break;
+        case StatsCellColour::Plain: break;
+      }
+      grid_->setItem(r, c, item);
+      widths[c] = std::max(widths[c], fm.horizontalAdvance(text) + 10);
+    }
+    grid_->setRowHeight(r, separator ? 5 : fm.height() + 4);
+  }
+  grid_->setColumnWidth(0, widths[0]);
+  grid_->setColumnWidth(1, widths[1]);
+  // Wide enough for both columns beside the vertical scroll bar.
+  grid_->setMinimumWidth(widths[0] + widths[1] + grid_->verticalScrollBar()->sizeHint().width() +
+                         2 * grid_->frameWidth() + 2);
+  grid_->setVisible(StatsTableVisible(t));
+}
+
+QCustomPlot* TForm_CapabilityPlot::VisibleChart() const {
+  return pages_->currentIndex() == 0 ? chart1_ : chart2_;
+}
+
+void TForm_CapabilityPlot::ChartZoomed() { zoomOut_->setEnabled(true); }
+
+void TForm_CapabilityPlot::ZoomOut() { Redraw(); }
+
+void TForm_CapabilityPlot::SaveGraph() {
+  FileDialogRequest r;
+  r.save = true;
+  r.caption = QStringLiteral("Save Graph");
+  r.filters = QStringList{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("PNG Pictures (*.png)"),
+                          QStringLiteral("JPEG Pictures (*.jpg)"), QStringLiteral("SVG Pictures (*.svg)"),
+                          QStringLiteral("PDF Documents (*.pdf)")};
+  r.defaultSuffix = QStringLiteral("bmp");
+  const QString path = AskFileName(this, r);
+  if (path.isEmpty()) return;
+  QCustomPlot* plot = VisibleChart();
+  charting::PictureOptions o;
+  o.width = plot->width();
+  o.height = plot->height();
+  const QString message = charting::SavePlotPicture(*plot, path, o);
+  if (!message.isEmpty()) Prompts().ErrorBox(message.toStdString());
+}
+
+void TForm_CapabilityPlot::PrintGraph() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(PrintJobTitle());
+  bool selectionOnly = false;
+  if (!RunPrintDialog(this, printer, false, selectionOnly)) return;
+  QCustomPlot* plot = VisibleChart();
+  QCPPainter painter(&printer);
+  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+  // 5 % margins on every side; the chart keeps its shape.
+  const QRectF area = page.adjusted(page.width() * 0.05, page.height() * 0.05, -page.width() * 0.05,
+                                    -page.height() * 0.05);
+  const double scale = std::min(area.width() / plot->width(), area.height() / plot->height());
+  painter.translate(area.topLeft());
+  painter.scale(scale, scale);
+  painter.setMode(QCPPainter::pmVectorized);
+  plot->toPainter(&painter, plot->width(), plot->height());
+}
+
+void TForm_CapabilityPlot::CopyGraph() {
+  QApplication::clipboard()->setPixmap(VisibleChart()->toPixmap());
+  ShowNotice(QStringLiteral("Graph Copied to Clipboard!"), 2);
+}
+
+void TForm_CapabilityPlot::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+}
+
+void TForm_CapabilityPlot::closeEvent(QCloseEvent* e) {
+  // Hidden, never destroyed: the choices last for the run.
+  e->ignore();
+  hide();
+}
+
+}  // namespace dorove::gui

@@ -1,0 +1,336 @@
+#include "gui/capability/CapabilitySetupForm.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/app/Workspace.h"
+#include "core/common/StatusCode.h"
+#include "core/common/UserPrompts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DataFiles.h"
+#include "gui/app/RecentFilesMenu.h"
+#include "gui/capability/CapabilityPlotForm.h"
+#include "gui/common/Help.h"
+#include "gui/filters/FilterCommands.h"
+#include "gui/output/FormResize.h"
+#include "gui/widgets/ToolIcons.h"
+
+namespace dorove::gui {
+
+namespace {
+
+constexpr int HelpTopicSetup = 5000;
+const QString FormName = QStringLiteral("Capability/Performance Setup Form");
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QPointer<TForm_CapabilitySetup>& TheForm() {
+  static QPointer<TForm_CapabilitySetup> form;
+  return form;
+}
+
+QPushButton* ArrowButton(const char* text, QWidget* parent) {
+  auto* b = new QPushButton(QString::fromUtf8(text), parent);
+  b->setAutoDefault(false);
+  b->setFixedWidth(40);
+  return b;
+}
+
+QListWidget* VariableList(QWidget* parent) {
+  auto* l = new QListWidget(parent);
+  l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  l->setMinimumWidth(150);
+  return l;
+}
+
+// Fills a list with the columns' names; the column number rides along with each item.
+void FillList(QListWidget* list, const CapSetupModel& m, const std::vector<int>& columns) {
+  list->clear();
+  for (int c : columns) {
+    auto* item = new QListWidgetItem(Q(m.Headers[size_t(c)]), list);
+    item->setData(Qt::UserRole, c);
+  }
+}
+
+std::vector<int> SelectedColumns(const QListWidget* list) {
+  std::vector<int> cols;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->isSelected()) cols.push_back(list->item(i)->data(Qt::UserRole).toInt());
+  return cols;
+}
+
+}  // namespace
+
+TForm_CapabilitySetup& CapabilitySetupForm() {
+  if (!TheForm()) {
+    TheForm() = new TForm_CapabilitySetup;
+    OwnForm(TheForm());
+  }
+  return *TheForm();
+}
+
+TForm_CapabilitySetup* ExistingCapabilitySetupForm() { return TheForm(); }
+
+TForm_CapabilitySetup::TForm_CapabilitySetup(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form_CapabilitySetup"));
+  auto* central = new QWidget(this);
+  auto* grid = new QGridLayout(central);
+
+  dataVars_ = VariableList(central);
+  measures_ = VariableList(central);
+  groups_ = VariableList(central);
+  grid->addWidget(new QLabel(QStringLiteral("Data Variables"), central), 0, 0);
+  grid->addWidget(dataVars_, 1, 0, 5, 1);
+
+  auto arrows = [&](QPushButton*& in, QPushButton*& out, QPushButton*& allOut) {
+    auto* box = new QVBoxLayout;
+    box->addStretch(1);
+    in = ArrowButton(">", central);
+    out = ArrowButton("<", central);
+    allOut = ArrowButton("<<", central);
+    box->addWidget(in);
+    box->addWidget(out);
+    box->addWidget(allOut);
+    box->addStretch(1);
+    return box;
+  };
+  grid->addWidget(new QLabel(QStringLiteral("Measures"), central), 0, 2);
+  grid->addLayout(arrows(inMeasure_, outMeasure_, allOutMeasure_), 1, 1);
+  grid->addWidget(measures_, 1, 2);
+  groupsLabel_ = new QLabel(QStringLiteral("Groups/Streams"), central);
+  grid->addWidget(groupsLabel_, 2, 2);
+  grid->addLayout(arrows(inGroup_, outGroup_, allOutGroup_), 3, 1);
+  grid->addWidget(groups_, 3, 2);
+
+  sampleButton_ = ArrowButton(">", central);
+  sampleEdit_ = new QLineEdit(central);
+  sampleEdit_->setReadOnly(true);
+  sampleLabel_ = new QLabel(QStringLiteral("Sample Variable"), central);
+  grid->addWidget(sampleLabel_, 4, 2);
+  grid->addWidget(sampleButton_, 5, 1, Qt::AlignTop);
+  grid->addWidget(sampleEdit_, 5, 2, Qt::AlignTop);
+
+  auto* right = new QVBoxLayout;
+  layoutBox_ = new QGroupBox(QStringLiteral("Multiple Measures Represent:"), central);
+  auto* lb = new QVBoxLayout(layoutBox_);
+  layout_ = new QButtonGroup(this);
+  for (size_t i = 0; i < CapLayoutTexts.size(); ++i) {
+    auto* r = new QRadioButton(QString::fromUtf8(CapLayoutTexts[i]), layoutBox_);
+    layout_->addButton(r, int(i));
+    lb->addWidget(r);
+  }
+  groupsBox_ = new QGroupBox(QStringLiteral("Groups Represent:"), central);
+  auto* gb = new QVBoxLayout(groupsBox_);
+  groupsRepresent_ = new QButtonGroup(this);
+  for (size_t i = 0; i < CapGroupsTexts.size(); ++i) {
+    auto* r = new QRadioButton(QString::fromUtf8(CapGroupsTexts[i]), groupsBox_);
+    groupsRepresent_->addButton(r, int(i));
+    gb->addWidget(r);
+  }
+  action_ = new QPushButton(QStringLiteral("&Action"), central);
+  action_->setDefault(true);
+  auto* help = new QPushButton(QStringLiteral("&Help"), central);
+  help->setAutoDefault(false);
+  right->addWidget(layoutBox_);
+  right->addWidget(groupsBox_);
+  right->addStretch(1);
+  right->addWidget(action_);
+  right->addWidget(help);
+  grid->addLayout(right, 0, 3, 6, 1);
+  grid->setRowStretch(1, 3);
+  grid->setRowStretch(3, 2);
+  setCentralWidget(central);
+
+  connect(inMeasure_, &QPushButton::clicked, this,
+          [this] { MoveSelected(dataVars_, &CapSetupModel::IncludeMeasure); });
+  connect(outMeasure_, &QPushButton::clicked, this,
+          [this] { MoveSelected(measures_, &CapSetupModel::ExcludeMeasure); });
+  connect(allOutMeasure_, &QPushButton::clicked, this, [this] {
+    model_.ExcludeAllMeasures();
+    ShowModel();
+  });
+  connect(inGroup_, &QPushButton::clicked, this,
+          [this] { MoveSelected(dataVars_, &CapSetupModel::IncludeGroup); });
+  connect(outGroup_, &QPushButton::clicked, this,
+          [this] { MoveSelected(groups_, &CapSetupModel::ExcludeGroup); });
+  connect(allOutGroup_, &QPushButton::clicked, this, [this] {
+    model_.ExcludeAllGroups();
+    ShowModel();
+  });
+  connect(sampleButton_, &QPushButton::clicked, this, [this] { SampleButtonClicked(); });
+  connect(layout_, &QButtonGroup::idClicked, this, [this](int id) {
+    model_.SetLayoutIndex(id);
+    ShowModel();
+  });
+  connect(groupsRepresent_, &QButtonGroup::idClicked, this, [this](int id) {
+    model_.SetGroupsIndex(id);
+    ShowModel();
+  });
+  connect(action_, &QPushButton::clicked, this, [this] { Action(); });
+  connect(help, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpTopicSetup); });
+  BuildMenus();
+  RebuildLists();
+  setWindowTitle(Q(CapSetupCaption(TheWorkspace().data.DataFilename)));
+  resize(660, 440);
+}
+
+void TForm_CapabilitySetup::BuildMenus() {
+  auto add = [this](QMenu* m, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
+    QAction* a = m->addAction(QString::fromUtf8(caption));
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  auto editor = [this] { ShowDataEditorFrom(this, FormName); };
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  add(file, "&New Data", [this] { NewDataAndShowEditor(this, FormName); });
+  add(file, "&Open Data File", [this] { OpenDataFileDialog(this, FormName); });
+  add(file, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
+  add(file, "&Process If", [this] { ShowProcessIfDialog(this); }, QKeySequence(Qt::Key_F8));
+  file->addSeparator();
+  add(file, "&Return to Main Form", [] { ShowMainForm(); });
+  AddRecentFileItems(file, this);
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  QAction* resize = view->addAction(QStringLiteral("&Form Resize"));
+  connect(resize, &QAction::triggered, this, [this, resize] { ToggleFormSize(this, resize); });
+  SetFormResizeAction(resize, 1.0);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  add(help, "&Contents", [] { ShowHelpContents(); });
+  add(help, "&Help on Capability Setup", [] { ShowHelpTopic(HelpTopicSetup); },
+      QKeySequence(Qt::Key_F1));
+
+  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+  bar->setObjectName(QStringLiteral("CapabilitySetupToolBar"));
+  bar->setMovable(false);
+  bar->setIconSize(QSize(22, 22));
+  auto tool = [&](const char* icon, const char* hint, auto slot) {
+    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
+    a->setToolTip(QString::fromUtf8(hint));
+    connect(a, &QAction::triggered, this, slot);
+  };
+  tool("return", "Return to Main Form", [] { ShowMainForm(); });
+  tool("open", "Open Data File", [this] { OpenDataFileDialog(this, FormName); });
+  tool("editor", "Data Editor", editor);
+  tool("processif", "Process If", [this] { ShowProcessIfDialog(this); });
+  bar->addAction(resize);
+  tool("help", "Help", [] { ShowHelpTopic(HelpTopicSetup); });
+}
+
+void TForm_CapabilitySetup::RebuildLists() {
+  Workspace& ws = TheWorkspace();
+  std::vector<std::string> headers(1);
+  for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
+  model_.Reset(headers);
+  variablesSeen_ = ws.data.VariablesChangeCount;
+  newTableSeen_ = ws.data.NewTableCount;
+  ShowModel();
+  if (dataVars_->count() > 0) dataVars_->setCurrentRow(0);
+}
+
+void TForm_CapabilitySetup::ShowModel(QListWidget* keepRowOf, int row) {
+  const CapSetupModel& m = model_;
+  FillList(dataVars_, m, m.DataVariables);
+  FillList(measures_, m, m.Measures);
+  FillList(groups_, m, m.Groups);
+  if (keepRowOf && keepRowOf->count() > 0)
+    keepRowOf->setCurrentRow(std::min(row, keepRowOf->count() - 1), QItemSelectionModel::ClearAndSelect);
+  sampleEdit_->setText(m.SampleVariable ? Q(m.Headers[size_t(m.SampleVariable)]) : QString());
+
+  const CapSetupView& v = m.View;
+  for (QWidget* w : std::initializer_list<QWidget*>{groups_, groupsLabel_, inGroup_, outGroup_, allOutGroup_})
+    w->setVisible(v.GroupsShown);
+  layoutBox_->setVisible(v.LayoutShown);
+  layout_->button(m.LayoutIndex)->setChecked(true);
+  groupsBox_->setVisible(v.GroupsRepresentShown);
+  groupsRepresent_->button(m.GroupsIndex)->setChecked(true);
+  for (QWidget* w : std::initializer_list<QWidget*>{sampleEdit_, sampleButton_, sampleLabel_})
+    w->setVisible(v.SampleShown);
+  sampleButton_->setText(Q(v.SampleButtonCaption));
+  action_->setEnabled(v.ActionEnabled);
+  inMeasure_->setEnabled(v.IncludeEnabled);
+  inGroup_->setEnabled(v.IncludeEnabled);
+  outMeasure_->setEnabled(v.ExcludeMeasuresEnabled);
+  allOutMeasure_->setEnabled(v.ExcludeMeasuresEnabled);
+  outGroup_->setEnabled(v.ExcludeGroupsEnabled);
+  allOutGroup_->setEnabled(v.ExcludeGroupsEnabled);
+}
+
+void TForm_CapabilitySetup::MoveSelected(QListWidget* from, void (CapSetupModel::*move)(int)) {
+  const std::vector<int> cols = SelectedColumns(from);
+  if (cols.empty()) return;
+  int row = from->count();
+  for (int i = 0; i < from->count(); ++i)
+    if (from->item(i)->isSelected()) {
+      row = i;
+      break;
+    }
+  for (int c : cols) (model_.*move)(c);
+  ShowModel(from, row);
+}
+
+void TForm_CapabilitySetup::SampleButtonClicked() {
+  if (model_.SampleVariable != 0) {
+    model_.ChooseSampleVariable(0);
+  } else {
+    const std::vector<int> cols = SelectedColumns(dataVars_);
+    if (cols.empty()) {
+      Prompts().Beep();
+      return;
+    }
+    model_.ChooseSampleVariable(cols.front());
+  }
+  ShowModel(dataVars_, std::max(0, dataVars_->currentRow()));
+}
+
+void TForm_CapabilitySetup::SelectDataVariables(const std::vector<int>& columns) {
+  dataVars_->clearSelection();
+  for (int i = 0; i < dataVars_->count(); ++i) {
+    const int c = dataVars_->item(i)->data(Qt::UserRole).toInt();
+    if (std::find(columns.begin(), columns.end(), c) != columns.end()) dataVars_->item(i)->setSelected(true);
+  }
+}
+
+void TForm_CapabilitySetup::Action() {
+  if (!action_->isEnabled()) return;
+  TForm_CapabilityPlot& plot = CapabilityPlotForm();
+  if (!CapabilityAction(TheWorkspace(), model_, plot.Analysis())) return;
+  if (StatusCode == 0) plot.ShowFrom(this, FormName);
+}
+
+void TForm_CapabilitySetup::Activated() {
+  Workspace& ws = TheWorkspace();
+  const std::string& file = ws.data.DataFilename;
+  setWindowTitle(Q(CapSetupCaption(file)));
+  if (ws.data.VariablesChangeCount != variablesSeen_ || ws.data.NewTableCount != newTableSeen_)
+    RebuildLists();
+}
+
+void TForm_CapabilitySetup::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+}
+
+void TForm_CapabilitySetup::closeEvent(QCloseEvent* e) {
+  // The window keeps its choices for the next time it is shown.
+  e->ignore();
+  hide();
+}
+
+}  // namespace dorove::gui

@@ -1,0 +1,128 @@
+#include "gui/capability/FixedParamForm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/app/Workspace.h"
+#include "core/stats/DistributionState.h"
+#include "gui/app/AppContext.h"
+#include "gui/filters/DialogSupport.h"
+#include "gui/output/FormResize.h"
+
+namespace dorove::gui {
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+TForm_FixedDistParam::TForm_FixedDistParam(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("Form_FixedDistParam"));
+  setWindowTitle(QStringLiteral("Fixed Distribution Parameters"));
+  auto* v = new QVBoxLayout(this);
+  auto* bar = new QToolBar(this);
+  bar->setIconSize(QSize(22, 22));
+  resize_ = bar->addAction(QStringLiteral("Maximize Form"));
+  SetFormResizeAction(resize_, 1.0);
+  connect(resize_, &QAction::triggered, this, [this] { ToggleFormSize(this, resize_); });
+  v->addWidget(bar);
+  auto* caption = new QLabel(QStringLiteral("Enter values on this form to set the Distribution Parameters"), this);
+  caption->setWordWrap(true);
+  v->addWidget(caption);
+
+  list_ = new QComboBox(this);
+  for (const char* t : FixedKindTexts) list_->addItem(QString::fromUtf8(t));
+  v->addWidget(list_);
+  auto* form = new QFormLayout;
+  form->setLabelAlignment(Qt::AlignRight);
+  for (size_t i = 0; i < 4; ++i) {
+    labels_[i] = new QLabel(this);
+    edits_[i] = new QLineEdit(QStringLiteral("0"), this);
+    edits_[i]->setAlignment(Qt::AlignRight);
+    InstallKeyFilter(edits_[i], RealKeyFilter);
+    labels_[i]->setBuddy(edits_[i]);
+    form->addRow(labels_[i], edits_[i]);
+    connect(edits_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
+      model_.Entries[i] = text.toStdString();
+      model_.SyncEntries(TheWorkspace().Dist);
+    });
+  }
+  v->addLayout(form);
+  v->addStretch(1);
+
+  auto* buttons = new QHBoxLayout;
+  set_ = new QPushButton(QStringLiteral("Set"), this);
+  reset_ = new QPushButton(QStringLiteral("&Reset"), this);
+  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  set_->setDefault(true);
+  buttons->addWidget(set_);
+  buttons->addWidget(reset_);
+  buttons->addWidget(cancel_);
+  v->addLayout(buttons);
+
+  connect(list_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (showing_) return;
+    model_.SelectFamily(TheWorkspace().Dist, index);
+    ShowModel();
+  });
+  connect(set_, &QPushButton::clicked, this, [this] { SetClicked(); });
+  connect(reset_, &QPushButton::clicked, this, [this] { ResetClicked(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { CancelClicked(); });
+  ShowModel();
+  resize(340, 300);
+}
+
+void TForm_FixedDistParam::ShowModel() {
+  showing_ = true;
+  list_->setCurrentIndex(model_.Index);
+  for (size_t i = 0; i < 4; ++i) {
+    labels_[i]->setText(Q(model_.Labels[i]));
+    edits_[i]->setText(Q(model_.Entries[i]));
+    labels_[i]->setVisible(model_.EntryShown[i]);
+    edits_[i]->setVisible(model_.EntryShown[i]);
+  }
+  showing_ = false;
+}
+
+void TForm_FixedDistParam::Open() {
+  Workspace& ws = TheWorkspace();
+  model_.Open(ws.Dist, ws.Johnson);
+  ShowModel();
+  ShowForm(this);
+}
+
+void TForm_FixedDistParam::SetClicked() {
+  const int kind = model_.Set(TheWorkspace().Dist);
+  if (kind < 0) return;  // the message was shown; the family is estimated again
+  if (familySet) familySet(kind);
+}
+
+void TForm_FixedDistParam::CancelClicked() {
+  const bool ok = model_.Cancel(TheWorkspace().Dist);
+  ShowModel();
+  if (!ok) return;
+  hide();
+  if (redraw) redraw();
+}
+
+void TForm_FixedDistParam::ResetClicked() {
+  model_.Reset(TheWorkspace().Dist);
+  ShowModel();
+}
+
+void TForm_FixedDistParam::closeEvent(QCloseEvent* e) {
+  model_.Close(TheWorkspace().Dist);
+  ShowModel();
+  e->ignore();
+  hide();
+  if (redraw) redraw();
+}
+
+}  // namespace dorove::gui

@@ -1,0 +1,298 @@
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <qcustomplot.h>
+
+#include "core/stats/DistributionState.h"
+#include "gui/GuiTestSupport.h"
+#include "gui/app/MainWindow.h"
+#include "gui/capability/CapabilityPlotForm.h"
+#include "gui/capability/CapabilitySetupForm.h"
+#include "gui/capability/DistCalcForm.h"
+#include "gui/capability/FixedParamForm.h"
+#include "gui/data/DataForm.h"
+
+namespace dorove::gui::test {
+namespace {
+
+const QString Example = QStringLiteral(DOROVE_EXAMPLES_DIR "/piston-rings.kivs");
+
+using Rows = std::vector<std::pair<QString, QString>>;
+
+class CapabilityFormsTest : public GuiTest {
+ protected:
+  void SetUp() override {
+    GuiTest::SetUp();
+    main = std::make_unique<TMainForm_DOROVE>();
+    main->show();
+    TheWorkspace().Dist = DistributionState{};  // no family left from an earlier test
+    DataForm().LoadFile(Example);
+    TheWorkspace().data.LeaveEditor();
+  }
+  void TearDown() override {
+    TheWorkspace().data.SetFileModified(false);
+    main.reset();  // takes the program's other windows with it
+    GuiTest::TearDown();
+  }
+
+  // The setup with Diameter as the measure and Sample as the sample variable.
+  TForm_CapabilitySetup& SetupDiameterBySample() {
+    TForm_CapabilitySetup& s = CapabilitySetupForm();
+    s.Activated();
+    s.SelectDataVariables({2});
+    s.IncludeMeasureButton()->click();
+    s.SelectDataVariables({1});
+    s.SpeedButton_Sample()->click();
+    return s;
+  }
+
+  static Rows TableRows(const TForm_CapabilityPlot& p) {
+    Rows rows;
+    const QTableWidget* g = p.StringGrid_Param();
+    for (int r = 0; r < g->rowCount(); ++r) rows.emplace_back(g->item(r, 0)->text(), g->item(r, 1)->text());
+    return rows;
+  }
+  static QString Value(const Rows& rows, const char* label) {
+    for (const auto& [l, v] : rows)
+      if (l == QString::fromUtf8(label)) return v;
+    return QStringLiteral("<absent>");
+  }
+  // The statistics table dorove-cli prints for the same choices.
+  static Rows CliTable(const QStringList& options) {
+    QProcess cli;
+    cli.start(QStringLiteral(DOROVE_CLI_PATH),
+              QStringList{QStringLiteral("capability"), QStringLiteral("--json")} + options + QStringList{Example});
+    EXPECT_TRUE(cli.waitForFinished(60000));
+    const QJsonObject o = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    Rows rows;
+    for (const QJsonValue row : o.value("runs").toArray().at(0).toObject().value("table").toArray())
+      rows.emplace_back(row.toArray().at(0).toString(), row.toArray().at(1).toString());
+    return rows;
+  }
+
+  std::unique_ptr<TMainForm_DOROVE> main;
+};
+
+// The setup's lists and the visibility of its choices follow the variables chosen; the
+// caption names the file.
+TEST_F(CapabilityFormsTest, SetupListsAndVisibility) {
+  TForm_CapabilitySetup& s = CapabilitySetupForm();
+  s.Activated();
+  EXPECT_EQ(s.windowTitle(), QStringLiteral("Capability/Performance Setup - ") + Example);
+  ASSERT_EQ(s.DataVarList()->count(), 2);
+  EXPECT_FALSE(s.CalcButton()->isEnabled());
+  EXPECT_TRUE(s.RadioGroup_Layout()->isHidden());
+
+  s.SelectDataVariables({1, 2});
+  s.IncludeMeasureButton()->click();
+  EXPECT_EQ(s.ListBox_Measures()->count(), 2);
+  EXPECT_EQ(s.DataVarList()->count(), 0);
+  EXPECT_FALSE(s.RadioGroup_Layout()->isHidden());  // several measures
+  EXPECT_FALSE(s.IncludeMeasureButton()->isEnabled());
+  EXPECT_TRUE(s.CalcButton()->isEnabled());
+
+  // "Subgroups in Rows" leaves no room for a sample variable.
+  s.ListBox_Measures()->setCurrentRow(0);  // Sample goes back
+  s.ExcludeMeasureButton()->click();
+  EXPECT_EQ(s.ListBox_Measures()->count(), 1);
+  s.SelectDataVariables({1});
+  s.SpeedButton_Sample()->click();
+  EXPECT_EQ(s.Edit_Sample()->text(), QStringLiteral("Sample"));
+  EXPECT_EQ(s.SpeedButton_Sample()->text(), QStringLiteral("<"));
+  s.SpeedButton_Sample()->click();
+  s.SelectDataVariables({1});
+  s.IncludeMeasureButton()->click();
+  s.LayoutButtons()->button(1)->click();
+  EXPECT_TRUE(s.Edit_Sample()->isHidden());
+
+  s.ExcludeAllMeasuresButton()->click();
+  EXPECT_EQ(s.DataVarList()->count(), 2);
+  EXPECT_TRUE(s.RadioGroup_Layout()->isHidden());
+  EXPECT_EQ(s.Model().LayoutIndex, 0);  // reset when hidden
+  EXPECT_FALSE(s.CalcButton()->isEnabled());
+  Screenshot(&s, QStringLiteral("capability-setup"));
+}
+
+// Action opens the analysis window; with the Normal family its table is the one
+// dorove-cli prints for the same choices, row by row (Cp 0.892 for the piston rings).
+TEST_F(CapabilityFormsTest, ActionShowsTheTableTheCliPrints) {
+  TForm_CapabilitySetup& s = SetupDiameterBySample();
+  s.CalcButton()->click();
+  TForm_CapabilityPlot* p = ExistingCapabilityPlotForm();
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(p->windowTitle(), QStringLiteral("Capability/Performance & Distribution Analysis - ") + Example);
+  EXPECT_EQ(p->ListBox_Selection()->count(), 1);
+  EXPECT_TRUE(p->CheckBox_FixX()->isHidden());
+  EXPECT_EQ(p->ReturnButton()->toolTip(), QStringLiteral("Return to Capability/Performance Setup Form"));
+
+  p->ComboBox_Dist()->setCurrentIndex(1);  // Normal
+  const Rows rows = TableRows(*p);
+  const Rows cli = CliTable({"--measures", "Diameter", "--sample", "Sample", "--dist", "Normal"});
+  ASSERT_FALSE(cli.empty());
+  EXPECT_EQ(rows, cli);
+  EXPECT_EQ(Value(rows, "Cp"), QStringLiteral("0.892"));  // the CLI's figure above
+  // The normality tests' header cells and the table's own layout.
+  EXPECT_EQ(Value(rows, "(A-D)A²*"), QStringLiteral("p-value"));
+  EXPECT_FALSE(p->StringGrid_Param()->isHidden());
+  Screenshot(p, QStringLiteral("capability-histogram"));
+
+  p->ReturnButton()->click();
+  EXPECT_TRUE(s.isVisible());
+  EXPECT_EQ(p->ReturnButton()->toolTip(), QStringLiteral("Return to Setup"));
+}
+
+// A family change redraws the table and the curve; Performance hides the family controls
+// and forgets the family until Capability comes back.
+TEST_F(CapabilityFormsTest, FamilyAndModeChanges) {
+  SetupDiameterBySample().CalcButton()->click();
+  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  EXPECT_EQ(Value(TableRows(p), "Cp"), QStringLiteral("<absent>"));  // no family yet
+  EXPECT_EQ(p.Chart1()->graphCount(), 0);
+  EXPECT_TRUE(p.CalculatorButton()->isHidden());
+
+  struct Case {
+    int kind;
+    const char* row;  // the index row the family gives
+  };
+  for (const Case& c : {Case{1, "Cpk"}, Case{2, "Cpk(E)"}, Case{4, "Cpk(E)"}}) {
+    p.ComboBox_Dist()->setCurrentIndex(c.kind);
+    const Rows rows = TableRows(p);
+    EXPECT_NE(Value(rows, c.row), QStringLiteral("<absent>")) << c.kind;
+    EXPECT_EQ(p.Chart1()->graphCount(), 1) << c.kind;  // the fitted density
+    EXPECT_FALSE(p.CalculatorButton()->isHidden());
+    EXPECT_FALSE(p.SectionBox(2)->isHidden());  // "Fit"
+  }
+  p.ComboBox_Dist()->setCurrentIndex(1);
+
+  p.RadioButton_Per()->click();
+  EXPECT_TRUE(p.ComboBox_Dist()->isHidden());
+  EXPECT_TRUE(p.DistLabel()->isHidden());
+  EXPECT_TRUE(p.SectionBox(1)->isHidden());
+  EXPECT_TRUE(p.SectionBox(2)->isHidden());
+  EXPECT_TRUE(p.CalculatorButton()->isHidden());
+  EXPECT_EQ(p.SectionBox(3)->text(), QStringLiteral("Performance"));
+  const Rows per = TableRows(p);
+  EXPECT_EQ(Value(per, "Ppk"), QStringLiteral("0.878"));  // dorove-cli --performance
+  EXPECT_EQ(Value(per, "Cpk"), QStringLiteral("<absent>"));
+  EXPECT_EQ(p.Chart1()->graphCount(), 0);
+  QCoreApplication::processEvents();  // the panel lays out without the hidden controls
+  Screenshot(&p, QStringLiteral("capability-performance"));
+
+  p.RadioButton_Cap()->click();
+  EXPECT_EQ(p.ComboBox_Dist()->currentIndex(), 1);
+  EXPECT_FALSE(p.ComboBox_Dist()->isHidden());
+  EXPECT_EQ(Value(TableRows(p), "Cp"), QStringLiteral("0.892"));
+
+  // The probability page: the values and the fitted distribution function.
+  p.Pages()->setCurrentIndex(1);
+  EXPECT_EQ(p.Chart2()->graphCount(), 2);
+  EXPECT_EQ(p.Chart2()->graph(0)->dataCount(), 125);
+  EXPECT_FALSE(p.CheckBox_Linear()->isHidden());
+  Screenshot(&p, QStringLiteral("capability-probability"));
+}
+
+// A change of the table's variables while the analysis is open sends the user back to the
+// setup, whose lists are rebuilt.
+TEST_F(CapabilityFormsTest, VariablesChangedReturnsToSetup) {
+  TForm_CapabilitySetup& s = SetupDiameterBySample();
+  s.CalcButton()->click();
+  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  ++TheWorkspace().data.VariablesChangeCount;
+  p.Activated();
+  EXPECT_EQ(p.ListBox_Selection()->count(), 0);
+  EXPECT_EQ(p.StringGrid_Param()->rowCount(), 0);
+  EXPECT_TRUE(s.isVisible());
+  s.Activated();
+  EXPECT_EQ(s.ListBox_Measures()->count(), 0);
+  EXPECT_EQ(s.DataVarList()->count(), 2);
+}
+
+// The calculator over the Normal fit: a value given its upper tail share of 0.135 % is the
+// table's UPL (the 0.99865 quantile); labels and units follow Want and Display; a share
+// outside (0, 1) is an error.
+TEST_F(CapabilityFormsTest, DistributionCalculator) {
+  SetupDiameterBySample().CalcButton()->click();
+  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  p.ComboBox_Dist()->setCurrentIndex(1);  // Normal
+  TForm_DistCalc& c = p.OpenDistCalc();
+  EXPECT_EQ(c.Label_DistTitle()->text(), QStringLiteral("Distribution: Normal"));
+  EXPECT_EQ(c.Label_MeasureTitle()->text(), QStringLiteral("Analysis: Piston Ring Inside Diameter (mm)"));
+
+  c.WantRadioGroup()->button(2)->click();  // Value (Given Upper-Proportion)
+  EXPECT_EQ(c.Label_Value()->text(), QStringLiteral("Proportion Above:"));
+  EXPECT_EQ(c.Label_Dtype()->text(), QStringLiteral("%"));
+  c.Edit_Value()->setText(QStringLiteral("0.135"));
+  c.ActionButton()->click();
+  EXPECT_EQ(c.Edit_Result()->text(), Value(TableRows(p), "UPL"));
+
+  c.WantRadioGroup()->button(3)->click();  // lower share of 100 %: no such value
+  c.Edit_Value()->setText(QStringLiteral("100"));
+  c.ActionButton()->click();
+  EXPECT_EQ(c.Edit_Result()->text(), QStringLiteral("Error"));
+  EXPECT_EQ(c.Edit_Observed()->text(), QStringLiteral("Error"));
+
+  c.RadioGroup_Display()->button(2)->click();  // ppm
+  EXPECT_EQ(c.Label_Dtype()->text(), QStringLiteral("ppm"));
+  c.WantRadioGroup()->button(1)->click();  // Proportion Above
+  EXPECT_EQ(c.Label_Dtype()->text(), QString());
+  c.Edit_Value()->setText(QStringLiteral("74.03"));
+  c.ActionButton()->click();
+  EXPECT_TRUE(c.Edit_Result()->text().endsWith(QStringLiteral(" ppm"))) << c.Edit_Result()->text().toStdString();
+  Screenshot(&c, QStringLiteral("capability-calculator"));
+}
+
+// Fixed parameters: a bad entry is refused with its message and estimation goes on; Normal
+// with mean 74 and sigma 0.01 puts LSL and USL at -3 and +3 sigma, so the expected shares
+// are 100 * Phi(-3) = 0.135 % each side (0.270 % in all); another family drops them.
+TEST_F(CapabilityFormsTest, FixedParameters) {
+  SetupDiameterBySample().CalcButton()->click();
+  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  p.ComboBox_Dist()->setCurrentIndex(1);  // Normal
+  TForm_FixedDistParam& f = p.OpenFixedParams();
+  EXPECT_EQ(f.ComboBox1()->currentText(), QStringLiteral("Normal"));
+  EXPECT_EQ(f.Label(1)->text(), QStringLiteral("Std Deviation:"));
+  EXPECT_TRUE(f.Edit(2)->isHidden());
+
+  auto type = [](QLineEdit* e, const char* text) {
+    e->setText(QString::fromUtf8(text));
+    emit e->textEdited(e->text());
+  };
+  type(f.Edit(0), "74");
+  type(f.Edit(1), "0");
+  f.SetButton()->click();
+  ASSERT_FALSE(prompts.log.empty());
+  EXPECT_EQ(prompts.log.back().text, "Standard Deviation cannot be <= to Zero!");
+  EXPECT_EQ(TheWorkspace().Dist.FixedKind, 0);
+
+  type(f.Edit(1), "0.01");
+  f.SetButton()->click();
+  EXPECT_TRUE(f.isVisible());  // Set keeps the window open
+  Rows rows = TableRows(p);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front(), std::make_pair(QStringLiteral("Normal"), QStringLiteral("Set")));
+  EXPECT_EQ(p.StringGrid_Param()->item(0, 0)->background().color(), QColor(Qt::red));
+  EXPECT_EQ(Value(rows, "Est %Below Spec"), QStringLiteral("0.135"));
+  EXPECT_EQ(Value(rows, "Est %Out Spec"), QStringLiteral("0.270"));
+  Screenshot(&f, QStringLiteral("capability-fixed-parameters"));
+
+  p.ComboBox_Dist()->setCurrentIndex(2);  // Exponential (0)
+  EXPECT_TRUE(f.isHidden());
+  EXPECT_EQ(TheWorkspace().Dist.FixedKind, 0);
+  EXPECT_NE(TableRows(p).front().second, QStringLiteral("Set"));
+}
+
+}  // namespace
+}  // namespace dorove::gui::test
