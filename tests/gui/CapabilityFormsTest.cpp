@@ -1,6 +1,9 @@
+#include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -147,6 +150,11 @@ TEST_F(CapabilityFormsTest, ActionShowsTheTableTheCliPrints) {
   // The normality tests' header cells and the table's own layout.
   EXPECT_EQ(Value(rows, "(A-D)A²*"), QStringLiteral("p-value"));
   EXPECT_FALSE(p->StringGrid_Param()->isHidden());
+  // The table's pop-up Copy: the whole table as tab-separated lines.
+  p->StringGrid_Param()->clearSelection();
+  p->StringGrid_Param()->actions().at(0)->trigger();
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\r\nCp\t0.892\r\n")))
+      << QApplication::clipboard()->text().toStdString();
   Screenshot(p, QStringLiteral("capability-histogram"));
 
   p->ReturnButton()->click();
@@ -204,13 +212,21 @@ TEST_F(CapabilityFormsTest, FamilyAndModeChanges) {
   Screenshot(&p, QStringLiteral("capability-probability"));
 }
 
-// A change of the table's variables while the analysis is open sends the user back to the
-// setup, whose lists are rebuilt.
-TEST_F(CapabilityFormsTest, VariablesChangedReturnsToSetup) {
+// Activation follows the table: changed cases are analysed afresh; a change of the
+// variables sends the user back to the setup, whose lists are rebuilt.
+TEST_F(CapabilityFormsTest, ActivationFollowsTheTable) {
   TForm_CapabilitySetup& s = SetupDiameterBySample();
   s.CalcButton()->click();
   TForm_CapabilityPlot& p = CapabilityPlotForm();
-  ++TheWorkspace().data.VariablesChangeCount;
+  EXPECT_EQ(Value(TableRows(p), "High"), QStringLiteral("74.0250"));  // the file's largest value
+
+  DataDocument& doc = TheWorkspace().data;
+  doc.SetCellText(2, 1, "74.5");
+  doc.LeaveEditor();
+  p.Activated();
+  EXPECT_EQ(Value(TableRows(p), "High"), QStringLiteral("74.5000"));
+
+  ++doc.VariablesChangeCount;
   p.Activated();
   EXPECT_EQ(p.ListBox_Selection()->count(), 0);
   EXPECT_EQ(p.StringGrid_Param()->rowCount(), 0);
@@ -292,6 +308,28 @@ TEST_F(CapabilityFormsTest, FixedParameters) {
   EXPECT_TRUE(f.isHidden());
   EXPECT_EQ(TheWorkspace().Dist.FixedKind, 0);
   EXPECT_NE(TableRows(p).front().second, QStringLiteral("Set"));
+}
+
+// Save As writes the visible chart in the format its extension names; an extension
+// without a writer is refused.
+TEST_F(CapabilityFormsTest, SaveGraphByExtension) {
+  SetupDiameterBySample().CalcButton()->click();
+  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  QAction* save = nullptr;
+  for (QAction* a : p.findChildren<QAction*>())
+    if (a->text() == QStringLiteral("Save &As...")) save = a;
+  ASSERT_TRUE(save);
+  QTemporaryDir dir;
+  for (const char* name : {"chart.png", "chart.JPG", "chart.wmf"}) {
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    SetFileDialogAnswer([path](const FileDialogRequest&) { return path; });
+    prompts.log.clear();
+    save->trigger();
+    const bool written = !path.endsWith(QStringLiteral(".wmf"));
+    EXPECT_EQ(QFileInfo::exists(path), written) << name;
+    EXPECT_EQ(prompts.Count("error"), written ? 0 : 1) << name;
+  }
+  EXPECT_EQ(prompts.log.back().text, "File Extension Not Valid!");
 }
 
 }  // namespace

@@ -113,7 +113,10 @@ void TForm_CapabilityPlot::Activated() {
     ShowForm(&CapabilitySetupForm());
     return;
   }
-  // The cases may have changed: the list again, keeping the entry chosen when it is there.
+  // Nothing the analysis reads has changed: the pictures stand. (Redrawing regardless
+  // would also redraw after every message box the redraw itself raised.)
+  if (DataSignature() == drawnFrom_) return;
+  // The cases or filters changed: the list again, keeping the entry chosen when it is there.
   const QString chosen = selection_->currentItem() ? selection_->currentItem()->text() : QString();
   FillSelectionList();
   const auto found = selection_->findItems(chosen, Qt::MatchExactly);
@@ -124,6 +127,14 @@ void TForm_CapabilityPlot::Activated() {
     filling_ = false;
   }
   Redraw();
+}
+
+std::string TForm_CapabilityPlot::DataSignature() const {
+  const Workspace& ws = TheWorkspace();
+  FileModStrings mods;
+  GetFileModString(ws.filters, mods);
+  return std::to_string(ws.data.NewTableCount) + "," + std::to_string(ws.data.CasesChangeCount) + "," +
+         std::to_string(ws.data.DataStale) + "," + mods.FileModString;
 }
 
 void TForm_CapabilityPlot::SelectionChanged() {
@@ -250,6 +261,7 @@ void TForm_CapabilityPlot::Redraw() {
   }
   if (calc_) calc_->SetAnalysisTitle(cap_.AnalysisTitle);
   ShowTable();
+  drawnFrom_ = DataSignature();
 }
 
 void TForm_CapabilityPlot::RebuildTable() {
