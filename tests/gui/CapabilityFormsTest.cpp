@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -311,8 +312,8 @@ TEST_F(CapabilityFormsTest, FixedParameters) {
 }
 
 // Save As writes the visible chart in the format its extension names; an extension
-// without a writer is refused.
-TEST_F(CapabilityFormsTest, SaveGraphByExtension) {
+// without a writer is refused. Print sends the chart to the printer the dialog chose.
+TEST_F(CapabilityFormsTest, SaveAndPrintGraph) {
   SetupDiameterBySample().CalcButton()->click();
   TForm_CapabilityPlot& p = CapabilityPlotForm();
   QAction* save = nullptr;
@@ -330,6 +331,16 @@ TEST_F(CapabilityFormsTest, SaveGraphByExtension) {
     EXPECT_EQ(prompts.Count("error"), written ? 0 : 1) << name;
   }
   EXPECT_EQ(prompts.log.back().text, "File Extension Not Valid!");
+
+  const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+  SetPrintDialogAnswer([pdf](QPrinter& printer, bool, bool&) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  for (QAction* a : p.findChildren<QAction*>())
+    if (a->text() == QStringLiteral("&Print...")) a->trigger();
+  EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
 }  // namespace

@@ -332,7 +332,8 @@ void TForm_CapabilityPlot::PrintGraph() {
   if (!RunPrintDialog(this, printer, false, selectionOnly)) return;
   QCustomPlot* plot = VisibleChart();
   QCPPainter painter(&printer);
-  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+  // The painter's origin is the printable area's top left corner.
+  const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
   // 5 % margins on every side; the chart keeps its shape.
   const QRectF area = page.adjusted(page.width() * 0.05, page.height() * 0.05, -page.width() * 0.05,
                                     -page.height() * 0.05);
