@@ -237,6 +237,37 @@ TEST_F(CapabilityFormsTest, ActivationFollowsTheTable) {
   EXPECT_EQ(s.DataVarList()->count(), 2);
 }
 
+// Sample as a group variable: one entry per subgroup after "(All)", the constant X axis
+// offered; a subgroup's table counts its five rings, and the constant axis spans the
+// range of all of them.
+TEST_F(CapabilityFormsTest, GroupsGiveOneEntryPerRun) {
+  TForm_CapabilitySetup& s = CapabilitySetupForm();
+  s.Activated();
+  s.SelectDataVariables({2});
+  s.IncludeMeasureButton()->click();
+  s.SelectDataVariables({1});
+  s.IncludeGroupButton()->click();
+  EXPECT_FALSE(s.RadioGroup_Groups()->isHidden());
+  s.CalcButton()->click();
+  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  ASSERT_EQ(p.ListBox_Selection()->count(), 26);  // (All) and the 25 subgroups of the file
+  EXPECT_EQ(p.ListBox_Selection()->item(0)->text(), QStringLiteral("(All)"));
+  EXPECT_FALSE(p.CheckBox_FixX()->isHidden());
+  EXPECT_EQ(Value(TableRows(p), "n"), QStringLiteral("125"));
+
+  p.ListBox_Selection()->setCurrentRow(1);
+  EXPECT_EQ(Value(TableRows(p), "n"), QStringLiteral("5"));
+  p.DisplaySpecsAction()->setChecked(false);  // the range is the data's alone
+  const QCPRange own = p.Chart1()->xAxis->range();
+  p.CheckBox_FixX()->setChecked(true);
+  const QCPRange fixed = p.Chart1()->xAxis->range();
+  EXPECT_LT(fixed.lower, own.lower);
+  EXPECT_GT(fixed.upper, own.upper);
+  EXPECT_LT(fixed.lower, 73.977);  // below the smallest ring of the file
+  EXPECT_GT(fixed.upper, 74.025);  // above the largest
+  Screenshot(&p, QStringLiteral("capability-groups"));
+}
+
 // The calculator over the Normal fit: a value given its upper tail share of 0.135 % is the
 // table's UPL (the 0.99865 quantile); labels and units follow Want and Display; a share
 // outside (0, 1) is an error.
