@@ -1,6 +1,10 @@
+#include <QAction>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -147,6 +151,11 @@ TEST_F(CapabilityFormsTest, ActionShowsTheTableTheCliPrints) {
   // The normality tests' header cells and the table's own layout.
   EXPECT_EQ(Value(rows, "(A-D)A²*"), QStringLiteral("p-value"));
   EXPECT_FALSE(p->StringGrid_Param()->isHidden());
+  // The table's pop-up Copy: the whole table as tab-separated lines.
+  p->StringGrid_Param()->clearSelection();
+  p->StringGrid_Param()->actions().at(0)->trigger();
+  EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\r\nCp\t0.892\r\n")))
+      << QApplication::clipboard()->text().toStdString();
   Screenshot(p, QStringLiteral("capability-histogram"));
 
   p->ReturnButton()->click();
@@ -204,13 +213,21 @@ TEST_F(CapabilityFormsTest, FamilyAndModeChanges) {
   Screenshot(&p, QStringLiteral("capability-probability"));
 }
 
-// A change of the table's variables while the analysis is open sends the user back to the
-// setup, whose lists are rebuilt.
-TEST_F(CapabilityFormsTest, VariablesChangedReturnsToSetup) {
+// Activation follows the table: changed cases are analysed afresh; a change of the
+// variables sends the user back to the setup, whose lists are rebuilt.
+TEST_F(CapabilityFormsTest, ActivationFollowsTheTable) {
   TForm_CapabilitySetup& s = SetupDiameterBySample();
   s.CalcButton()->click();
   TForm_CapabilityPlot& p = CapabilityPlotForm();
-  ++TheWorkspace().data.VariablesChangeCount;
+  EXPECT_EQ(Value(TableRows(p), "High"), QStringLiteral("74.0250"));  // the file's largest value
+
+  DataDocument& doc = TheWorkspace().data;
+  doc.SetCellText(2, 1, "74.5");
+  doc.LeaveEditor();
+  p.Activated();
+  EXPECT_EQ(Value(TableRows(p), "High"), QStringLiteral("74.5000"));
+
+  ++doc.VariablesChangeCount;
   p.Activated();
   EXPECT_EQ(p.ListBox_Selection()->count(), 0);
   EXPECT_EQ(p.StringGrid_Param()->rowCount(), 0);
@@ -218,6 +235,37 @@ TEST_F(CapabilityFormsTest, VariablesChangedReturnsToSetup) {
   s.Activated();
   EXPECT_EQ(s.ListBox_Measures()->count(), 0);
   EXPECT_EQ(s.DataVarList()->count(), 2);
+}
+
+// Sample as a group variable: one entry per subgroup after "(All)", the constant X axis
+// offered; a subgroup's table counts its five rings, and the constant axis spans the
+// range of all of them.
+TEST_F(CapabilityFormsTest, GroupsGiveOneEntryPerRun) {
+  TForm_CapabilitySetup& s = CapabilitySetupForm();
+  s.Activated();
+  s.SelectDataVariables({2});
+  s.IncludeMeasureButton()->click();
+  s.SelectDataVariables({1});
+  s.IncludeGroupButton()->click();
+  EXPECT_FALSE(s.RadioGroup_Groups()->isHidden());
+  s.CalcButton()->click();
+  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  ASSERT_EQ(p.ListBox_Selection()->count(), 26);  // (All) and the 25 subgroups of the file
+  EXPECT_EQ(p.ListBox_Selection()->item(0)->text(), QStringLiteral("(All)"));
+  EXPECT_FALSE(p.CheckBox_FixX()->isHidden());
+  EXPECT_EQ(Value(TableRows(p), "n"), QStringLiteral("125"));
+
+  p.ListBox_Selection()->setCurrentRow(1);
+  EXPECT_EQ(Value(TableRows(p), "n"), QStringLiteral("5"));
+  p.DisplaySpecsAction()->setChecked(false);  // the range is the data's alone
+  const QCPRange own = p.Chart1()->xAxis->range();
+  p.CheckBox_FixX()->setChecked(true);
+  const QCPRange fixed = p.Chart1()->xAxis->range();
+  EXPECT_LT(fixed.lower, own.lower);
+  EXPECT_GT(fixed.upper, own.upper);
+  EXPECT_LT(fixed.lower, 73.977);  // below the smallest ring of the file
+  EXPECT_GT(fixed.upper, 74.025);  // above the largest
+  Screenshot(&p, QStringLiteral("capability-groups"));
 }
 
 // The calculator over the Normal fit: a value given its upper tail share of 0.135 % is the
@@ -292,6 +340,38 @@ TEST_F(CapabilityFormsTest, FixedParameters) {
   EXPECT_TRUE(f.isHidden());
   EXPECT_EQ(TheWorkspace().Dist.FixedKind, 0);
   EXPECT_NE(TableRows(p).front().second, QStringLiteral("Set"));
+}
+
+// Save As writes the visible chart in the format its extension names; an extension
+// without a writer is refused. Print sends the chart to the printer the dialog chose.
+TEST_F(CapabilityFormsTest, SaveAndPrintGraph) {
+  SetupDiameterBySample().CalcButton()->click();
+  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  QAction* save = nullptr;
+  for (QAction* a : p.findChildren<QAction*>())
+    if (a->text() == QStringLiteral("Save &As...")) save = a;
+  ASSERT_TRUE(save);
+  QTemporaryDir dir;
+  for (const char* name : {"chart.png", "chart.JPG", "chart.wmf"}) {
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    SetFileDialogAnswer([path](const FileDialogRequest&) { return path; });
+    prompts.log.clear();
+    save->trigger();
+    const bool written = !path.endsWith(QStringLiteral(".wmf"));
+    EXPECT_EQ(QFileInfo::exists(path), written) << name;
+    EXPECT_EQ(prompts.Count("error"), written ? 0 : 1) << name;
+  }
+  EXPECT_EQ(prompts.log.back().text, "File Extension Not Valid!");
+
+  const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+  SetPrintDialogAnswer([pdf](QPrinter& printer, bool, bool&) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  for (QAction* a : p.findChildren<QAction*>())
+    if (a->text() == QStringLiteral("&Print...")) a->trigger();
+  EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
 }  // namespace

@@ -22,11 +22,13 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
+#include "core/common/UserPrompts.h"
 #include "core/stats/DistributionState.h"
 #include "gui/app/AppContext.h"
 #include "gui/common/Help.h"
 #include "gui/filters/DialogSupport.h"
 #include "gui/output/FormResize.h"
+#include "gui/output/GridOutput.h"
 #include "gui/widgets/DigitsEdit.h"
 #include "gui/widgets/ToolIcons.h"
 
@@ -78,6 +80,17 @@ TForm_CapabilityPlot::TForm_CapabilityPlot(QWidget* parent) : QMainWindow(parent
   grid_->setShowGrid(false);
   grid_->setWordWrap(false);
   grid_->setMinimumWidth(190);
+  // Pop-up menu: Copy puts the selected cells on the clipboard; nothing can be pasted.
+  grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* copy = new QAction(QStringLiteral("&Copy"), grid_);
+  connect(copy, &QAction::triggered, this, [this] {
+    if (grid_->selectedRanges().isEmpty()) grid_->selectAll();  // nothing chosen: the whole table
+    CopyGrid(grid_);
+  });
+  auto* paste = new QAction(QStringLiteral("&Paste"), grid_);
+  connect(paste, &QAction::triggered, this, [] { Prompts().ErrorBox("Paste Not Yet Available!"); });
+  grid_->addAction(copy);
+  grid_->addAction(paste);
   split->addWidget(grid_);
 
   pages_ = new QTabWidget(split);

@@ -115,6 +115,8 @@ class TForm_CapabilityPlot : public QMainWindow {
   void ZoomOut();
   void SetReturnCaption(const QString& name);
   void FixedFamilySet(int distKind);
+  // The table's change counters and the active case filters: what a redraw read.
+  std::string DataSignature() const;
 
   CapAnalysis cap_;
   QPointer<QWidget> caller_;
@@ -124,6 +126,7 @@ class TForm_CapabilityPlot : public QMainWindow {
   std::uint32_t variablesSeen_ = 0;
   bool opened_ = false;
   bool filling_ = false;
+  std::string drawnFrom_;  // DataSignature() of the last redraw
 
   QListWidget* selection_;
   QCheckBox* fixX_;

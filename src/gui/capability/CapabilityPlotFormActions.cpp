@@ -113,7 +113,10 @@ void TForm_CapabilityPlot::Activated() {
     ShowForm(&CapabilitySetupForm());
     return;
   }
-  // The cases may have changed: the list again, keeping the entry chosen when it is there.
+  // Nothing the analysis reads has changed: the pictures stand. (Redrawing regardless
+  // would also redraw after every message box the redraw itself raised.)
+  if (DataSignature() == drawnFrom_) return;
+  // The cases or filters changed: the list again, keeping the entry chosen when it is there.
   const QString chosen = selection_->currentItem() ? selection_->currentItem()->text() : QString();
   FillSelectionList();
   const auto found = selection_->findItems(chosen, Qt::MatchExactly);
@@ -124,6 +127,14 @@ void TForm_CapabilityPlot::Activated() {
     filling_ = false;
   }
   Redraw();
+}
+
+std::string TForm_CapabilityPlot::DataSignature() const {
+  const Workspace& ws = TheWorkspace();
+  FileModStrings mods;
+  GetFileModString(ws.filters, mods);
+  return std::to_string(ws.data.NewTableCount) + "," + std::to_string(ws.data.CasesChangeCount) + "," +
+         std::to_string(ws.data.DataStale) + "," + mods.FileModString;
 }
 
 void TForm_CapabilityPlot::SelectionChanged() {
@@ -250,6 +261,7 @@ void TForm_CapabilityPlot::Redraw() {
   }
   if (calc_) calc_->SetAnalysisTitle(cap_.AnalysisTitle);
   ShowTable();
+  drawnFrom_ = DataSignature();
 }
 
 void TForm_CapabilityPlot::RebuildTable() {
@@ -320,7 +332,8 @@ void TForm_CapabilityPlot::PrintGraph() {
   if (!RunPrintDialog(this, printer, false, selectionOnly)) return;
   QCustomPlot* plot = VisibleChart();
   QCPPainter painter(&printer);
-  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+  // The painter's origin is the printable area's top left corner.
+  const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
   // 5 % margins on every side; the chart keeps its shape.
   const QRectF area = page.adjusted(page.width() * 0.05, page.height() * 0.05, -page.width() * 0.05,
                                     -page.height() * 0.05);
