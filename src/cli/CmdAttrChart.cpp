@@ -275,7 +275,11 @@ int RunAttrChart(const std::vector<std::string>& words) {
   std::vector<Chart> charts;
   SetupIndex(ws, ws.AttrChart.Run);
   while (NextAttrRun(ws)) charts.push_back(TakeChart(ws));
-  if (charts.empty()) std::cerr << "dorove-cli attrchart: no run has points\n";
+  // The case filters may leave no value in any run: there is nothing to report.
+  if (charts.empty()) {
+    std::cerr << "dorove-cli attrchart: no run has points\n";
+    return ExitAnalysisFailed;
+  }
   if (args->Has("--json")) WriteJson(charts);
   else WriteText(charts);
   return ExitOk;

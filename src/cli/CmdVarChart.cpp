@@ -354,6 +354,11 @@ int RunVarChart(const std::vector<std::string>& words) {
     std::cerr << "dorove-cli varchart: no chart named " << *only << "\n";
     return ExitAnalysisFailed;
   }
+  // The case filters may leave no value in any chart: there is nothing to report.
+  if (charts.empty()) {
+    std::cerr << "dorove-cli varchart: no chart has points\n";
+    return ExitAnalysisFailed;
+  }
   if (auto path = args->Value("--report")) {
     std::string saveError;
     if (!SaveReport(all, *path, saveError)) {

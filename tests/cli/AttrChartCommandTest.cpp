@@ -98,6 +98,13 @@ TEST(AttrChartCommandTest, FiltersAndFailures) {
   r = Cli({"attrchart", "--measures", "Defects", "--sample-size", "200", "--center", "known parameter", file});
   EXPECT_EQ(r.exit, ExitAnalysisFailed);
   EXPECT_EQ(r.err, "Known Parameter Not Valid!\n");
+  // Filters that leave no point in any run: a failure, not an empty success.
+  for (const char* json : {"--json", "--show-breaks"}) {
+    r = Cli({"attrchart", json, "--measures", "Defects", "--sample-size", "200", "--process-if", "Defects > 1000", file});
+    EXPECT_EQ(r.exit, ExitAnalysisFailed) << json;
+    EXPECT_EQ(r.err, "dorove-cli attrchart: no run has points\n") << json;
+    EXPECT_EQ(r.out, "") << json;
+  }
   for (const auto& bad : std::vector<std::vector<std::string>>{
            {"attrchart", "--measures", "Nope", "--sample-size", "5", file},
            {"attrchart", "--measures", "Defects", "--sample-size", "five", file},

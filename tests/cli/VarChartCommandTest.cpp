@@ -105,6 +105,9 @@ TEST(VarChartCommand, RefusalsAndExitStatus) {
       {{"--vars", "X", "--sample", "S", "--sets", "S"}, ExitBadCommandLine, "chosen twice"},
       {{"--vars", "X", "--chart", "Y"}, ExitAnalysisFailed, "no chart named Y"},
       {{"--vars", "X", "--loc", "None", "--disp", "None"}, ExitBadCommandLine, "chart type"},
+      // Filters that leave no value: a failure, not an empty success.
+      {{"--vars", "X", "--process-if", "X > 100"}, ExitAnalysisFailed, "no chart has points"},
+      {{"--vars", "X", "--sample", "S", "--missing", "> 0", "--json"}, ExitAnalysisFailed, "no chart has points"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args{"varchart"};
@@ -113,6 +116,9 @@ TEST(VarChartCommand, RefusalsAndExitStatus) {
     const Outcome o = RunCaptured(args);
     EXPECT_EQ(o.status, c.status) << c.err;
     EXPECT_NE(o.err.find(c.err), std::string::npos) << o.err;
+    if (c.status != ExitOk) {
+      EXPECT_EQ(o.out, "") << c.err;
+    }
   }
   // A Sample Variable forms subgroups: Mean and Range by default.
   const Outcome o = RunCaptured({"varchart", "--vars", "X", "--sample", "S", "--json", path});
