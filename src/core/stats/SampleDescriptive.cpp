@@ -240,10 +240,12 @@ void SampleStats::SpreadTies() {
       int k = i;
       while (k < N && A_Array[k + 1] == A_Array[i]) ++k;
       const int run = k - i + 1;
-      if (run >= 2) {
-        const long double v = A_Array[i];
-        for (int j = 1; j <= run; ++j)
-          A_Array[i + j - 1] = static_cast<double>(v - MinGap / 2 + j * MinGap / (run + 1));
+      const long double v = A_Array[i];
+      const auto spread = [&](int j) { return static_cast<double>(v - MinGap / 2 + j * MinGap / (run + 1)); };
+      // A run at the end of the double range with a gap of that size would spread past the
+      // largest double; it keeps its ties rather than turn into infinities.
+      if (run >= 2 && std::isfinite(spread(1)) && std::isfinite(spread(run))) {
+        for (int j = 1; j <= run; ++j) A_Array[i + j - 1] = spread(j);
       }
       i = k + 1;
     }

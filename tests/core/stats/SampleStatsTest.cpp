@@ -142,6 +142,29 @@ TEST(SampleStats, ModeMovingRangesPercentileTies) {
   EXPECT_EQ(Values(s), (std::vector<double>{3, 3, 3}));
 }
 
+TEST(SampleStats, SpreadTiesStaysInsideTheDoubleRange) {
+  // Ten ties each at +-1e308, the gap 2e308 between them: the outer values would spread
+  // to +-(1e308 - 1e308 + 10/11 * 2e308) = +-1.82e308, beyond the largest double, so those
+  // runs keep their ties. The middle run spreads as usual by a quarter gap (gap 1e308,
+  // three values: -2.5e307, 0, 2.5e307 by hand).
+  SampleStats s;
+  std::vector<double> ends(20, 1e308);
+  std::fill(ends.begin(), ends.begin() + 10, -1e308);
+  s.LoadValues(ends);
+  s.SpreadTies();
+  EXPECT_EQ(Values(s), ends);
+  EXPECT_EQ(s.Min, -1e308);
+  EXPECT_EQ(s.Max, 1e308);
+  s.LoadValues(std::vector<double>{0, 1e308, 0, -1e308, 0});
+  s.SpreadTies();
+  const std::vector<double> v = Values(s);
+  EXPECT_EQ(v[0], -1e308);
+  EXPECT_NEAR(v[1] / -2.5e307, 1, 1e-15);
+  EXPECT_EQ(v[2], 0);
+  EXPECT_NEAR(v[3] / 2.5e307, 1, 1e-15);
+  EXPECT_EQ(v[4], 1e308);
+}
+
 TEST(SampleStats, SortHandlesAdversarialShapes) {
   std::mt19937 gen(7);
   std::uniform_real_distribution<double> uni(-5, 5);
