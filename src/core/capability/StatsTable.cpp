@@ -28,7 +28,10 @@ class Rows {
   void Separator() {
     if (!t.empty()) Add("", "");
   }
+  // A value the analysis could not give (the process limits of a failed fit) leaves its
+  // cell empty rather than show the missing-value marker as a number.
   static std::string Fix(long double v, int d) {
+    if (IsMissing(static_cast<double>(v))) return std::string();
     return FormatDecimals(static_cast<double>(v), d);
   }
   StatsTable t;
