@@ -1,3 +1,4 @@
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -5,5 +6,13 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  return dorove::cli::RunCli(args);
+  const int status = dorove::cli::RunCli(args);
+  // Output that could not be written (a full disk, a closed pipe) is a failed run, not
+  // a success with a truncated result.
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "dorove-cli: cannot write the output\n";
+    return status == dorove::cli::ExitOk ? dorove::cli::ExitAnalysisFailed : status;
+  }
+  return status;
 }

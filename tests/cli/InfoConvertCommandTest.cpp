@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "cli/CliArgs.h"
 #include "support/CliRun.h"
 #include "support/TempDir.h"
@@ -116,6 +120,20 @@ TEST(ConvertCommand, Failures) {
   EXPECT_EQ(r.exit, ExitBadCommandLine);
   EXPECT_EQ(testing::ReadAll(in), "1\t2\n");
   EXPECT_EQ(RunCliBinary({"convert", in}).exit, ExitBadCommandLine);
+}
+
+TEST(CliOutput, UnwritableStandardOutputIsAFailure) {
+  if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  testing::TempDir dir;
+  const std::string in = dir.Write("in.kivs", "X\n1\n2\n3\n");
+  for (const std::string cmd : {"info", "stats --var X", "varchart --vars X --json"}) {
+    const std::string line = testing::ShellQuote(DOROVE_CLI_PATH) + " " + cmd + " " + testing::ShellQuote(in) +
+                             " >/dev/full 2>" + testing::ShellQuote(dir.File("err"));
+    const int status = std::system(line.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << cmd;
+    EXPECT_EQ(WEXITSTATUS(status), ExitAnalysisFailed) << cmd;
+    EXPECT_EQ(testing::ReadAll(dir.File("err")), "dorove-cli: cannot write the output\n") << cmd;
+  }
 }
 
 }  // namespace

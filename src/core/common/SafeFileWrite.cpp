@@ -25,6 +25,19 @@ bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::
     if (!ec) target = resolved;
   }
   if (fs::is_directory(target, ec)) return fail(EISDIR, "Cannot replace " + path);
+  // A device, pipe or socket is written into, never replaced: renaming over it would put
+  // a plain file where the device node was.
+  const fs::file_status st = fs::status(target, ec);
+  if (!ec && fs::exists(st) && !fs::is_regular_file(st)) {
+    std::FILE* out = std::fopen(target.c_str(), "wb");
+    if (!out) return fail(errno ? errno : EIO, "Cannot open " + path);
+    int code = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fflush(out) != 0)
+      code = errno ? errno : EIO;
+    if (std::fclose(out) != 0 && code == 0) code = errno ? errno : EIO;
+    if (code != 0) return fail(code, "Cannot write " + path);
+    return true;
+  }
 
   // A new file of our own ("x": never an existing one), so that two saves or a stale
   // temporary file cannot mix.
