@@ -108,15 +108,14 @@ Report ChartReport(Workspace& ws, const VarChartSession& session) {
   return report;
 }
 
-// Appends a chart's report to the report of every chart, a page mark between charts.
-void AppendChartReport(Report& all, const Report& chart) {
-  std::vector<Report::Line> lines = all.Lines();
+// Appends a chart's report lines to those of every chart, a page mark between charts.
+// In place: copying the whole report for every chart made many charts quadratic.
+void AppendChartReport(std::vector<Report::Line>& lines, const TextStyle& defaultStyle, const Report& chart) {
   if (!lines.empty()) {
-    const TextStyle style = chart.Lines().empty() ? all.defaultStyle : chart.Lines().back().StartStyle(all.defaultStyle);
+    const TextStyle style = chart.Lines().empty() ? defaultStyle : chart.Lines().back().StartStyle(defaultStyle);
     lines.push_back(Report::Line{{Report::Piece{PageMark, style}}});
   }
   lines.insert(lines.end(), chart.Lines().begin(), chart.Lines().end());
-  all.SetLines(std::move(lines), false);
 }
 
 // The window's choices from the options, in the order a user would make them.
@@ -333,7 +332,8 @@ int RunVarChart(const std::vector<std::string>& words) {
     VarChartData data;
   };
   std::vector<ChartOut> charts;
-  Report all;
+  std::vector<Report::Line> allLines;
+  const TextStyle defaultStyle = Report{}.defaultStyle;
   int sigmaMethod = 0;
   {
     ScopedPrompts scope(prompts);
@@ -343,7 +343,7 @@ int RunVarChart(const std::vector<std::string>& words) {
       if (only && d.Name != *only) continue;
       const VarChartSettings& s = ws.VarChart;
       const Report report = ChartReport(ws, session);
-      AppendChartReport(all, report);
+      AppendChartReport(allLines, defaultStyle, report);
       charts.push_back(
           {d.Name, ReportPlainForSave(report), s.CurrentColumn, s.CurrentRun, s.FirstSet, s.LastSet, Trimmed(d)});
       sigmaMethod = s.SigmaMethodUsed;
@@ -361,6 +361,8 @@ int RunVarChart(const std::vector<std::string>& words) {
   }
   if (auto path = args->Value("--report")) {
     std::string saveError;
+    Report all;
+    all.SetLines(std::move(allLines), false);
     if (!SaveReport(all, *path, saveError)) {
       std::cerr << "dorove-cli varchart: cannot write " << *path << ": " << saveError << "\n";
       return ExitAnalysisFailed;
