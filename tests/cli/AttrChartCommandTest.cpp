@@ -5,42 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "CliCapture.h"
 #include "cli/CliArgs.h"
 #include "support/TempDir.h"
 
 namespace dorove::cli {
 namespace {
 
-struct Run {
-  int exit;
-  std::string out, err;
-};
-
-Run Cli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  auto* oldOut = std::cout.rdbuf(out.rdbuf());
-  auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-  const int code = RunCli(args);
-  std::cout.rdbuf(oldOut);
-  std::cerr.rdbuf(oldErr);
-  return {code, out.str(), err.str()};
-}
+CliOutcome Cli(const std::vector<std::string>& args) { return RunCaptured(args); }
 
 TEST(AttrChartCommandTest, CalculatorAttributePages) {
   // Exact binomial limits for p = 0.1, n = 200: counts 35 and 8 (tails summed with
   // 40-digit arithmetic), 34.5 / 200 and 7.5 / 200; SE = sqrt(0.09 / 200) = 0.02121.
   auto r = Cli({"limits", "--chart", "p", "--method", "Exact Binomial", "--statistic", "0.1", "--n", "200"});
-  EXPECT_EQ(r.exit, ExitOk) << r.err;
+  EXPECT_EQ(r.status, ExitOk) << r.err;
   EXPECT_NE(r.out.find("       UCL = 0.1725            SE = 0.0212\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("       LCL = 0.0375\n"), std::string::npos) << r.out;
   // c = 4: UCL 11.5, no lower limit since P(X = 0) = 0.018 is not below 0.00135.
   r = Cli({"limits", "--json", "--chart", "c", "--method", "Exact Poisson", "--statistic", "4"});
-  EXPECT_EQ(r.exit, ExitOk) << r.err;
+  EXPECT_EQ(r.status, ExitOk) << r.err;
   EXPECT_EQ(r.out.rfind("{\"status\":0,\"ucl\":11.5,\"cl\":4,\"lcl\":null,\"sigma\":2,\"no_lower\":true", 0), 0u)
       << r.out;
   // np with n = 1: the calculator reports the status.
   r = Cli({"limits", "--chart", "np", "--statistic", "0.5", "--n", "1"});
-  EXPECT_EQ(r.exit, ExitAnalysisFailed);
+  EXPECT_EQ(r.status, ExitAnalysisFailed);
   EXPECT_NE(r.out.find("Sample size must be larger than 1"), std::string::npos) << r.out;
 }
 
@@ -56,7 +44,7 @@ TEST(AttrChartCommandTest, PChartJsonAndText) {
   dorove::testing::TempDir dir;
   const std::string file = dir.Write("p.txt", kData);
   auto r = Cli({"attrchart", "--json", "--measures", "Defects", "--sample-size-var", "Size", file});
-  ASSERT_EQ(r.exit, ExitOk) << r.err;
+  ASSERT_EQ(r.status, ExitOk) << r.err;
   EXPECT_EQ(r.out.rfind("{\"charts\":[{\"name\":\"Defects\",\"first_set\":0,\"last_set\":0,\"points\":[", 0), 0u)
       << r.out;
   EXPECT_NE(r.out.find("{\"count\":20,\"n\":200,\"stat\":0.10000000000000001,\"lcl\":0.037499999999999999,\"cl\":0.10000000000000001,"
@@ -73,7 +61,7 @@ TEST(AttrChartCommandTest, PChartJsonAndText) {
   // centres differ: 80 / 800 and 120 / 1200 are both 0.1, so the limits are equal.
   r = Cli({"attrchart", "--measures", "1", "--sample-size-var", "Size", "--sets", "Shift", "--limits",
            "normal approximation", file});
-  ASSERT_EQ(r.exit, ExitOk) << r.err;
+  ASSERT_EQ(r.status, ExitOk) << r.err;
   EXPECT_EQ(r.out.rfind("p Chart: Defects\n", 0), 0u) << r.out;
   EXPECT_NE(r.out.find("     8          45         200         0.225     0.0363604           0.1       0.16364  O\n"),
             std::string::npos)
@@ -87,21 +75,21 @@ TEST(AttrChartCommandTest, FiltersAndFailures) {
   // The missing-value rule drops the zero count: nine points.
   auto r = Cli({"attrchart", "--json", "--type", "np", "--measures", "Defects", "--sample-size", "200",
                 "--missing", "= 0", file});
-  ASSERT_EQ(r.exit, ExitOk) << r.err;
+  ASSERT_EQ(r.status, ExitOk) << r.err;
   size_t points = 0;
   for (size_t at = r.out.find("\"count\""); at != std::string::npos; at = r.out.find("\"count\"", at + 1)) ++points;
   EXPECT_EQ(points, 9u);
   // The desktop program's messages, and bad command lines.
   r = Cli({"attrchart", "--measures", "Defects", file});
-  EXPECT_EQ(r.exit, ExitAnalysisFailed);
+  EXPECT_EQ(r.status, ExitAnalysisFailed);
   EXPECT_EQ(r.err, "Sample size not given!\n");
   r = Cli({"attrchart", "--measures", "Defects", "--sample-size", "200", "--center", "known parameter", file});
-  EXPECT_EQ(r.exit, ExitAnalysisFailed);
+  EXPECT_EQ(r.status, ExitAnalysisFailed);
   EXPECT_EQ(r.err, "Known Parameter Not Valid!\n");
   // Filters that leave no point in any run: a failure, not an empty success.
   for (const char* json : {"--json", "--show-breaks"}) {
     r = Cli({"attrchart", json, "--measures", "Defects", "--sample-size", "200", "--process-if", "Defects > 1000", file});
-    EXPECT_EQ(r.exit, ExitAnalysisFailed) << json;
+    EXPECT_EQ(r.status, ExitAnalysisFailed) << json;
     EXPECT_EQ(r.err, "dorove-cli attrchart: no run has points\n") << json;
     EXPECT_EQ(r.out, "") << json;
   }
@@ -111,7 +99,7 @@ TEST(AttrChartCommandTest, FiltersAndFailures) {
            {"attrchart", "--type", "q", "--measures", "Defects", file},
            {"attrchart", "--measures", "Defects", "--measure", "Size", "--groups", "Shift", file}}) {
     r = Cli(bad);
-    EXPECT_EQ(r.exit, ExitBadCommandLine) << bad[2];
+    EXPECT_EQ(r.status, ExitBadCommandLine) << bad[2];
   }
 }
 

@@ -6,26 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "CliCapture.h"
 #include "cli/CliArgs.h"
 #include "support/TempDir.h"
 
 namespace dorove::cli {
 
 namespace {
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-Outcome RunCaptured(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  auto* oldOut = std::cout.rdbuf(out.rdbuf());
-  auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-  const int status = RunCli(args);
-  std::cout.rdbuf(oldOut);
-  std::cerr.rdbuf(oldErr);
-  return {status, out.str(), err.str()};
-}
+using Outcome = CliOutcome;
 
 const char* kFile = "X\tS\nUSL:\t13\nLSL:\t7\n9\t1\n10\t1\n11\t2\n10\t2\n10\t1\n";
 }  // namespace

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "CliCapture.h"
 #include "cli/CliFilters.h"
 #include "core/data/FilterTexts.h"
 #include "core/data/TableFixture.h"
@@ -58,20 +59,6 @@ TEST_F(CliFiltersTest, BadValuesAreCommandLineErrors) {
   }
 }
 
-struct Captured {
-  int status;
-  std::string out, err;
-};
-
-Captured RunCaptured(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  auto* oldOut = std::cout.rdbuf(out.rdbuf());
-  auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-  const int status = RunCli(args);
-  std::cout.rdbuf(oldOut);
-  std::cerr.rdbuf(oldErr);
-  return {status, out.str(), err.str()};
-}
 
 TEST(StatsThroughFilters, GroupsAndFiltersDecideTheRuns) {
   testing::TempDir dir;
@@ -80,7 +67,7 @@ TEST(StatsThroughFilters, GroupsAndFiltersDecideTheRuns) {
                                      "10\t1\n10\t3\n20\t100\n30\t4\n30\t8\n30\t0\n");
   // Missing "= 0" drops the 0; Process If "G <> 20" drops level 20; the levels are the
   // grouping values 10 and 30 themselves.
-  Captured c = RunCaptured({"stats", path, "--var", "X", "--group", "G", "--json", "--missing", "= 0", "--process-if",
+  CliOutcome c = RunCaptured({"stats", path, "--var", "X", "--group", "G", "--json", "--missing", "= 0", "--process-if",
                     "G <> 20"});
   ASSERT_EQ(c.status, ExitOk) << c.err;
   EXPECT_NE(c.out.find("{\"runs\":[{\"name\":\"10\",\"n\":2,\"mean\":2,"), std::string::npos) << c.out;

@@ -5,26 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "CliCapture.h"
 #include "cli/CliArgs.h"
 #include "support/TempDir.h"
 
 namespace dorove::cli {
 
 namespace {
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-Outcome RunCaptured(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  auto* oldOut = std::cout.rdbuf(out.rdbuf());
-  auto* oldErr = std::cerr.rdbuf(err.rdbuf());
-  const int status = RunCli(args);
-  std::cout.rdbuf(oldOut);
-  std::cerr.rdbuf(oldErr);
-  return {status, out.str(), err.str()};
-}
+using Outcome = CliOutcome;
 }  // namespace
 
 TEST(StatsCommand, GroupsByRoundedLevelAndWritesJson) {
