@@ -1,0 +1,107 @@
+#include "core/charts/ChartModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "core/common/NumberFormat.h"
+
+namespace dorove {
+
+std::vector<std::vector<ChartXY>> StepLinePieces(const std::vector<ChartEntry>& e) {
+  std::vector<std::vector<ChartXY>> pieces;
+  const int n = static_cast<int>(e.size());
+  if (n == 0) return pieces;
+  const double s = n >= 2 ? std::abs(e[1].X - e[0].X) / 2 : 0.5;
+  std::vector<ChartXY>* cur = nullptr;
+  for (int k = 0; k < n; ++k) {
+    if (e[k].Gap) {
+      cur = nullptr;
+      continue;
+    }
+    const double y = e[k].Value;
+    if (!cur) {  // first entry or after a gap: half a spacing before the point
+      pieces.emplace_back();
+      cur = &pieces.back();
+      cur->push_back({e[k].X - s, y});
+    }
+    if (k == n - 1) {
+      cur->push_back({e[k].X + s, y});
+    } else if (e[k + 1].Gap) {
+      // Into the gap: to half a spacing before the gap's position, or a quarter spacing
+      // past this point when more entries follow the gap.
+      const double end = k + 1 == n - 1 ? e[k + 1].X - s : e[k + 1].X - s - s / 2;
+      cur->push_back({end, y});
+    } else {
+      const double mid = e[k + 1].X - s;
+      cur->push_back({mid, y});
+      if (e[k + 1].Value != y) cur->push_back({mid, e[k + 1].Value});
+    }
+  }
+  return pieces;
+}
+
+void FitPaneRange(const ControlChartModel& m, int pane, double fallbackLower, double fallbackUpper,
+                  double& lower, double& upper) {
+  double lo = std::numeric_limits<double>::infinity();
+  double hi = -lo;
+  for (const ChartSeries& s : m.Series) {
+    if (s.Pane != pane) continue;
+    for (const ChartEntry& e : s.Entries) {
+      if (e.Gap || !std::isfinite(e.Value)) continue;
+      lo = std::min(lo, e.Value);
+      hi = std::max(hi, e.Value);
+    }
+  }
+  if (!(lo <= hi)) {
+    lower = fallbackLower;
+    upper = fallbackUpper;
+    return;
+  }
+  if (hi - lo <= std::abs(hi) * 1e-12 || hi == lo) {
+    const double pad = hi == 0 ? 1 : std::abs(hi) * 0.01;
+    lo -= pad;
+    hi += pad;
+  }
+  lower = lo;
+  upper = hi;
+}
+
+bool ChartReadOut(const ChartSeries& s, const ChartEntry& e, bool dispersionOnly, std::string& title,
+                  std::string& values) {
+  if (e.Gap || e.Colour == 0) return false;
+  title = s.Title;
+  if (dispersionOnly && title.rfind("Location", 0) == 0) title = "Dispersion" + title.substr(8);
+  values = "X=" + (e.Label.empty() ? FormatGeneral(e.X) : e.Label) + "  Y=" + FormatGeneral(e.Value);
+  return true;
+}
+
+std::string FormatAxisNumber(double v, int decimals) {
+  if (!std::isfinite(v)) return std::string();
+  const bool floating = decimals < 0 || decimals > 9;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", floating ? 9 : decimals, std::abs(v));
+  std::string t = buf;
+  std::string frac;
+  const auto dot = t.find('.');
+  std::string whole = t.substr(0, dot);
+  if (dot != std::string::npos) frac = t.substr(dot + 1);
+  if (floating) {
+    while (!frac.empty() && frac.back() == '0') frac.pop_back();
+  }
+  std::string grouped;
+  const int len = static_cast<int>(whole.size());
+  for (int i = 0; i < len; ++i) {
+    grouped += whole[i];
+    const int left = len - 1 - i;
+    if (left > 0 && left % 3 == 0) grouped += ',';
+  }
+  std::string out = grouped;
+  if (!frac.empty()) out += "." + frac;
+  const bool zero = out.find_first_not_of("0.,") == std::string::npos;
+  if (v < 0 && !zero) out = "-" + out;
+  return out;
+}
+
+}  // namespace dorove
