@@ -44,7 +44,7 @@ enum class SeriesKind {
   Zone,       // invisible: CL ± standard error per point (the bands are in Zones)
   StepLine,   // limit, centre and ±3 sigma lines: drawn from StepLines, not from the entries
   SpecLine,   // USL, Target, LSL: a dashed straight line between its two entries
-  Codes,      // invisible: the code texts (TopLabels carries them)
+  Codes,      // invisible: the code texts (PositionCodes carries them)
   Statistic,  // the plotted statistic: filled circles with point-label marks
   AllPoints,  // every value of each subgroup: small black circles
 };
