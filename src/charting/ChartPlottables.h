@@ -115,6 +115,8 @@ class SeparatorPlottable : public QCPAbstractPlottable {
   void SetSeparators(std::vector<Separator> separators, double leftKey, int lineWidth, const QFont& font);
   const std::vector<Separator>& Separators() const { return separators_; }
   int LineWidth() const { return lineWidth_; }
+  QFont Font() const { return font_; }
+  void SetFont(const QFont& font) { font_ = font; }
 
   double selectTest(const QPointF&, bool, QVariant* = nullptr) const override { return -1; }
   QCPRange getKeyRange(bool& found, QCP::SignDomain = QCP::sdBoth) const override;
