@@ -70,7 +70,10 @@ void TVARchart_Form::ShowFrom(QWidget* caller, const QString& callerName) {
   if (entries_.empty()) {
     ResetChart();
   } else {
-    list_->setCurrentRow(0);
+    {
+      const QSignalBlocker block(list_);
+      list_->setCurrentRow(0);
+    }
     ChartChosen(0);
   }
   ShowForm(this);
