@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <qcustomplot.h>
 
