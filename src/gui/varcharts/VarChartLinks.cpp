@@ -14,9 +14,6 @@ int& VarChartBuildCount() {
   return count;
 }
 
-// Until the chart window lands.
-void ShowVARchartForm(QWidget*, const QString&) { NotAvailableYet(QStringLiteral("Variables Charts")); }
-
 // Until the analysis window lands.
 void ShowChartInfoForm(QWidget*, const QString&) { NotAvailableYet(QStringLiteral("Chart Information")); }
 
