@@ -1,6 +1,8 @@
 #include "gui/varcharts/VarChartLinks.h"
 
 #include "gui/app/AppContext.h"
+#include "gui/varcharts/VarSetupForm.h"
+#include "gui/varcharts/VarSetupFormNames.h"
 
 namespace dorove::gui {
 
@@ -14,10 +16,37 @@ int& VarChartBuildCount() {
   return count;
 }
 
+namespace {
+VarChartTableStamp& Stamp() {
+  static VarChartTableStamp stamp;
+  return stamp;
+}
+}  // namespace
+
+const VarChartTableStamp& VarChartBuiltFrom() { return Stamp(); }
+
+void StoreVarChartTableStamp() {
+  const DataDocument& d = TheWorkspace().data;
+  Stamp() = VarChartTableStamp{true, d.VariablesChangeCount, d.NewTableCount};
+}
+
+bool VarChartsCurrent() {
+  const DataDocument& d = TheWorkspace().data;
+  const VarChartTableStamp& s = Stamp();
+  return s.built && s.variables == d.VariablesChangeCount && s.newTable == d.NewTableCount;
+}
+
+void DiscardVARchartForm() {
+  Stamp().built = false;
+  DiscardChartInfoForm();
+}
+
+void ReturnToVARchartForm() {
+  if (VarChartsCurrent()) ShowVARchartForm(&VarSetupForm(), VarSetupFormName);
+  else ShowForm(&VarSetupForm());
+}
+
 // Until the chart window lands.
 void ShowVARchartForm(QWidget*, const QString&) { NotAvailableYet(QStringLiteral("Variables Charts")); }
-
-// Until the analysis window lands.
-void ShowChartInfoForm(QWidget*, const QString&) { NotAvailableYet(QStringLiteral("Chart Information")); }
 
 }  // namespace dorove::gui
