@@ -1,4 +1,8 @@
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +23,7 @@
 #include "core/app/Workspace.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/app/MainWindow.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/data/DataForm.h"
 #include "gui/output/ReportView.h"
 #include "gui/varcharts/ChartInfoForm.h"
@@ -448,6 +453,43 @@ TEST_F(VarChartFormsTest, DataEditorRoundTripAfterDeletingAColumn) {
   TheWorkspace().data.LeaveEditor();
   s.Activated();
   EXPECT_EQ(s.ListBox_ChartVars()->count(), 1);
+}
+
+// The report prints, saves and copies; the grid copies with its headers and prints with
+// the report's title.
+TEST_F(VarChartFormsTest, AnalysisReportAndGridOutput) {
+  TForm_VARsetup& s = DiameterBySample();
+  QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
+  DrawChart();
+  ShowChartInfoForm(&s, QStringLiteral("Variables Chart"));
+  TForm_CChart_Info* info = ExistingChartInfoForm();
+  QTemporaryDir dir;
+  QString pdf;
+  SetPrintDialogAnswer([&pdf](QPrinter& printer, bool, bool&) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  for (const char* tool : {"Print Text", "Print Grid"}) {
+    pdf = dir.filePath(QString::fromUtf8(tool) + QStringLiteral(".pdf"));
+    ClickTool(info, tool);
+    EXPECT_GT(QFileInfo(pdf).size(), 1000) << tool;
+  }
+  const QString txt = dir.filePath(QStringLiteral("report.txt"));
+  SetFileDialogAnswer([txt](const FileDialogRequest&) { return txt; });
+  ClickTool(info, "Save Report");
+  QFile saved(txt);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readLine().startsWith("Mean and Range Chart: Diameter"));
+
+  info->PageControl()->setCurrentIndex(1);
+  info->findChild<QAction*>(QStringLiteral("Select1"))->trigger();
+  ClickTool(info, "Copy");
+  const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+  ASSERT_GE(lines.size(), 5);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("\tn\tMean\tLCL(Loc)"))) << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1\t5\t74.01\t"))) << lines[1].toStdString();
+  EXPECT_EQ(prompts.Count("error"), 0);
 }
 
 }  // namespace
