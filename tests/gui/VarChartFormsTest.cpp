@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include "core/app/Workspace.h"
 #include "gui/GuiTestSupport.h"
@@ -102,6 +103,11 @@ class VarChartFormsTest : public GuiTest {
     QAbstractItemView* v = box->view();
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(index, 0)).center());
     ASSERT_EQ(box->currentText(), text);
+  }
+  // A picture once the pending layout work is done, as the event loop would.
+  static void Shot(QWidget* w, const QString& name) {
+    QApplication::processEvents();
+    Screenshot(w, name);
   }
   // Ticks or unticks a check box with the space bar.
   static void Tick(QCheckBox* box) {
@@ -230,7 +236,7 @@ TEST_F(VarChartFormsTest, ModesPresetsAndVisibility) {
   QTest::keyClicks(s.Edit_StdErr(), QStringLiteral("x"));
   EXPECT_EQ(s.Edit_StdErr()->text(), QStringLiteral("3"));
   EXPECT_EQ(prompts.Count("beep"), beeps + 1);
-  Screenshot(&s, QStringLiteral("varsetup-subgroups"));
+  Shot(&s, QStringLiteral("varsetup-subgroups"));
 
   // Constant Sample Size gives the Sample Variable back; Subgroups in Rows hides the box.
   Tick(s.CheckBox_ConstantN());
@@ -247,6 +253,9 @@ TEST_F(VarChartFormsTest, ModesPresetsAndVisibility) {
   QTest::mouseClick(s.ExcludeAllChartButton(), Qt::LeftButton);
   EXPECT_TRUE(s.RadioGroup_Layout()->isHidden());
   EXPECT_FALSE(s.ActionButton()->isEnabled());
+  ClickTool(&s, "Help");
+  ASSERT_FALSE(openedUrls.isEmpty());
+  EXPECT_TRUE(openedUrls.back().endsWith(QStringLiteral("s3700"))) << openedUrls.back().toStdString();
 }
 
 // The Action's messages come in the order of the checks, one per press; the charts
@@ -332,6 +341,7 @@ TEST_F(VarChartFormsTest, ActionBuildsTheChartList) {
 // a redraw; report decimals 0 and 9 keep the report's scroll position; font sizes.
 TEST_F(VarChartFormsTest, AnalysisWindowOfAChartWithTwoSets) {
   TForm_VARsetup& s = DiameterBySample(QStringLiteral("Phase"));
+  Shot(&s, QStringLiteral("varsetup-diameter-by-sample"));
   QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
   ASSERT_TRUE(VarChartsCurrent());
   DrawChart();
@@ -354,9 +364,9 @@ TEST_F(VarChartFormsTest, AnalysisWindowOfAChartWithTwoSets) {
   EXPECT_EQ(info->statusBar()->findChild<QLabel*>()->text(), QStringLiteral("Point Count: 4"));
   EXPECT_EQ(g->model()->index(0, 2).data().toString(), QStringLiteral("74.01"));  // 74.0102, 2 decimals
   EXPECT_EQ(g->model()->index(0, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 255, 0));
-  Screenshot(info, QStringLiteral("chart-analysis-report"));
+  Shot(info, QStringLiteral("chart-analysis-report"));
   info->PageControl()->setCurrentIndex(1);
-  Screenshot(info, QStringLiteral("chart-analysis-grid"));
+  Shot(info, QStringLiteral("chart-analysis-grid"));
   info->PageControl()->setCurrentIndex(0);
 
   // Shown again without a redraw: not rebuilt; after a redraw: rebuilt.
@@ -391,8 +401,17 @@ TEST_F(VarChartFormsTest, AnalysisWindowOfAChartWithTwoSets) {
   for (int i = 0; i < 80; ++i) info->ChangeFontSize(-1);
   EXPECT_DOUBLE_EQ(info->BodyFontSize(), 6);
   for (int i = 0; i < 80; ++i) info->ChangeFontSize(1);
-  EXPECT_LE(info->BodyFontSize(), 72);
   EXPECT_DOUBLE_EQ(info->BodyFontSize() + 3, 72);  // the title (3 points larger) reached 72
+  // Ctrl with the mouse wheel: a step down.
+  QWidget* viewport = info->RichEdit_Report()->viewport();
+  QWheelEvent wheel(QPointF(20, 20), viewport->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &wheel);
+  EXPECT_DOUBLE_EQ(info->BodyFontSize() + 3, 71);
+
+  ClickTool(info, "Help");
+  ASSERT_FALSE(openedUrls.isEmpty());
+  EXPECT_TRUE(openedUrls.back().endsWith(QStringLiteral("s3780"))) << openedUrls.back().toStdString();
 }
 
 // Centerline Only charts are tested but have no limit columns; None has no centre

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -199,15 +200,15 @@ QWidget* TForm_VARsetup::BuildChartPanel(QWidget* parent) {
   auto* panel = new QWidget(parent);
   auto* col = new QVBoxLayout(panel);
   col->setContentsMargins(0, 0, 0, 0);
-  auto* g = new QGridLayout;
-  int r = 0;
-  auto addRow = [&](const char* caption, QWidget* w, QLabel** label = nullptr) {
+  // A form: a row whose entry is hidden takes no room (setRowVisible).
+  auto* g = new QFormLayout;
+  g->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  g->setLabelAlignment(Qt::AlignLeft);
+  chartForm_ = g;
+  auto addRow = [&](const char* caption, QWidget* w) {
     auto* l = new QLabel(QString::fromUtf8(caption), panel);
     l->setBuddy(w);
-    g->addWidget(l, r, 0);
-    g->addWidget(w, r, 1);
-    ++r;
-    if (label) *label = l;
+    g->addRow(l, w);
   };
   locType_ = ChoiceBox(panel);
   locCalc_ = ChoiceBox(panel);
@@ -226,17 +227,17 @@ QWidget* TForm_VARsetup::BuildChartPanel(QWidget* parent) {
   positive_ = new QCheckBox(QStringLiteral("&Positive Limits Only"), panel);
 
   addRow("&Location Chart Type", locType_);
-  addRow("Location Limit Calculations", locCalc_, &locCalcLabel_);
-  addRow("Location Centerline", locCenter_, &locCenterLabel_);
-  g->addWidget(positive_, r++, 1);
-  addRow("&Mu", mu_, &muLabel_);
+  addRow("Location Limit Calculations", locCalc_);
+  addRow("Location Centerline", locCenter_);
+  g->addRow(QString(), positive_);
+  addRow("&Mu", mu_);
   addRow("D&ispersion Chart Type", dispType_);
-  addRow("Dispersion Limit Calculations", dispCalc_, &dispCalcLabel_);
-  addRow("Dispersion Centerline", dispCenter_, &dispCenterLabel_);
-  addRow("&Sigma", sigma_, &sigmaLabel_);
-  addRow("MR &Count", mrCount_, &mrLabel_);
-  addRow("Std &Err", stdErr_, &stdErrLabel_);
-  addRow("A&xis Labels", axisLabels_, &axisLabel_);
+  addRow("Dispersion Limit Calculations", dispCalc_);
+  addRow("Dispersion Centerline", dispCenter_);
+  addRow("&Sigma", sigma_);
+  addRow("MR &Count", mrCount_);
+  addRow("Std &Err", stdErr_);
+  addRow("A&xis Labels", axisLabels_);
   col->addLayout(g);
 
   auto* blocks = new QHBoxLayout;

@@ -9,6 +9,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -121,9 +122,7 @@ class TForm_VARsetup : public QMainWindow {
   QButtonGroup* layout_ = nullptr;
   QComboBox *locType_ = nullptr, *dispType_ = nullptr, *locCalc_ = nullptr, *dispCalc_ = nullptr;
   QComboBox *locCenter_ = nullptr, *dispCenter_ = nullptr, *axisLabels_ = nullptr;
-  QLabel *locCalcLabel_ = nullptr, *dispCalcLabel_ = nullptr, *locCenterLabel_ = nullptr,
-         *dispCenterLabel_ = nullptr, *axisLabel_ = nullptr;
-  QLabel *muLabel_ = nullptr, *sigmaLabel_ = nullptr, *mrLabel_ = nullptr, *stdErrLabel_ = nullptr;
+  QFormLayout* chartForm_ = nullptr;
   QLineEdit *mu_ = nullptr, *sigma_ = nullptr, *stdErr_ = nullptr;
   DigitsEdit* mrCount_ = nullptr;
   QCheckBox* positive_ = nullptr;

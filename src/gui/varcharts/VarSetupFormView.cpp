@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,16 +240,13 @@ void TForm_VARsetup::ShowVisibility() {
   setsButton_->setText(Q(v.SetsButtonCaption));
   layoutBox_->setVisible(v.LayoutShown);
 
-  // Vectors, not initializer lists: a list's array would not outlive the pair it built.
-  const std::pair<std::vector<QWidget*>, bool> shown[] = {
-      {{locCalc_, locCalcLabel_}, v.LocCalcShown},       {{locCenter_, locCenterLabel_}, v.LocCenterShown},
-      {{positive_}, v.PositiveLimitsShown},               {{dispCalc_, dispCalcLabel_}, v.DispCalcShown},
-      {{dispCenter_, dispCenterLabel_}, v.DispCenterShown}, {{mu_, muLabel_}, v.MuShown},
-      {{sigma_, sigmaLabel_}, v.SigmaShown},              {{stdErr_, stdErrLabel_}, v.StdErrShown},
-      {{mrCount_, mrLabel_}, v.MRCountShown},             {{locUser_.box}, v.LocUserShown},
-      {{dispUser_.box}, v.DispUserShown}};
-  for (const auto& [widgets, on] : shown)
-    for (QWidget* w : widgets) w->setVisible(on);
+  const std::pair<QWidget*, bool> rows[] = {
+      {locCalc_, v.LocCalcShown}, {locCenter_, v.LocCenterShown}, {positive_, v.PositiveLimitsShown},
+      {dispCalc_, v.DispCalcShown}, {dispCenter_, v.DispCenterShown}, {mu_, v.MuShown},
+      {sigma_, v.SigmaShown}, {stdErr_, v.StdErrShown}, {mrCount_, v.MRCountShown}};
+  for (const auto& [field, on] : rows) chartForm_->setRowVisible(field, on);
+  locUser_.box->setVisible(v.LocUserShown);
+  dispUser_.box->setVisible(v.DispUserShown);
   for (int i = 0; i < 3; ++i) {
     locUser_.edit[size_t(i)]->setVisible(v.LocUserEntryShown[size_t(i)]);
     dispUser_.edit[size_t(i)]->setVisible(v.DispUserEntryShown[size_t(i)]);
