@@ -362,7 +362,7 @@ int RunVarChart(const std::vector<std::string>& words) {
   }
   // The case filters may leave no value in any chart: there is nothing to report.
   if (charts.empty()) {
-    std::cerr << "dorove-cli varchart: no chart has points\n";
+    std::cerr << "dorove-cli varchart: " << NoChartsFoundMessage << " (no chart has points)\n";
     return ExitAnalysisFailed;
   }
   if (auto path = args->Value("--report")) {
