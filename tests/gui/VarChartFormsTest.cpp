@@ -446,6 +446,12 @@ TEST_F(VarChartFormsTest, DataEditorRoundTripAfterDeletingAColumn) {
   ShowChartInfoForm(&s, QStringLiteral("Variables Chart"));
   TForm_CChart_Info* info = ExistingChartInfoForm();
 
+  // Return while the charts describe the table: back to the chart window.
+  ClickTool(info, "Return");
+  EXPECT_FALSE(info->isVisible());
+  EXPECT_EQ(prompts.Count("error"), 0);
+  ShowChartInfoForm(&s, QStringLiteral("Variables Chart"));
+
   ClickTool(info, "Data Editor");
   TDataForm* editor = ExistingDataForm();
   ASSERT_TRUE(editor && editor->isVisible());
@@ -465,6 +471,11 @@ TEST_F(VarChartFormsTest, DataEditorRoundTripAfterDeletingAColumn) {
   s.Activated();
   EXPECT_EQ(s.ListBox_DataVars()->count(), 5);
   EXPECT_EQ(s.ListBox_ChartVars()->count(), 0);
+  // Shown again, the analysis window reads nothing of the old chart.
+  ShowChartInfoForm(&s, QStringLiteral("Variables Chart"));
+  EXPECT_TRUE(info->RichEdit_Report()->toPlainText().isEmpty());
+  info->Return();
+  EXPECT_TRUE(s.isVisible());
 
   // Editing a value keeps the choices.
   Include(s, {QStringLiteral("D2")}, s.IncludeChartButton());

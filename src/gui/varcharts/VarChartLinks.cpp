@@ -36,9 +36,17 @@ bool VarChartsCurrent() {
   return s.built && s.variables == d.VariablesChangeCount && s.newTable == d.NewTableCount;
 }
 
+static std::function<void()>& ChartFormDiscard() {
+  static std::function<void()> discard;
+  return discard;
+}
+
+void SetVARchartFormDiscard(std::function<void()> discard) { ChartFormDiscard() = std::move(discard); }
+
 void DiscardVARchartForm() {
   Stamp().built = false;
   DiscardChartInfoForm();
+  if (ChartFormDiscard()) ChartFormDiscard()();
 }
 
 void ReturnToVARchartForm() {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "core/varcharts/VarPointTable.h"
 
@@ -37,6 +38,9 @@ bool VarChartsCurrent();
 // The setup window's choices changed (or the table did): the chart and analysis windows
 // are closed and their charts discarded; VarChartsCurrent() is false until the next Action.
 void DiscardVARchartForm();
+// How the chart window closes and discards itself; it hands this over once it exists
+// (nullptr when it goes). DiscardVARchartForm calls it.
+void SetVARchartFormDiscard(std::function<void()> discard);
 
 // The setup window's Action, after the session's run description is set: the chart
 // window (made on first use) fills its chart list, shows the first chart and remembers
