@@ -50,8 +50,11 @@ void DiscardVARchartForm() {
 }
 
 void ReturnToVARchartForm() {
-  if (VarChartsCurrent()) ShowVARchartForm(&VarSetupForm(), VarSetupFormName);
-  else ShowForm(&VarSetupForm());
+  // The charts come from the setup window: without it there is nothing to return to.
+  TForm_VARsetup* setup = ExistingVarSetupForm();
+  if (!setup) return;
+  if (VarChartsCurrent()) ShowVARchartForm(setup, VarSetupFormName);
+  else ShowForm(setup);
 }
 
 // Until the chart window lands.
