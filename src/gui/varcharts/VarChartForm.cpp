@@ -247,7 +247,13 @@ TVARchart_Form& VARchartForm() {
   if (!theForm) {
     theForm = new TVARchart_Form;
     OwnForm(theForm);
-    QObject::connect(theForm, &QObject::destroyed, [] { theForm = nullptr; });
+    SetVARchartFormDiscard([] {
+      if (theForm) theForm->Discard();
+    });
+    QObject::connect(theForm, &QObject::destroyed, [] {
+      theForm = nullptr;
+      SetVARchartFormDiscard(nullptr);
+    });
   }
   return *theForm;
 }

@@ -39,6 +39,8 @@ class TVARchart_Form : public QMainWindow {
   void DisplayVARchart();
   // Empties the point label texts of both charts.
   void ClearPointText();
+  // The setup changed: the chart list is emptied and the window closes.
+  void Discard();
   // Activation: back to the caller when the table's variables changed; the caption.
   void Activated();
 

@@ -58,6 +58,12 @@ void TVARchart_Form::ShowFrom(QWidget* caller, const QString& callerName) {
   VarChartSession& session = TheVarChartSession();
   session.Options.ShowAllPoints = Command(QStringLiteral("Show &All Points"))->isChecked();
   session.Options.ShowBreaks = Command(QStringLiteral("&Show Breaks"))->isChecked();
+  if (!entries_.empty() && list_->currentRow() >= 0) {
+    // Back from the analysis window (or the same charts again): the chart on show stays.
+    ChartChosen(list_->currentRow());
+    ShowForm(this);
+    return;
+  }
   {
     BusyCursor busy;
     entries_ = session.BuildChartList();
@@ -347,6 +353,16 @@ void TVARchart_Form::ReturnToCaller() {
   QWidget* target = caller_ ? caller_.data() : nullptr;
   if (target) ShowForm(target);
   else ShowMainForm();
+}
+
+void TVARchart_Form::Discard() {
+  entries_.clear();
+  {
+    const QSignalBlocker block(list_);
+    list_->clear();
+  }
+  ResetChart();
+  hide();
 }
 
 void TVARchart_Form::Activated() {
