@@ -26,7 +26,7 @@ namespace {
 // painter's scaling then carries to the device like the lines.
 class ScreenSizedFonts {
  public:
-  explicit ScreenSizedFonts(QCustomPlot& plot) : plot_(plot), dpi_(plot.logicalDpiY() > 0 ? plot.logicalDpiY() : 96) {
+  explicit ScreenSizedFonts(QCustomPlot& plot) : dpi_(plot.logicalDpiY() > 0 ? plot.logicalDpiY() : 96) {
     for (QCPAxisRect* r : plot.axisRects())
       for (QCPAxis* a : r->axes()) {
         Take(a, &QCPAxis::labelFont, &QCPAxis::setLabelFont);
@@ -60,7 +60,6 @@ class ScreenSizedFonts {
     restore_.push_back([object, set, f] { (object->*set)(f); });
     (object->*set)(Pixels(f));
   }
-  QCustomPlot& plot_;
   int dpi_;
   std::vector<std::function<void()>> restore_;
 };
