@@ -291,15 +291,20 @@ TEST_F(CapabilityFormsTest, DistributionCalculator) {
   EXPECT_EQ(c.Label_DistTitle()->text(), QStringLiteral("Distribution: Normal"));
   EXPECT_EQ(c.Label_MeasureTitle()->text(), QStringLiteral("Analysis: Piston Ring Inside Diameter (mm)"));
 
+  auto type = [&c](const char* text) {  // through the entry's key filter, as typed
+    c.Edit_Value()->setFocus();
+    QTest::keyClick(c.Edit_Value(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(c.Edit_Value(), QString::fromUtf8(text));
+  };
   c.WantRadioGroup()->button(2)->click();  // Value (Given Upper-Proportion)
   EXPECT_EQ(c.Label_Value()->text(), QStringLiteral("Proportion Above:"));
   EXPECT_EQ(c.Label_Dtype()->text(), QStringLiteral("%"));
-  c.Edit_Value()->setText(QStringLiteral("0.135"));
-  c.ActionButton()->click();
+  type("0.135");
+  QTest::keyClick(c.Edit_Value(), Qt::Key_Return);  // Enter calculates
   EXPECT_EQ(c.Edit_Result()->text(), Value(TableRows(p), "UPL"));
 
   c.WantRadioGroup()->button(3)->click();  // lower share of 100 %: no such value
-  c.Edit_Value()->setText(QStringLiteral("100"));
+  type("100");
   c.ActionButton()->click();
   EXPECT_EQ(c.Edit_Result()->text(), QStringLiteral("Error"));
   EXPECT_EQ(c.Edit_Observed()->text(), QStringLiteral("Error"));
@@ -308,7 +313,7 @@ TEST_F(CapabilityFormsTest, DistributionCalculator) {
   EXPECT_EQ(c.Label_Dtype()->text(), QStringLiteral("ppm"));
   c.WantRadioGroup()->button(1)->click();  // Proportion Above
   EXPECT_EQ(c.Label_Dtype()->text(), QString());
-  c.Edit_Value()->setText(QStringLiteral("74.03"));
+  type("74.03");
   c.ActionButton()->click();
   EXPECT_TRUE(c.Edit_Result()->text().endsWith(QStringLiteral(" ppm"))) << c.Edit_Result()->text().toStdString();
   Screenshot(&c, QStringLiteral("capability-calculator"));
