@@ -411,7 +411,8 @@ class QtMessages {
 };
 
 // A value typed into a cell is kept however the user leaves the cell (Enter, Tab, a click
-// on another cell, the other page), and Qt has nothing to complain about.
+// on another cell, the other page, closing the program), and Qt has nothing to complain
+// about.
 TEST_F(DataEditorTest, TypedValuesAreKeptHoweverTheCellIsLeft) {
   TDataForm& f = Table(3, 4);
   TDataGridView* g = f.DataGrid();
@@ -453,6 +454,15 @@ TEST_F(DataEditorTest, TypedValuesAreKeptHoweverTheCellIsLeft) {
   QApplication::processEvents();
   EXPECT_EQ(pages->currentIndex(), 1);
   EXPECT_EQ(Cell(f, 3, 1), "44.5");
+
+  // A value still in its cell counts as an unsaved change when the program is closed.
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+  f.Doc().SetFileModified(false);
+  typeInto(2, 4, "55.5");
+  prompts.QueueAnswer(PromptAnswer::Cancel);
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(prompts.Texts("yesnocancel"), std::vector<std::string>{"File Not Saved.  Save?"});
+  EXPECT_EQ(Cell(f, 2, 4), "55.5");
 
   EXPECT_TRUE(messages.Log().isEmpty()) << messages.Log().join(QStringLiteral("\n")).toStdString();
 }

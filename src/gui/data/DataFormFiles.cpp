@@ -22,7 +22,13 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
+void TDataForm::CommitEdits() {
+  dataView_->CommitEdit();
+  descView_->CommitEdit();
+}
+
 bool TDataForm::NewTable() {
+  CommitEdits();
   BusyScope busy(busy_);
   if (!doc_.New()) return false;
   TableChanged();
@@ -41,6 +47,7 @@ bool TDataForm::OpenRecent(const QString& path) {
 }
 
 bool TDataForm::RunLoad(const std::function<bool()>& load) {
+  CommitEdits();
   BusyScope busy(busy_);
   // The grids keep showing the table, and no progress window or busy cursor appears,
   // until "File Not Saved.  Save?" has its answer: Cancel must leave everything as it
@@ -106,6 +113,7 @@ bool TDataForm::OpenFileDialog() {
 }
 
 bool TDataForm::Save() {
+  CommitEdits();
   BusyScope busy(busy_);
   const bool saved = SaveCommand(doc_);
   UpdateCaption();
@@ -113,6 +121,7 @@ bool TDataForm::Save() {
 }
 
 bool TDataForm::SaveAs() {
+  CommitEdits();
   BusyScope busy(busy_);
   const GridRect sel = dataView_->Selection();
   SaveChoices choices;
@@ -135,6 +144,7 @@ bool TDataForm::SaveAs() {
 }
 
 bool TDataForm::PrintGrid() {
+  CommitEdits();
   BusyScope busy(busy_);
   const bool data = DataPageActive();
   TDataGridView* g = ActiveGrid();
