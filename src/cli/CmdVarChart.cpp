@@ -10,6 +10,7 @@
 #include "cli/CliArgs.h"
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
+#include "cli/CliSettings.h"
 #include "cli/JsonWriter.h"
 #include "core/app/Workspace.h"
 #include "core/common/NumberText.h"
@@ -21,7 +22,6 @@
 #include "core/varcharts/VarSetupModel.h"
 
 #ifdef DOROVE_CLI_WITH_CHARTING
-#include "charting/QtSettingsStore.h"
 #endif
 
 namespace dorove::cli {
@@ -294,18 +294,12 @@ int RunVarChart(const std::vector<std::string>& words) {
   }
 
   Workspace ws;
+  UseStoredProgramSettings(ws);
   if (!LoadDataFile(ws.data, args->positional[0])) return ExitAnalysisFailed;
   if (!ApplyFilterOptions(*args, ws, error)) {
     std::cerr << "dorove-cli varchart: " << error << "\n";
     return ExitBadCommandLine;
   }
-#ifdef DOROVE_CLI_WITH_CHARTING
-  {
-    // The tests for statistical control as the user last saved them.
-    QtSettingsStore store;
-    ws.ControlTests = LoadControlTestSettings(store);
-  }
-#endif
 
   VarSetupModel m;
   std::vector<std::string> headers;
