@@ -79,6 +79,7 @@ class VarChartFormTest : public GuiTest {
       EXPECT_TRUE(ValidateVarSetup(m, ws.VarChart));
       TheVarChartSession().SetupRunInfo(m);
     }
+    StoreVarChartTableStamp();
     EXPECT_EQ(ws.VarChart.LocChartType, ChartType::Mean);
     EXPECT_EQ(ws.VarChart.DispChartType, ChartType::Range);
     ShowVARchartForm(main.get(), QStringLiteral("Variables Chart Setup Form"));

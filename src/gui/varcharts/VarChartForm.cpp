@@ -247,6 +247,7 @@ TVARchart_Form& VARchartForm() {
   if (!theForm) {
     theForm = new TVARchart_Form;
     OwnForm(theForm);
+    // The setup window discards the charts when its choices change.
     SetVARchartFormDiscard([] {
       if (theForm) theForm->Discard();
     });

@@ -50,8 +50,9 @@ void TVARchart_Form::ShowFrom(QWidget* caller, const QString& callerName) {
   caller_ = caller;
   callerName_ = callerName;
   SetReturnCaption(callerName);
+  // The table the charts come from is recorded by the setup's Action alone (never here:
+  // the analysis window's return would otherwise hide a change of the table).
   Workspace& ws = TheWorkspace();
-  variablesSeen_ = ws.data.VariablesChangeCount;
   setWindowTitle(Q(Caption(ws.data.DataFilename)));
   const VarChartSettings& s = ws.VarChart;
   sizingPanel_->setVisible(s.LocChartType != ChartType::None && s.DispChartType != ChartType::None);
@@ -355,22 +356,17 @@ void TVARchart_Form::ReturnToCaller() {
   else ShowMainForm();
 }
 
-void TVARchart_Form::Discard() {
-  entries_.clear();
-  {
-    const QSignalBlocker block(list_);
-    list_->clear();
-  }
-  ResetChart();
-  hide();
-}
-
 void TVARchart_Form::Activated() {
   Workspace& ws = TheWorkspace();
   setWindowTitle(Q(Caption(ws.data.DataFilename)));
-  if (ws.data.VariablesChangeCount == variablesSeen_) return;
+  if (VarChartsCurrent()) return;
   // The chart list names columns that may be gone: back to the caller.
-  variablesSeen_ = ws.data.VariablesChangeCount;
+  Discard();
+  if (caller_) ShowForm(caller_);
+}
+
+void TVARchart_Form::Discard() {
+  const Workspace& ws = TheWorkspace();
   entries_.clear();
   {
     const QSignalBlocker block(list_);
@@ -382,7 +378,6 @@ void TVARchart_Form::Activated() {
   const VarChartSettings& s = ws.VarChart;
   sizingPanel_->setVisible(s.LocChartType != ChartType::None && s.DispChartType != ChartType::None);
   hide();
-  if (caller_) ShowForm(caller_);
 }
 
 void TVARchart_Form::changeEvent(QEvent* e) {
