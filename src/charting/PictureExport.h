@@ -15,7 +15,8 @@ struct PictureOptions {
 // Saves the plot as a picture chosen by the file's extension (.png, .jpg/.jpeg, .bmp,
 // .svg, .pdf). Returns an empty text on success, else the message to show:
 // "File Extension Not Valid!" for any other extension (metafiles have no writer here),
-// "Error Writing File" when the file cannot be written.
+// "Error Writing File" with the path and the system's reason when the file cannot be
+// written. The file is replaced through the safe-save routine (SafeFileWrite.h).
 QString SavePlotPicture(QCustomPlot& plot, const QString& path, const PictureOptions& options);
 
 }  // namespace dorove::charting

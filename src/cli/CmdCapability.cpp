@@ -379,7 +379,7 @@ int RunCapability(const std::vector<std::string>& words) {
   CapSetupModel setup;
   BuildSetup(ws, o, setup);
   CapAnalysis cap;
-  if (!CapabilityAction(ws, setup, cap)) {
+  if (!CapabilityAction(ws, setup, cap) || TransformFailed(prompts)) {
     flushMessages();
     return ExitAnalysisFailed;
   }
@@ -417,9 +417,14 @@ int RunCapability(const std::vector<std::string>& words) {
   }
 
   std::vector<RunOutput> outputs;
+  bool specOrderWarned = false;
   for (int i : entries) {
     cap.Selection = i;
     if (!BuildStatsTable(ws, cap)) continue;
+    if (!ws.Spec.LimitsInOrder && !specOrderWarned) {
+      prompts.Warning(SpecOrderWarning);
+      specOrderWarned = true;
+    }
     RunOutput r;
     r.name = cap.SelectionList[i];
     r.table = cap.Table;
@@ -429,6 +434,10 @@ int RunCapability(const std::vector<std::string>& words) {
       r.calcs.push_back({req, DistCalcAction(ws.Sample, ws.Dist, ws.Johnson, req.want,
                                              o.display, req.value, o.decimals)});
     outputs.push_back(std::move(r));
+  }
+  if (TransformFailed(prompts)) {
+    flushMessages();
+    return ExitAnalysisFailed;
   }
   // The picture shows the first entry analysed (with several, the one --run names).
   if (args->Has("--image") && !entries.empty()) {

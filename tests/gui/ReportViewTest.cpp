@@ -128,6 +128,11 @@ TEST_F(ReportViewTest, SavesRichAndPlainTextAndPrintsPages) {
   EXPECT_TRUE(r.startsWith("{\\rtf1"));
   EXPECT_TRUE(r.contains("\\page"));
   EXPECT_FALSE(r.contains("-Page-"));
+  // A save that cannot be written says why in the box.
+  answer = dir.filePath(QStringLiteral("no-folder/report.txt"));
+  EXPECT_FALSE(SaveReport(&v));
+  EXPECT_EQ(prompts.Texts("error"),
+            std::vector<std::string>{"Error Writing File: " + answer.toStdString() + ": No such file or directory"});
 
   // Printing: the page mark starts a second page.
   const QString pdf = dir.filePath(QStringLiteral("report.pdf"));

@@ -154,6 +154,31 @@ double DistQuantile(const DistributionState& d, const JohnsonO& j, double P) {
   }
 }
 
+double DistUpperQuantile(const DistributionState& d, const JohnsonO& j, double Q) {
+  if (d.FitFailCode != 0) return static_cast<double>(d.DistMu);
+  if (!(Q > 0 && Q < 1)) return DistQuantile(d, j, 1 - Q);
+  StatusCode = 0;
+  const long double L = d.DistLow;
+  const long double q = Q;
+  switch (d.DistKind) {
+    case DistNone:
+    case DistNormal:
+      return static_cast<double>(d.DistMu + d.DistSigma * NormalQuantile(1, q));
+    case DistExponential0:
+    case DistExponentialLow:
+      return static_cast<double>(L - std::log(q) * (d.DistMu - L));
+    case DistWeibull:
+      return static_cast<double>(d.DistEta * std::pow(-std::log(q), 1 / d.DistBeta));
+    case DistUniform:
+      return static_cast<double>(d.DistHigh - q * (d.DistHigh - L));
+    case DistRayleigh0:
+    case DistRayleighLow:
+      return static_cast<double>(L + d.DistBeta * std::sqrt(-2 * std::log(q)));
+    default:
+      return DistQuantile(d, j, 1 - Q);
+  }
+}
+
 double DistDensity(const DistributionState& d, const JohnsonO& j, double x) {
   if (d.FitFailCode != 0) return 0;
   const long double L = d.DistLow;

@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "core/app/ProductConstants.h"
+#include "core/common/SafeFileWrite.h"
 #include "core/common/UserPrompts.h"
 #include "core/output/MPrinter.h"
 #include "core/output/ReportPrint.h"
@@ -37,7 +38,7 @@ bool SaveReport(TReportView* view) {
   if (name.isEmpty()) return false;
   std::string error;
   if (!dorove::SaveReport(view->Model(), name.toStdString(), error)) {
-    Prompts().ErrorBox(error.empty() ? "Error Writing File" : error);
+    Prompts().ErrorBox(WriteFailureText(name.toStdString(), error));
     return false;
   }
   return true;

@@ -64,6 +64,36 @@ TEST(DistCalc, AnswersUnitsAndErrors) {
   EXPECT_EQ(f.Ask(WantValueGivenLower, DisplayPercent, "5").Result, "10.0000");
 }
 
+// Tiny upper proportions: the value comes from log Q, not from 1 - Q, which is 1 in a
+// double below about 1e-16 (an infinite value) and coarse just above. Expected values
+// are the closed forms -ln Q (exponential, mean 1), sqrt(-ln Q) (Weibull, eta 1,
+// beta 2) and sqrt(-2 ln Q) (Rayleigh, scale 1).
+TEST(DistCalc, TinyUpperProportionsKeepTheirPrecision) {
+  SampleStats s;
+  s.LoadValues(std::vector<double>{1, 2, 3});
+  JohnsonO j;
+  struct Case {
+    int kind;
+    const char* proportionPercent;
+    const char* value;
+  };
+  const Case cases[] = {
+      {DistExponential0, "1e-14", "36.8414"}, {DistExponential0, "1e-15", "39.1439"},
+      {DistWeibull, "1e-14", "6.0697"},       {DistWeibull, "1e-15", "6.2565"},
+      {DistRayleigh0, "1e-14", "8.5839"},     {DistRayleigh0, "1e-15", "8.8480"},
+  };
+  for (const Case& c : cases) {
+    DistributionState d;
+    d.DistKind = c.kind;
+    d.FitFailCode = 0;
+    d.DistMu = 1;
+    d.DistEta = 1;
+    d.DistBeta = c.kind == DistWeibull ? 2 : 1;
+    EXPECT_EQ(DistCalcAction(s, d, j, WantValueGivenUpper, DisplayPercent, c.proportionPercent, 4).Result, c.value)
+        << DistKindTexts[c.kind] << " " << c.proportionPercent << " %";
+  }
+}
+
 TEST(FixedParams, ChecksLastFailingConditionSpeaks) {
   ScriptedPrompts prompts;
   ScopedPrompts scope(prompts);
