@@ -66,7 +66,8 @@ QString SavePlotPicture(QCustomPlot& plot, const QString& path, const PictureOpt
   const std::string target = path.toStdString();
   if (!ok) return QString::fromStdString(WriteFailureText(target, "the picture could not be drawn"));
   std::string reason;
-  if (!WriteFileReplacing(target, std::string(bytes.constData(), static_cast<size_t>(bytes.size())), reason))
+  if (!WriteFileReplacing(target, std::string(bytes.constData(), static_cast<size_t>(bytes.size())), reason,
+                          nullptr, options.dataFile))
     return QString::fromStdString(WriteFailureText(target, reason));
   return QString();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <string>
 
 class QCustomPlot;
 
@@ -10,6 +11,7 @@ struct PictureOptions {
   int height = 800;
   int jpegQuality = 90;  // 0..100
   bool grayScale = false;
+  std::string dataFile;  // the open data file, never replaced by a picture
 };
 
 // Saves the plot as a picture chosen by the file's extension (.png, .jpg/.jpeg, .bmp,

@@ -273,6 +273,7 @@ struct ImageRequest {
   int width = 1200, height = 800;
   int chart = 0;  // 0 histogram, 1 polygon, 2 probability
   bool linear = false, relative = false;
+  std::string dataFile;  // never replaced by the picture
 };
 
 bool ReadImageOptions(const ParsedArgs& a, ImageRequest& img, std::string& error) {
@@ -321,6 +322,7 @@ bool SaveImage(Workspace& ws, CapAnalysis& cap, const ImageRequest& img) {
   charting::PictureOptions po;
   po.width = img.width;
   po.height = img.height;
+  po.dataFile = img.dataFile;
   const QString message = charting::SavePlotPicture(plot, QString::fromStdString(img.path), po);
   if (!message.isEmpty()) {
     std::cerr << message.toStdString() << "\n";
@@ -366,6 +368,7 @@ int RunCapability(const std::vector<std::string>& words) {
   if (!ReadOptions(*args, ws, o, error)) return bad(error);
   ImageRequest img;
   if (args->Has("--image") && !ReadImageOptions(*args, img, error)) return bad(error);
+  img.dataFile = args->positional[0];
 
   ScriptedPrompts prompts(PromptAnswer::No);
   ScopedPrompts scope(prompts);

@@ -371,7 +371,7 @@ int RunVarChart(const std::vector<std::string>& words) {
     std::string saveError;
     Report all;
     all.SetLines(std::move(allLines), false);
-    if (!SaveReport(all, *path, saveError)) {
+    if (!SaveReport(all, *path, saveError, args->positional[0])) {
       std::cerr << WriteFailureText(*path, saveError) << "\n";
       return ExitAnalysisFailed;
     }

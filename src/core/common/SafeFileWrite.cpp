@@ -68,13 +68,18 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string& error,
-                        int* errorCode) {
+                        int* errorCode, const std::string& dataFile) {
   auto fail = [&](int code) {
     error = std::strerror(code);
     if (errorCode) *errorCode = code;
     return false;
   };
   if (path.empty()) return fail(ENOENT);
+  if (SameFile(path, dataFile)) {
+    fail(EPERM);
+    error = DataFileIsNotAnOutput;
+    return false;
+  }
   std::error_code ec;
   fs::path target(path);
   if (fs::is_symlink(target, ec)) {

@@ -16,12 +16,18 @@ namespace dorove {
 // socket at path is written into directly instead of being replaced.
 // Returns false with the system's reason (strerror, e.g. "No space left on device") in
 // error, and its error number in *errorCode when given; nothing temporary is left.
+// A report or picture passes the open data file as dataFile: a path that is that file
+// (same device and inode, whatever links lead to it) is refused with
+// DataFileIsNotAnOutput, and the data file is left alone.
 bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string& error,
-                        int* errorCode = nullptr);
+                        int* errorCode = nullptr, const std::string& dataFile = std::string());
 
 // The message every save shows when it fails: "Error Writing File", the path and the
 // system's reason, e.g. "Error Writing File: /data/a.kivs: Permission denied".
 std::string WriteFailureText(const std::string& path, const std::string& reason);
+
+// The reason a report or picture is not written over the open data file.
+inline constexpr const char* DataFileIsNotAnOutput = "it is the data file, which a report or picture never replaces";
 
 // True when both paths name the same existing file (same device and inode), whatever
 // symbolic or hard links lead to it.

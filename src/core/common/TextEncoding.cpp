@@ -1,5 +1,6 @@
 #include "core/common/TextEncoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -162,7 +163,7 @@ void Utf16Decoder::Finish(std::string& out) {
 
 bool FirstLineMostlyNul(std::string_view s) {
   const size_t lf = s.find('\n');
-  const std::string_view line = s.substr(0, lf);
+  const std::string_view line = s.substr(0, std::min(lf, FirstLineSample));
   size_t nul = 0;
   for (char c : line) nul += c == '\0';
   return line.size() >= 2 && 2 * nul >= line.size();

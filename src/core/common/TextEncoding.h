@@ -42,8 +42,9 @@ class Utf16Decoder {
   char16_t high_ = 0;
 };
 
-// True when most bytes of the first line of the text (up to its first LF) are NUL: wide
-// text without a byte-order mark, or not text at all.
+// True when most bytes of the first line of the text (up to its first LF, at most the
+// first FirstLineSample bytes) are NUL: wide text without a byte-order mark, or not text.
+inline constexpr size_t FirstLineSample = 4096;
 bool FirstLineMostlyNul(std::string_view start);
 
 }  // namespace dorove

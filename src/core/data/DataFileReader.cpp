@@ -187,10 +187,11 @@ class Loader {
   std::string decoded_;
 };
 
-// Reads until at least want bytes are in the buffer, the end of the input or an error.
-long long ReadAtLeast(const ReadBytes& read, char* buffer, size_t size, size_t want) {
+// The first piece of the file: the whole first line, or its first FirstLineSample bytes,
+// whatever the size of the reads (the byte-order mark and the NUL test look at it).
+long long ReadFirstLine(const ReadBytes& read, char* buffer, size_t size) {
   size_t have = 0;
-  while (have < want) {
+  while (have < FirstLineSample && !std::memchr(buffer, '\n', have)) {
     const long long got = read(buffer + have, size - have);
     if (got < 0) return have > 0 ? static_cast<long long>(have) : got;
     if (got == 0) break;
@@ -261,7 +262,7 @@ LoadReport LoadDataStream(DataDocument& doc, const ReadBytes& read, long long fi
       while (!ended) {
         errno = 0;
         // The first piece holds at least the byte-order mark when the file has one.
-        long long got = first ? ReadAtLeast(read, buffer.get(), kChunk, 4) : read(buffer.get(), kChunk);
+        long long got = first ? ReadFirstLine(read, buffer.get(), kChunk) : read(buffer.get(), kChunk);
         if (got < 0) {
           readErrno = errno ? errno : EIO;
           report.readError = true;

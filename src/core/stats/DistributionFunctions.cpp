@@ -129,6 +129,8 @@ double DistQuantile(const DistributionState& d, const JohnsonO& j, double P) {
   switch (d.DistKind) {
     case DistNone:
     case DistNormal:
+      // The lower half by symmetry, so that a tiny P is not lost in 1 - P.
+      if (P < 0.5) return static_cast<double>(d.DistMu - d.DistSigma * NormalQuantile(1, P));
       return static_cast<double>(d.DistMu + d.DistSigma * NormalQuantile(1, 1 - static_cast<long double>(P)));
     case DistExponential0:
     case DistExponentialLow:

@@ -321,6 +321,7 @@ void TForm_CapabilityPlot::SaveGraph() {
   charting::PictureOptions o;
   o.width = plot->width();
   o.height = plot->height();
+  o.dataFile = TheWorkspace().data.DataFilename;
   const QString message = charting::SavePlotPicture(*plot, path, o);
   if (!message.isEmpty()) Prompts().ErrorBox(message.toStdString());
 }

@@ -37,7 +37,7 @@ bool SaveReport(TReportView* view) {
   const QString name = AskFileName(view->window(), r);
   if (name.isEmpty()) return false;
   std::string error;
-  if (!dorove::SaveReport(view->Model(), name.toStdString(), error)) {
+  if (!dorove::SaveReport(view->Model(), name.toStdString(), error, TheWorkspace().data.DataFilename)) {
     Prompts().ErrorBox(WriteFailureText(name.toStdString(), error));
     return false;
   }

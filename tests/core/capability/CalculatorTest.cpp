@@ -92,6 +92,14 @@ TEST(DistCalc, TinyUpperProportionsKeepTheirPrecision) {
     EXPECT_EQ(DistCalcAction(s, d, j, WantValueGivenUpper, DisplayPercent, c.proportionPercent, 4).Result, c.value)
         << DistKindTexts[c.kind] << " " << c.proportionPercent << " %";
   }
+  // The normal tails, each from its own proportion: z(1e-17) = 8.49379 (AS 241).
+  DistributionState n;
+  n.DistKind = DistNormal;
+  n.FitFailCode = 0;
+  n.DistMu = 0;
+  n.DistSigma = 1;
+  EXPECT_EQ(DistCalcAction(s, n, j, WantValueGivenUpper, DisplayPercent, "1e-15", 4).Result, "8.4938");
+  EXPECT_EQ(DistCalcAction(s, n, j, WantValueGivenLower, DisplayPercent, "1e-15", 4).Result, "-8.4938");
 }
 
 TEST(FixedParams, ChecksLastFailingConditionSpeaks) {

@@ -129,6 +129,15 @@ TEST(SafeFileWrite, SameFileSeesThroughLinks) {
   EXPECT_TRUE(SameFile(file, dir.path().string() + "/./a.kivs"));
   EXPECT_FALSE(SameFile(file, other));
   EXPECT_FALSE(SameFile(file, dir.File("missing.kivs")));
+
+  // A report or picture names the open data file: never written, whatever the link.
+  std::string error;
+  for (const char* name : {"a.kivs", "sym.kivs", "hard.kivs"}) {
+    EXPECT_FALSE(WriteFileReplacing(dir.File(name), "report\n", error, nullptr, file)) << name;
+    EXPECT_EQ(error, DataFileIsNotAnOutput);
+  }
+  EXPECT_EQ(testing::ReadAll(file), "1\n");
+  EXPECT_TRUE(WriteFileReplacing(other, "report\n", error, nullptr, file)) << error;
 }
 
 }  // namespace

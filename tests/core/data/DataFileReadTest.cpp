@@ -129,6 +129,25 @@ TEST_F(DataFileRead, WideTextWithoutAMarkIsAFileError) {
     EXPECT_NE(StatusCode, 0);
     prompts.log.clear();
   }
+  // Found by fuzzing: the test looked only at the first read, so the same file loaded or
+  // failed depending on the size of the reads. Now it looks at the whole first line.
+  const char raw[] = "\0A\0\tBCDEFGH\n1\t2\n";  // NUL in 2 of the first 4 bytes, not of the line
+  const std::string mixed(raw, sizeof raw - 1);
+  std::string tables[2];
+  for (size_t piece : {mixed.size(), size_t{1}}) {
+    doc.New();
+    size_t pos = 0;
+    const LoadReport r = LoadDataStream(doc, [&](char* buf, size_t n) -> long long {
+      const size_t k = std::min({n, piece, mixed.size() - pos});
+      std::copy(mixed.begin() + static_cast<long>(pos), mixed.begin() + static_cast<long>(pos + k), buf);
+      pos += k;
+      return static_cast<long long>(k);
+    }, static_cast<long long>(mixed.size()), "m.kivs");
+    EXPECT_TRUE(r.loaded) << piece;
+    for (const auto& row : Rows(doc.table)) tables[piece == 1] += row + "\n";
+  }
+  EXPECT_EQ(tables[0], tables[1]);
+  prompts.log.clear();
   // A NUL here and there is a character like any other.
   EXPECT_TRUE(LoadText(doc, std::string("A\tB\n1\t\0\0x\n", 11)).loaded);
   EXPECT_EQ(prompts.log.size(), 0u);
