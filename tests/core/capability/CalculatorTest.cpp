@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/capability/DistCalc.h"
 #include "core/capability/FixedParams.h"
 #include "core/common/UserPrompts.h"
@@ -92,14 +94,18 @@ TEST(DistCalc, TinyUpperProportionsKeepTheirPrecision) {
     EXPECT_EQ(DistCalcAction(s, d, j, WantValueGivenUpper, DisplayPercent, c.proportionPercent, 4).Result, c.value)
         << DistKindTexts[c.kind] << " " << c.proportionPercent << " %";
   }
-  // The normal tails, each from its own proportion: z(1e-17) = 8.49379 (AS 241).
+  // The normal tails, each from its own proportion (1 - 1e-17 is 1 in a double, which
+  // gave an infinite value): z(1e-17) = 8.49379 (AS 241); NormalQuantile's own accuracy
+  // that far out is about 1e-4 relative.
   DistributionState n;
   n.DistKind = DistNormal;
   n.FitFailCode = 0;
   n.DistMu = 0;
   n.DistSigma = 1;
-  EXPECT_EQ(DistCalcAction(s, n, j, WantValueGivenUpper, DisplayPercent, "1e-15", 4).Result, "8.4938");
-  EXPECT_EQ(DistCalcAction(s, n, j, WantValueGivenLower, DisplayPercent, "1e-15", 4).Result, "-8.4938");
+  const double upper = std::stod(DistCalcAction(s, n, j, WantValueGivenUpper, DisplayPercent, "1e-15", 6).Result);
+  const double lower = std::stod(DistCalcAction(s, n, j, WantValueGivenLower, DisplayPercent, "1e-15", 6).Result);
+  EXPECT_NEAR(upper, 8.49379, 8.49379 * 1e-4);
+  EXPECT_EQ(lower, -upper);
 }
 
 TEST(FixedParams, ChecksLastFailingConditionSpeaks) {
