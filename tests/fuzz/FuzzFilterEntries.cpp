@@ -36,12 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int changes = 0;
   ProcessIfDialogOK(f, andOr, p1, p2, changes);
 
-  DataDocument doc;
-  doc.table.Resize(2, 5);
-  const char* cells[2][5] = {{"1", "", "-3.5", "1e300", "0"}, {"x", "y", "x", "", "z"}};
-  for (int c = 1; c <= 2; ++c)
-    for (int r = 1; r <= 5; ++r) doc.table.SetText(c, r, cells[c - 1][r - 1]);
-  doc.UpdateData();
+  // A small table with numbers, text levels and blanks; the filters never change it.
+  static DataDocument doc = [] {
+    DataDocument d;
+    d.table.Resize(2, 5);
+    const char* cells[2][5] = {{"1", "", "-3.5", "1e300", "0"}, {"x", "y", "x", "", "z"}};
+    for (int c = 1; c <= 2; ++c)
+      for (int r = 1; r <= 5; ++r) d.table.SetText(c, r, cells[c - 1][r - 1]);
+    d.UpdateData();
+    return d;
+  }();
   for (int r = 1; r <= 5; ++r) (void)ProcessOK(f.ProcessIf, doc.list, r);
   for (double x : {0.0, -1.0, 1e300, MissingValue}) {
     const bool valid = DataValid(f.Missing, x);
