@@ -13,6 +13,7 @@
 #include "cli/CliFilters.h"
 #include "cli/CliNumbers.h"
 #include "cli/JsonWriter.h"
+#include "cli/CliSettings.h"
 #include "core/app/Workspace.h"
 #include "core/attrcharts/AttrChart.h"
 #include "core/attrcharts/AttrSummary.h"
@@ -182,6 +183,7 @@ int RunAttrChart(const std::vector<std::string>& words) {
     return BadLine("give either --sample-size or --sample-size-var");
 
   Workspace ws;
+  UseStoredProgramSettings(ws);
   if (!LoadDataFile(ws.data, args->positional.front())) return ExitAnalysisFailed;
   if (!ApplyFilterOptions(*args, ws, error)) return BadLine(error);
 

@@ -12,6 +12,7 @@
 #include "core/app/Workspace.h"
 #include "core/common/NumberFormat.h"
 #include "core/common/StatusCode.h"
+#include "core/common/UserPrompts.h"
 #include "core/data/AnalysisData.h"
 #include "core/data/CaseFilters.h"
 #include "core/varcharts/ChartConstants.h"
@@ -387,12 +388,18 @@ void VarChartSession::BuildPointTable() {
   const int P = d.P;
   if (P > 0) t[Row::Break][P] = 0;
   ComputeVarLimits(t, P, s);
-  if (s.LocChartType != ChartType::None)
+  // A chart without limit calculation is not tested: its points carry no codes, so the
+  // picture, the JSON and the report ("No Control Tests Performed") agree.
+  if (s.LocChartType != ChartType::None && s.LocLimitCalc != LimitCalc::None)
     RunControlTests(t, P, {Row::Loc, Row::LocLCL, Row::LocCL, Row::LocUCL, Row::LocSE, Row::Set, Row::Break}, 0,
                     false, ws_.ControlTests, d.Codes);
-  if (s.DispChartType != ChartType::None)
+  else
+    d.Codes.Reset(0, P + 1);
+  if (s.DispChartType != ChartType::None && s.DispLimitCalc != LimitCalc::None)
     RunControlTests(t, P, {Row::Disp, Row::DispLCL, Row::DispCL, Row::DispUCL, Row::DispSE, Row::Set, Row::Break},
                     1, s.DispChartType == ChartType::MovingRange, ws_.ControlTests, d.Codes);
+  else
+    d.Codes.Reset(1, P + 1);
   // Row extremes: smallest in column P + 1, largest in P + 2.
   for (int r = 0; r < Row::Count; ++r) t[r][P + 1] = t[r][P + 2] = MissingValue;
   for (int r = Row::Loc; r <= Row::DispUCL; ++r) {
@@ -447,6 +454,29 @@ std::vector<VarChartListEntry> VarChartSession::BuildChartList() {
     list.push_back({Chart.Name, ws_.VarChart.CurrentColumn, ws_.VarChart.CurrentRun});
   ResetPosition();
   return list;
+}
+
+bool VarChartSession::HasChartWithPoints() {
+  ResetPosition();
+  const bool any = NextChartWithPoints();
+  ResetPosition();
+  return any;
+}
+
+VarActionResult VarSetupAction(Workspace& ws, const VarSetupModel& m, VarChartSession& session) {
+  // Validated into a copy: a refused entry leaves the settings of the charts on show
+  // alone, so that they never describe a chart they did not build.
+  VarChartSettings s = ws.VarChart;
+  if (!ValidateVarSetup(m, s)) return VarActionResult::Invalid;
+  ws.VarChart = s;
+  session.SetupRunInfo(m);
+  if (!session.HasChartWithPoints()) {
+    Prompts().ErrorBox(NoChartsFoundMessage);
+    StatusCode = 1;
+    return VarActionResult::NoCharts;
+  }
+  StatusCode = 0;
+  return VarActionResult::Charts;
 }
 
 void VarChartSession::ShowChart(const VarChartListEntry& e) {
