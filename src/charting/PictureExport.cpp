@@ -157,8 +157,8 @@ QString SavePlotPicture(QCustomPlot& plot, const QString& path, const PictureOpt
   const QByteArray bytes = RenderPicture(plot, format, options);
   if (bytes.isEmpty()) return QStringLiteral("The picture could not be drawn: ") + path;
   std::string error;
-  if (!WriteFileReplacing(path.toStdString(), bytes.toStdString(), error))
-    return QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + QString::fromStdString(error);
+  if (!WriteFileReplacing(path.toStdString(), bytes.toStdString(), error, nullptr, options.dataFile))
+    return QString::fromStdString(WriteFailureText(path.toStdString(), error));
   return QString();
 }
 

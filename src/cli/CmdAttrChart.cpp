@@ -11,6 +11,7 @@
 #include "cli/CliArgs.h"
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
+#include "cli/CliNumbers.h"
 #include "cli/JsonWriter.h"
 #include "cli/CliSettings.h"
 #include "core/app/Workspace.h"
@@ -68,14 +69,6 @@ std::vector<std::string> SplitList(const std::string& text) {
     if (comma == std::string::npos) return out;
     start = comma + 1;
   }
-}
-
-bool IsNumber(const std::string& text) {
-  double v = 0;
-  const int saved = StatusCode;
-  const bool ok = ReadNumber(TrimSpaces(text), v);
-  StatusCode = saved;
-  return ok;
 }
 
 std::string Num(double x) {
@@ -178,8 +171,12 @@ int RunAttrChart(const std::vector<std::string>& words) {
     return ExitOk;
   }
   if (args->positional.size() != 1) return BadLine("give one data file");
-  for (const char* opt : {"--sample-size", "--known", "--std-err", "--ucl", "--cl", "--lcl"})
-    if (const auto v = args->Value(opt); v && !IsNumber(*v)) return BadLine(std::string("unreadable number for ") + opt + ": " + *v);
+  // Every numeric field takes positive numbers only; Std Err must be above 0.
+  if (!CheckNumberOptions(*args,
+                          {NonNegativeNumber("--sample-size"), NonNegativeNumber("--known"), PositiveNumber("--std-err"),
+                           NonNegativeNumber("--ucl"), NonNegativeNumber("--cl"), NonNegativeNumber("--lcl")},
+                          error))
+    return BadLine(error);
   const bool reference = args->Has("--groups") || args->Has("--measure");
   if (reference && args->Has("--measures")) return BadLine("give --measures, or --measure and --groups");
   if (args->Has("--sample-size") && args->Has("--sample-size-var"))
@@ -277,6 +274,9 @@ int RunAttrChart(const std::vector<std::string>& words) {
   std::vector<Chart> charts;
   SetupIndex(ws, ws.AttrChart.Run);
   while (NextAttrRun(ws)) charts.push_back(TakeChart(ws));
+  for (const auto& e : prompts.log)
+    if (e.kind == "warning" || e.kind == "error") std::cerr << e.text << "\n";
+  if (TransformFailed(prompts)) return ExitAnalysisFailed;
   // The case filters may leave no value in any run: there is nothing to report.
   if (charts.empty()) {
     std::cerr << "dorove-cli attrchart: no run has points\n";

@@ -232,6 +232,12 @@ int RunStats(const std::vector<std::string>& words) {
   for (const Run& run : CollectRuns(ws, col, groupCol)) results.push_back(Analyse(ws.Sample, run));
   for (const auto& e : prompts.log)
     if (e.kind == "warning" || e.kind == "error") std::cerr << e.text << "\n";
+  if (TransformFailed(prompts)) return ExitAnalysisFailed;
+  // The case filters may leave no value in any group: there is nothing to report.
+  if (results.empty()) {
+    std::cerr << "dorove-cli stats: no group has values\n";
+    return ExitAnalysisFailed;
+  }
   if (args->Has("--json")) {
     WriteJson(results);
   } else {

@@ -10,10 +10,12 @@
 #include "cli/CliArgs.h"
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
+#include "cli/CliNumbers.h"
 #include "cli/CliSettings.h"
 #include "cli/JsonWriter.h"
 #include "core/app/Workspace.h"
 #include "core/common/NumberText.h"
+#include "core/common/SafeFileWrite.h"
 #include "core/common/UserPrompts.h"
 #include "core/output/Report.h"
 #include "core/output/ReportSave.h"
@@ -230,14 +232,7 @@ bool ApplyOptions(const ParsedArgs& a, Workspace& ws, VarSetupModel& m, std::str
   }
   if (auto v = a.Value("--mu")) m.MuText = *v;
   if (auto v = a.Value("--sigma")) m.SigmaText = *v;
-  if (auto v = a.Value("--mr-count")) {
-    double k = 0;
-    if (ScanNumber(*v, k) != 0 || k != static_cast<int>(k)) {
-      error = "--mr-count must be a whole number 2..30";
-      return false;
-    }
-    m.MRCountText = *v;
-  }
+  if (auto v = a.Value("--mr-count")) m.MRCountText = *v;
   if (auto v = a.Value("--std-err")) m.StdErrText = *v;
   m.PositiveLimitsOnly = a.Has("--positive-limits-only");
   // User-defined lines: the ones given are checked, the others are not.
@@ -390,6 +385,18 @@ int RunVarChart(const std::vector<std::string>& words) {
     std::cerr << "dorove-cli varchart: --vars is required\n";
     return ExitBadCommandLine;
   }
+  // The entries' key filters: Mu and the location lines signed, Sigma, Std Err and the
+  // dispersion lines positive, MR Count and the sample size digits in their ranges.
+  if (!CheckNumberOptions(*args,
+                          {WholeNumber("--sample-size", 2, 999, "a whole number 2..999"),
+                           WholeNumber("--mr-count", 2, 30, "a whole number 2..30"), PositiveNumber("--std-err"),
+                           AnyNumber("--mu"), NonNegativeNumber("--sigma"), AnyNumber("--loc-ucl"),
+                           AnyNumber("--loc-cl"), AnyNumber("--loc-lcl"), NonNegativeNumber("--disp-ucl"),
+                           NonNegativeNumber("--disp-cl"), NonNegativeNumber("--disp-lcl")},
+                          error)) {
+    std::cerr << "dorove-cli varchart: " << error << "\n";
+    return ExitBadCommandLine;
+  }
 
   ImageRequest img;
   const bool image = args->Has("--image");
@@ -484,6 +491,7 @@ int RunVarChart(const std::vector<std::string>& words) {
     }
   }
   for (const auto& t : prompts.Texts("error")) std::cerr << t << "\n";
+  if (TransformFailed(prompts)) return ExitAnalysisFailed;
   if (only && charts.empty()) {
     std::cerr << "dorove-cli varchart: no chart named " << *only << "\n";
     return ExitAnalysisFailed;
@@ -498,8 +506,8 @@ int RunVarChart(const std::vector<std::string>& words) {
     std::string saveError;
     Report all;
     all.SetLines(std::move(allLines), false);
-    if (!SaveReport(all, *path, saveError)) {
-      std::cerr << "dorove-cli varchart: cannot write " << *path << ": " << saveError << "\n";
+    if (!SaveReport(all, *path, saveError, args->positional[0])) {
+      std::cerr << WriteFailureText(*path, saveError) << "\n";
       return ExitAnalysisFailed;
     }
   }

@@ -143,7 +143,10 @@ TEST_F(DataFileWrite, SaveFileState) {
   doc.SetFileModified(true);
   EXPECT_FALSE(SaveFile(doc, dir.File("missing-dir/x.kivs"), true, nullptr, true));
   EXPECT_FALSE(SaveFile(doc, dir.path().string(), true, nullptr, true));  // a directory
-  EXPECT_EQ(prompts.Texts("error"), (V{"Error Writing File", "Error Writing File"}));
+  // The box says why.
+  EXPECT_EQ(prompts.Texts("error"),
+            (V{"Error Writing File: " + dir.File("missing-dir/x.kivs") + ": No such file or directory",
+               "Error Writing File: " + dir.path().string() + ": Is a directory"}));
   EXPECT_EQ(doc.DataFilename, dir.File("all.kivs"));
   EXPECT_TRUE(doc.FileModified);
   EXPECT_NE(StatusCode, 0);
