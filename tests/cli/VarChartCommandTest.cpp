@@ -95,7 +95,9 @@ TEST(VarChartCommand, RefusalsAndExitStatus) {
       {{"--vars", "X", "--loc", "None", "--disp", "None"}, ExitBadCommandLine, "chart type"},
       // Filters that leave no value: a failure, not an empty success.
       {{"--vars", "X", "--process-if", "X > 100"}, ExitAnalysisFailed, "no chart has points"},
-      {{"--vars", "X", "--std-err", "0"}, ExitAnalysisFailed, "Std Err Not Valid!"},
+      // A number outside the window's range is a bad command line (the window's own
+      // "Std Err Not Valid!" never gets that far).
+      {{"--vars", "X", "--std-err", "0"}, ExitBadCommandLine, "--std-err must be a positive number"},
       {{"--vars", "X,S", "--rows", "--sample-size", "3"}, ExitBadCommandLine, "cannot be combined with --rows"},
       {{"--vars", "X", "--sample", "S", "--missing", "> 0", "--json"}, ExitAnalysisFailed, "no chart has points"},
   };
