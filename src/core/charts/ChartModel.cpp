@@ -68,12 +68,21 @@ void FitPaneRange(const ControlChartModel& m, int pane, double fallbackLower, do
   upper = hi;
 }
 
-bool ChartReadOut(const ChartSeries& s, const ChartEntry& e, bool dispersionOnly, std::string& title,
+bool ChartReadOut(const ControlChartModel& m, int series, int entry, bool dispersionOnly, std::string& title,
                   std::string& values) {
+  if (series < 0 || series >= static_cast<int>(m.Series.size())) return false;
+  const ChartSeries& s = m.Series[series];
+  if (entry < 0 || entry >= static_cast<int>(s.Entries.size())) return false;
+  const ChartEntry& e = s.Entries[entry];
   if (e.Gap || e.Colour == 0) return false;
   title = s.Title;
   if (dispersionOnly && title.rfind("Location", 0) == 0) title = "Dispersion" + title.substr(8);
-  values = "X=" + (e.Label.empty() ? FormatGeneral(e.X) : e.Label) + "  Y=" + FormatGeneral(e.Value);
+  std::string label;
+  const double x = std::nearbyint(e.X);
+  if (x == e.X && x >= 0 && x < static_cast<double>(m.PositionLabels.size()))
+    label = m.PositionLabels[static_cast<size_t>(x)];
+  if (label.empty() || label == " ") label = FormatGeneral(e.X);
+  values = "X=" + label + "  Y=" + FormatGeneral(e.Value);
   return true;
 }
 

@@ -44,21 +44,21 @@ enum class SeriesKind {
   Zone,       // invisible: CL ± standard error per point (the bands are in Zones)
   StepLine,   // limit, centre and ±3 sigma lines: drawn from StepLines, not from the entries
   SpecLine,   // USL, Target, LSL: a dashed straight line between its two entries
-  Codes,      // invisible: the code texts (TopLabels carries them)
+  Codes,      // invisible: the code texts (PositionCodes carries them)
   Statistic,  // the plotted statistic: filled circles with point-label marks
   AllPoints,  // every value of each subgroup: small black circles
 };
 
 enum class LineStyle { Solid, Dash, Dot };
 
+// One entry of a series. Kept small (a chart may have a million entries): the texts of a
+// position (its axis label, its code text) live once in the model, not in each entry.
 struct ChartEntry {
   double X = 0;
-  double Value = 0;      // meaningless when Gap
-  bool Gap = false;      // a hole in the series (never a sentinel value)
+  double Value = 0;        // meaningless when Gap
   std::uint32_t Colour = 0;
-  std::string Label;     // the point's axis label: the read-out's "X="
-  std::string Mark;      // the point label shown beside a statistic point (empty: none)
-  int Point = 0;         // 1..P for entries that belong to a point, else 0
+  int Point = 0;           // 1..P for entries that belong to a point, else 0
+  bool Gap = false;        // a hole in the series (never a sentinel value)
   bool Violation = false;  // the point carries control codes (hollow in black-and-white)
 };
 
@@ -67,8 +67,8 @@ struct ChartSeries {
   std::string Title;  // "Location LCL": the read-out's first line
   SeriesKind Kind = SeriesKind::Statistic;
   int Pane = 0;       // 0 the upper (left axis), 1 the lower (dispersion) pane
-  // Statistic series: which label array (0 location, 1 dispersion) holds the point-label
-  // marks of its entries, indexed by Point; -1 none.
+  // Statistic series: which point-label array (0 location, 1 dispersion) its entries' marks
+  // come from, indexed by the entries' Point; -1 none. A click on an entry edits that text.
   int LabelArray = -1;
   std::uint32_t LineColour = 0;
   LineStyle Style = LineStyle::Solid;
@@ -109,8 +109,10 @@ struct SetSeparator {
   bool AtLeftEdge = false;
 };
 
-struct ChartTick {
-  double X = 0;
+// A point label shown beside an entry of a statistic series.
+struct ChartMark {
+  int Series = -1;  // index into ControlChartModel::Series
+  int Entry = -1;   // index into that series' entries
   std::string Text;
 };
 
@@ -129,13 +131,17 @@ struct ControlChartModel {
   std::array<ChartPane, 2> Panes;
   // Share of the height of pane 0 in percent when both are shown.
   int SplitPercent = 60;
-  // The horizontal range and its axis: title, point labels (rotated by LabelRotation
-  // degrees clockwise) and the code texts above the plot (turned 90 degrees).
+  // The horizontal range and its axis. Positions are the whole numbers 0..n-1:
+  // PositionLabels[x] is the axis label of position x (drawn rotated by LabelRotation
+  // degrees clockwise, thinned to the pixels available; " " at a gap) and the read-out's
+  // "X="; PositionCodes[x] the code text above it (turned 90 degrees; empty vector when
+  // the codes are not shown).
   double XLower = -0.5, XUpper = 0.5;
   std::string BottomTitle;
   int LabelRotation = 0;
-  std::vector<ChartTick> BottomLabels;
-  std::vector<ChartTick> TopLabels;
+  std::vector<std::string> PositionLabels;
+  std::vector<std::string> PositionCodes;
+  std::vector<ChartMark> Marks;
   // Series in drawing order; the own drawing's parts in plot coordinates.
   std::vector<ChartSeries> Series;
   std::vector<ChartPolyline> StepLines;
@@ -167,9 +173,9 @@ void FitPaneRange(const ControlChartModel& m, int pane, double fallbackLower, do
                   double& lower, double& upper);
 
 // The read-out of one entry (the mouse over it): the series title (with "Location"
-// replaced by "Dispersion" when dispersionOnly) and "X=" label (or X) "  Y=" value.
-// Entries of colour 0 and gaps give no read-out: false.
-bool ChartReadOut(const ChartSeries& s, const ChartEntry& e, bool dispersionOnly, std::string& title,
+// replaced by "Dispersion" when dispersionOnly) and "X=" + the position's label (or X)
+// + "  Y=" + the value. Entries of colour 0 and gaps give no read-out: false.
+bool ChartReadOut(const ControlChartModel& m, int series, int entry, bool dispersionOnly, std::string& title,
                   std::string& values);
 
 // Axis number text under the format "#,##0." + "#########" (decimals -1, floating) or

@@ -387,12 +387,18 @@ void VarChartSession::BuildPointTable() {
   const int P = d.P;
   if (P > 0) t[Row::Break][P] = 0;
   ComputeVarLimits(t, P, s);
-  if (s.LocChartType != ChartType::None)
+  // A chart without limit calculation is not tested: its points carry no codes, so the
+  // picture, the JSON and the report ("No Control Tests Performed") agree.
+  if (s.LocChartType != ChartType::None && s.LocLimitCalc != LimitCalc::None)
     RunControlTests(t, P, {Row::Loc, Row::LocLCL, Row::LocCL, Row::LocUCL, Row::LocSE, Row::Set, Row::Break}, 0,
                     false, ws_.ControlTests, d.Codes);
-  if (s.DispChartType != ChartType::None)
+  else
+    d.Codes.Reset(0, P + 1);
+  if (s.DispChartType != ChartType::None && s.DispLimitCalc != LimitCalc::None)
     RunControlTests(t, P, {Row::Disp, Row::DispLCL, Row::DispCL, Row::DispUCL, Row::DispSE, Row::Set, Row::Break},
                     1, s.DispChartType == ChartType::MovingRange, ws_.ControlTests, d.Codes);
+  else
+    d.Codes.Reset(1, P + 1);
   // Row extremes: smallest in column P + 1, largest in P + 2.
   for (int r = 0; r < Row::Count; ++r) t[r][P + 1] = t[r][P + 2] = MissingValue;
   for (int r = Row::Loc; r <= Row::DispUCL; ++r) {

@@ -65,21 +65,22 @@ TEST(ChartModel, PaneRangeIsPaddedWhenFlatAndFallsBackWhenEmpty) {
 }
 
 TEST(ChartModel, ReadOutSkipsColourZeroAndNamesDispersionOnlySeries) {
+  ControlChartModel m;
+  m.PositionLabels = {"1", "2", "3", "Lot 7"};
   ChartSeries s;
   s.Title = "Location LCL";
-  ChartEntry e;
-  e.X = 3;
-  e.Value = 1.5;
+  s.Entries = Entries({1.5, 1.5, 1.5, 1.5});
+  m.Series.push_back(s);
   std::string title, values;
-  EXPECT_FALSE(ChartReadOut(s, e, false, title, values));  // colour 0
-  e.Colour = ChartColour::Red;
-  ASSERT_TRUE(ChartReadOut(s, e, true, title, values));
+  EXPECT_FALSE(ChartReadOut(m, 0, 2, false, title, values));  // colour 0
+  m.Series[0].Entries[2].Colour = m.Series[0].Entries[3].Colour = ChartColour::Red;
+  ASSERT_TRUE(ChartReadOut(m, 0, 2, true, title, values));
   EXPECT_EQ(title, "Dispersion LCL");
   EXPECT_EQ(values, "X=3  Y=1.5");
-  e.Label = "Lot 7";
-  ASSERT_TRUE(ChartReadOut(s, e, false, title, values));
+  ASSERT_TRUE(ChartReadOut(m, 0, 3, false, title, values));
   EXPECT_EQ(title, "Location LCL");
   EXPECT_EQ(values, "X=Lot 7  Y=1.5");
+  EXPECT_FALSE(ChartReadOut(m, 0, 9, false, title, values));
 }
 
 TEST(ChartModel, AxisNumbersFollowTheGroupedFormat) {
