@@ -37,12 +37,11 @@ std::vector<double> PointPositions(const AttrChartState& a) {
   return x;
 }
 
-ChartEntry Entry(double x, double value, std::uint32_t colour, const std::string& label, int point) {
+ChartEntry Entry(double x, double value, std::uint32_t colour, int point) {
   ChartEntry e;
   e.X = x;
   e.Value = value;
   e.Colour = colour;
-  e.Label = label;
   e.Point = point;
   return e;
 }
@@ -95,7 +94,7 @@ int SetOf(const AttrChartState& a, int i) {
 void AddSeparators(ControlChartModel& m, const AttrChartState& a, const AttrChartTexts& t,
                    const std::vector<double>& x) {
   if (a.Settings.SetColumn == 0 || t.SetName.empty() || a.N < 2) return;
-  m.Separators.push_back({x[1], SetLabel(t, SetOf(a, 1)), true});
+  m.Separators.push_back({m.XLower, SetLabel(t, SetOf(a, 1)), true});
   for (int i = 2; i <= a.N; ++i)
     if (SetOf(a, i) != SetOf(a, i - 1)) m.Separators.push_back({(x[i - 1] + x[i]) / 2, SetLabel(t, SetOf(a, i)), false});
 }
@@ -196,6 +195,7 @@ AttrChartPicture BuildAttrChartModel(const AttrChartState& a, const AttrChartTex
   m.Panes[0].Upper = upper;
   m.Empty = a.N == 0;
   if (m.Empty) return out;
+  m.XLower = -0.5;
 
   const std::vector<double> x = PointPositions(a);
   ChartSeries codes = MakeSeries("Series_Codes", "Codes", SeriesKind::Codes, ChartColour::Black);
@@ -210,49 +210,54 @@ AttrChartPicture BuildAttrChartModel(const AttrChartState& a, const AttrChartTex
                          s.LimitCalc != AttrCalc::CenterlineOnly;
   ChartSeries* lines[3] = {&ucl, &cl, &lcl};
   const int rows[3] = {AttrRow::UCL, AttrRow::CL, AttrRow::LCL};
+  m.PositionLabels.reserve(static_cast<size_t>(x[a.N]) + 1);
   for (int i = 1; i <= a.N; ++i) {
     const double xi = x[i];
-    const std::string& label = AxisLabel(texts, i);
-    m.BottomLabels.push_back({xi, label});
+    m.PositionLabels.push_back(AxisLabel(texts, i));
     for (int k = 0; k < 3; ++k) {
       const double v = t[rows[k]][i];
-      lines[k]->Entries.push_back(Present(v) ? Entry(xi, v, lines[k]->LineColour, label, i) : GapEntry(xi, i));
+      lines[k]->Entries.push_back(Present(v) ? Entry(xi, v, lines[k]->LineColour, i) : GapEntry(xi, i));
     }
     const double c = t[AttrRow::CL][i], sigma = t[AttrRow::Sigma][i];
     if (view.Zones && Present(c) && Present(sigma)) {
-      zone1a.Entries.push_back(Entry(xi, c + sigma, kWhite, label, i));
-      zone1b.Entries.push_back(Entry(xi, c - sigma, kWhite, label, i));
+      zone1a.Entries.push_back(Entry(xi, c + sigma, kWhite, i));
+      zone1b.Entries.push_back(Entry(xi, c - sigma, kWhite, i));
       AddZoneBands(m, xi, c, sigma, t[AttrRow::LCL][i], t[AttrRow::UCL][i], view.BlackAndWhite);
     }
     const std::string letters = s.LimitCalc == AttrCalc::None ? std::string() : GetPointCodes(a.Codes, 0, i);
-    if (codeTexts && !letters.empty()) {
-      ChartEntry e = Entry(xi, lower, ChartColour::Black, label, i);
-      e.Mark = letters;
-      codes.Entries.push_back(e);
-      m.TopLabels.push_back({xi, letters});
+    if (codeTexts) {
+      m.PositionCodes.push_back(letters);
+      if (!letters.empty()) codes.Entries.push_back(Entry(xi, lower, ChartColour::Black, i));
     }
     const double v = t[AttrRow::Stat][i];
-    const bool violation = view.Violations && !letters.empty();
-    ChartEntry e = Present(v) ? Entry(xi, v, violation ? colours.Violation : colours.Point, label, i) : GapEntry(xi, i);
-    e.Violation = violation && Present(v);
-    if (i < static_cast<int>(a.PointLabels.size())) e.Mark = a.PointLabels[i];
+    const bool violation = view.Violations && !letters.empty() && Present(v);
+    ChartEntry e = Present(v) ? Entry(xi, v, violation ? colours.Violation : colours.Point, i) : GapEntry(xi, i);
+    e.Violation = violation;
     stat.Entries.push_back(e);
-    if (t[AttrRow::Break][i] == 1.0) {
+    if (t[AttrRow::Break][i] == 1.0 && i < a.N) {
       // The gap of one position after a break: the lines end short of it.
+      m.PositionLabels.push_back(" ");
+      if (codeTexts) m.PositionCodes.push_back(" ");
       for (ChartSeries* line : lines) line->Entries.push_back(GapEntry(xi + 1, 0));
     }
   }
   // Two range-fixing entries keep the value axis over the whole range.
-  codes.Entries.push_back(Entry(0, upper, ChartColour::Black, "", 0));
-  codes.Entries.push_back(Entry(0, lower, ChartColour::Black, "", 0));
-  m.XLower = -0.5;
-  m.XUpper = x[a.N] + (t[AttrRow::Break][a.N] == 1.0 ? 1.5 : 0.5);
+  codes.Entries.push_back(Entry(0, upper, ChartColour::Black, 0));
+  codes.Entries.push_back(Entry(0, lower, ChartColour::Black, 0));
+  m.XUpper = x[a.N] + 0.5;
   if (view.Connect) AddConnections(m, stat, a);
   AddSeparators(m, a, texts, x);
   m.Series = {std::move(codes), std::move(zone1a), std::move(zone1b), std::move(ucl),
               std::move(cl),    std::move(lcl),    std::move(stat)};
   for (int k = 3; k <= 5; ++k)
     for (auto& piece : StepLinePieces(m.Series[k].Entries)) m.StepLines.push_back({0, k, std::move(piece)});
+  // Point labels by point number, so nothing but a statistic point carries one.
+  const auto& entries = m.Series[6].Entries;
+  for (int e = 0; e < static_cast<int>(entries.size()); ++e) {
+    const int i = entries[e].Point;
+    if (!entries[e].Gap && i < static_cast<int>(a.PointLabels.size()) && !a.PointLabels[i].empty())
+      m.Marks.push_back({6, e, a.PointLabels[i]});
+  }
   return out;
 }
 

@@ -107,12 +107,15 @@ TEST(AttrChartModel, StepLinesRangesAndConnections) {
 
 TEST(AttrChartModel, BreakMovesLaterPointsAndGapsTheStatistic) {
   Points p{{0.1, M, 0.2, 0.3}, {}, {}, {}, {}, {100, 0, 100, 100}, {}, {0, 0, 1, 0}};
-  const auto m = BuildAttrChartModel(State(p), {}, {}).Model;
+  AttrChartTexts texts;
+  texts.AxisLabels = {"", "1", "2", "3", "4"};
+  const auto m = BuildAttrChartModel(State(p), texts, {}).Model;
   const auto& stat = m.Series[m.FindSeries("Series_Stat")].Entries;
   ASSERT_EQ(stat.size(), 4u);
   EXPECT_TRUE(stat[1].Gap);
   EXPECT_EQ(stat[3].X, 4);  // one more position after the break
   EXPECT_EQ(m.XUpper, 4.5);
+  EXPECT_EQ(m.PositionLabels, (std::vector<std::string>{"1", "2", "3", " ", "4"}));
   ASSERT_EQ(m.Connections.size(), 0u);  // 1-2 missing, 2-3 missing, 3-4 broken
 }
 
@@ -131,23 +134,24 @@ TEST(AttrChartModel, CodesOnPointOneAndPointLabelsKeptApart) {
   AttrChartView v;
   v.Codes = true;
   auto m = BuildAttrChartModel(a, {}, v).Model;
-  ASSERT_EQ(m.TopLabels.size(), 1u);
-  EXPECT_EQ(m.TopLabels[0].X, 0);
-  EXPECT_EQ(m.TopLabels[0].Text, "O");
-  const auto& stat = m.Series[m.FindSeries("Series_Stat")].Entries;
-  EXPECT_EQ(stat[0].Mark, "new lot");
+  EXPECT_EQ(m.PositionCodes, (std::vector<std::string>{"O", "", ""}));
+  const int statSeries = m.FindSeries("Series_Stat");
+  const auto& stat = m.Series[statSeries].Entries;
+  ASSERT_EQ(m.Marks.size(), 1u);
+  EXPECT_EQ(m.Marks[0].Series, statSeries);
+  EXPECT_EQ(m.Marks[0].Entry, 0);
+  EXPECT_EQ(m.Marks[0].Text, "new lot");
   EXPECT_EQ(stat[0].Colour, ChartColour::Red);
   EXPECT_TRUE(stat[0].Violation);
-  // The range-fixing entries at X = 0 carry no text.
+  // The range-fixing entries at X = 0 give no read-out.
   const auto& codes = m.Series[m.FindSeries("Series_Codes")].Entries;
-  EXPECT_EQ(codes.back().Mark, "");
   EXPECT_EQ(codes.back().Colour, 0u);
 
   // "Centerline Only": the point stays red, its code text is not shown; violations off:
   // neither.
   a.Settings.LimitCalc = AttrCalc::CenterlineOnly;
   m = BuildAttrChartModel(a, {}, v).Model;
-  EXPECT_TRUE(m.TopLabels.empty());
+  EXPECT_TRUE(m.PositionCodes.empty());
   EXPECT_EQ(m.Series[m.FindSeries("Series_Stat")].Entries[0].Colour, ChartColour::Red);
   v.Violations = false;
   m = BuildAttrChartModel(a, {}, v).Model;
