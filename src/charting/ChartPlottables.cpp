@@ -67,6 +67,17 @@ PolylinePlottable::PolylinePlottable(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCP
 void PolylinePlottable::SetPieces(std::vector<Piece> pieces) {
   pieces_ = std::move(pieces);
   std::erase_if(pieces_, [](const Piece& p) { return p.Points.empty(); });
+  // A level that stays the same over many points is one segment, not one per point.
+  for (Piece& p : pieces_) {
+    std::vector<QPointF>& v = p.Points;
+    size_t out = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+      const bool inner = out >= 1 && i + 1 < v.size();
+      if (inner && v[out - 1].y() == v[i].y() && v[i + 1].y() == v[i].y()) continue;
+      v[out++] = v[i];
+    }
+    v.resize(out);
+  }
   runningMaxKey_.clear();
   double m = -std::numeric_limits<double>::infinity();
   for (const Piece& p : pieces_) {

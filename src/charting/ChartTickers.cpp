@@ -49,8 +49,11 @@ void ThinnedTextTicker::SetLabels(std::vector<double> keys, std::vector<QString>
 
 int ThinnedTextTicker::Stride(const QCPRange& range) const {
   if (!axis_ || range.size() <= 0) return 1;
-  const double length = axis_->orientation() == Qt::Horizontal ? axis_->axisRect()->width() : axis_->axisRect()->height();
-  if (length <= 0) return 1;
+  const bool horizontal = axis_->orientation() == Qt::Horizontal;
+  double length = horizontal ? axis_->axisRect()->width() : axis_->axisRect()->height();
+  // Before the first layout the pane has no size yet: the plot's is near enough.
+  if (length <= 1) length = horizontal ? axis_->parentPlot()->viewport().width() : axis_->parentPlot()->viewport().height();
+  if (length <= 1) return 1;
   const double pxPerLabel = spacing_ * length / range.size();
   if (pxPerLabel >= needPx_) return 1;
   return static_cast<int>(std::ceil(needPx_ / pxPerLabel));

@@ -96,21 +96,16 @@ QCPAxisRect* AddPane(QCustomPlot& plot, const ControlChartModel& m, int pane, QC
   return rect;
 }
 
-void SetTextTicks(QCPAxis* axis, const std::vector<ChartTick>& ticks, double rotation, bool skipBlank) {
-  std::vector<std::pair<double, QString>> items;
-  items.reserve(ticks.size());
-  for (const ChartTick& t : ticks) {
-    if (skipBlank && t.Text.find_first_not_of(' ') == std::string::npos) continue;
-    items.emplace_back(t.X, Q(t.Text));
-  }
-  std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+// Text labels at the positions 0..n-1 (blank texts left out when skipBlank).
+void SetTextTicks(QCPAxis* axis, const std::vector<std::string>& labels, double rotation, bool skipBlank) {
   std::vector<double> keys;
   std::vector<QString> texts;
-  keys.reserve(items.size());
-  texts.reserve(items.size());
-  for (auto& [k, t] : items) {
-    keys.push_back(k);
-    texts.push_back(std::move(t));
+  keys.reserve(labels.size());
+  texts.reserve(labels.size());
+  for (size_t x = 0; x < labels.size(); ++x) {
+    if (skipBlank && labels[x].find_first_not_of(' ') == std::string::npos) continue;
+    keys.push_back(static_cast<double>(x));
+    texts.push_back(Q(labels[x]));
   }
   auto ticker = QSharedPointer<ThinnedTextTicker>::create();
   ticker->SetLabels(std::move(keys), std::move(texts), axis->tickLabelFont(), rotation);
@@ -144,16 +139,16 @@ void SetUpKeyAxes(const ControlChartModel& m, const ControlChartLayout& l) {
   if (rotation > 180) rotation -= 360;
   if (rotation <= -180) rotation += 360;
   rotation = std::clamp(rotation, -90.0, 90.0);
-  if (!m.BottomLabels.empty()) SetTextTicks(labels, m.BottomLabels, rotation, false);
+  if (!m.PositionLabels.empty()) SetTextTicks(labels, m.PositionLabels, rotation, false);
   QCPAxis* codes = top->axis(QCPAxis::atTop);
-  codes->setVisible(!m.TopLabels.empty());
+  codes->setVisible(!m.PositionCodes.empty());
   codes->setTicks(true);
   codes->setTickLength(0, 0);
   codes->setSubTicks(false);
   codes->setTickLabelPadding(2);
   codes->grid()->setVisible(false);
   codes->setRange(labels->range());
-  if (!m.TopLabels.empty()) SetTextTicks(codes, m.TopLabels, -90, true);
+  if (!m.PositionCodes.empty()) SetTextTicks(codes, m.PositionCodes, -90, true);
 }
 
 // Zoom and drag in one pane move the other: every horizontal axis takes the range of the
@@ -375,6 +370,9 @@ void DrawControlChart(QCustomPlot& plot, const ControlChartModel& m, const Chart
   }
   AddSeparators(m, l, o);
   UpdateChartMarks(plot, m, o);
+  // Lay the panes out now: the label thinning measures the pixels a pane has.
+  for (auto phase : {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout})
+    plot.plotLayout()->update(phase);
 }
 
 void UpdateChartMarks(QCustomPlot& plot, const ControlChartModel& m, const ChartDrawOptions& o) {
@@ -383,22 +381,24 @@ void UpdateChartMarks(QCustomPlot& plot, const ControlChartModel& m, const Chart
       if (auto* item = qobject_cast<QCPAbstractItem*>(child)) plot.removeItem(item);
   }
   const ControlChartLayout l = FindControlChartLayout(plot);
-  for (const ChartSeries& s : m.Series) {
-    if (s.Kind != SeriesKind::Statistic || s.Pane < 0 || s.Pane > 1 || !l.Panes[s.Pane]) continue;
-    for (const ChartEntry& e : s.Entries) {
-      if (e.Mark.empty() || e.Gap) continue;
-      auto* t = new QCPItemText(&plot);
-      t->setLayer(QLatin1String(kMarkLayer));
-      t->setClipAxisRect(l.Panes[s.Pane]);
-      t->position->setAxes(l.KeyAxis(s.Pane), l.ValueAxis(s.Pane));
-      t->position->setCoords(e.X, e.Value);
-      t->setPositionAlignment(Qt::AlignBottom | Qt::AlignHCenter);
-      // Above the point, clear of its circle.
-      t->setPadding(QMargins(2, 0, 2, o.PointSize + 3));
-      t->setText(Q(e.Mark));
-      t->setColor(m.BlackAndWhite ? QColor(Qt::black) : Colour(m.TextColour));
-      t->setSelectable(false);
-    }
+  for (const ChartMark& mark : m.Marks) {
+    if (mark.Text.empty() || mark.Series < 0 || mark.Series >= static_cast<int>(m.Series.size())) continue;
+    const ChartSeries& s = m.Series[static_cast<size_t>(mark.Series)];
+    if (s.Pane < 0 || s.Pane > 1 || !l.Panes[s.Pane]) continue;
+    if (mark.Entry < 0 || mark.Entry >= static_cast<int>(s.Entries.size())) continue;
+    const ChartEntry& e = s.Entries[static_cast<size_t>(mark.Entry)];
+    if (e.Gap) continue;
+    auto* t = new QCPItemText(&plot);
+    t->setLayer(QLatin1String(kMarkLayer));
+    t->setClipAxisRect(l.Panes[s.Pane]);
+    t->position->setAxes(l.KeyAxis(s.Pane), l.ValueAxis(s.Pane));
+    t->position->setCoords(e.X, e.Value);
+    t->setPositionAlignment(Qt::AlignBottom | Qt::AlignHCenter);
+    // Above the point, clear of its circle.
+    t->setPadding(QMargins(2, 0, 2, o.PointSize + 3));
+    t->setText(Q(mark.Text));
+    t->setColor(m.BlackAndWhite ? QColor(Qt::black) : Colour(m.TextColour));
+    t->setSelectable(false);
   }
 }
 
