@@ -92,6 +92,24 @@ TEST(VarPointTable, IndividualValuesMovingRangeOfThreeAndSets) {
   EXPECT_EQ(c.At(Row::Disp, 9), 6);
 }
 
+// A trend of seven rising values marks points under every limit calculation but None:
+// a chart without limits is not tested at all, so no code reaches the picture or the JSON.
+TEST(VarPointTable, NoCodesWithoutLimitCalculation) {
+  Chart c({Numbers("X", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})});
+  c.m.IncludeChartVariable(1);
+  c.First();
+  bool any = false;
+  for (int i = 1; i <= 10; ++i) any = any || !c.session.Chart.Codes.Get(0, i).empty();
+  ASSERT_TRUE(any);  // the trend test marks the run with limits
+  int none = -1;
+  for (size_t i = 0; i < c.m.LocCalc.Items.size(); ++i)
+    if (c.m.LocCalc.Items[i] == "None") none = static_cast<int>(i);
+  ASSERT_GE(none, 0);
+  c.m.SelectLocCalc(none);
+  c.First();
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(c.session.Chart.Codes.Get(0, i), "") << i;
+}
+
 TEST(VarPointTable, SampleVariableGapsAndConstantSize) {
   // Sample values 1, 2, 5: subgroups 3 and 4 are empty and mark a break after point 2.
   Chart c({Numbers("X", {1, 2, 3, 4, 5, 6}), Numbers("S", {1, 1, 2, 2, 5, 5})});
