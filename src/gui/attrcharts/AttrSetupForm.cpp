@@ -243,8 +243,6 @@ QWidget* TForm_AttrSetup::BuildChoices() {
     userCheck_[size_t(i)] = new QCheckBox(QString::fromUtf8(names[i]), userBox_);
     userCheck_[size_t(i)]->setChecked(true);
     userEdit_[size_t(i)] = NumberField(userBox_);
-    // User-defined limits may lie below 0 (a count's difference, a transformed value).
-    InstallKeyFilter(userEdit_[size_t(i)], RealKeyFilter);
     ul->addWidget(userCheck_[size_t(i)], i, 0);
     ul->addWidget(userEdit_[size_t(i)], i, 1);
   }
