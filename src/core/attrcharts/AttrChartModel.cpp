@@ -62,13 +62,14 @@ const std::string& AxisLabel(const AttrChartTexts& t, int i) {
 // The zone rectangles of one point: C within one sigma, B from one to two, A from two to
 // the limits. Every band stays between the point's limits (0 where it has no LCL), so no
 // band reaches past a limit line or below 0.
-void AddZoneBands(ControlChartModel& m, double x, double cl, double sigma, double lcl, double ucl, bool bw) {
+void AddZoneBands(ControlChartModel& m, double x, double right, double cl, double sigma, double lcl, double ucl,
+                  bool bw) {
   const double floor = Present(lcl) ? std::max(lcl, 0.0) : 0.0;
   const double ceiling = Present(ucl) ? ucl : std::numeric_limits<double>::infinity();
   auto band = [&](double y1, double y2, std::uint32_t colour) {
     y1 = std::max(y1, floor);
     y2 = std::min(y2, ceiling);
-    if (y2 > y1) m.Zones.push_back({0, x - 0.5, x + 0.5, y1, y2, colour});
+    if (y2 > y1) m.Zones.push_back({0, x - 0.5, right, y1, y2, colour});
   };
   using namespace ChartColour;
   if (!bw) band(cl - sigma, cl + sigma, ZoneC);
@@ -222,7 +223,11 @@ AttrChartPicture BuildAttrChartModel(const AttrChartState& a, const AttrChartTex
     if (view.Zones && Present(c) && Present(sigma)) {
       zone1a.Entries.push_back(Entry(xi, c + sigma, kWhite, i));
       zone1b.Entries.push_back(Entry(xi, c - sigma, kWhite, i));
-      AddZoneBands(m, xi, c, sigma, t[AttrRow::LCL][i], t[AttrRow::UCL][i], view.BlackAndWhite);
+      // Before a gap the strip ends where the limit lines end, a quarter spacing on.
+      const bool gapNext = i < a.N && (t[AttrRow::Break][i] == 1.0 || !Present(t[AttrRow::CL][i + 1]) ||
+                                       !Present(t[AttrRow::Sigma][i + 1]));
+      AddZoneBands(m, xi, xi + (gapNext ? 0.25 : 0.5), c, sigma, t[AttrRow::LCL][i], t[AttrRow::UCL][i],
+                   view.BlackAndWhite);
     }
     const std::string letters = s.LimitCalc == AttrCalc::None ? std::string() : GetPointCodes(a.Codes, 0, i);
     if (codeTexts) {

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -51,22 +50,21 @@ TAttrChart_Form::TAttrChart_Form(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Attributes Chart"));
   auto* central = new QWidget(this);
   auto* row = new QHBoxLayout(central);
-  auto* split = new QSplitter(Qt::Vertical, central);
-  plot_ = new QCustomPlot(split);
+  auto* left = new QVBoxLayout;
+  plot_ = new QCustomPlot(central);
   plot_->setMinimumSize(320, 240);
   plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
   plot_->setSelectionRectMode(QCP::srmNone);
   plot_->setMouseTracking(true);
   plot_->installEventFilter(this);
-  summary_ = new QPlainTextEdit(split);
+  summary_ = new QPlainTextEdit(central);
   summary_->setReadOnly(true);
   summary_->setFont(QFont(QStringLiteral("Courier New"), 9));
   summary_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  summary_->setMaximumHeight(summary_->fontMetrics().lineSpacing() * 3 + 16);
-  split->addWidget(plot_);
-  split->addWidget(summary_);
-  split->setStretchFactor(0, 1);
-  row->addWidget(split, 1);
+  summary_->setFixedHeight(summary_->fontMetrics().lineSpacing() * 3 + 14);
+  left->addWidget(plot_, 1);
+  left->addWidget(summary_);
+  row->addLayout(left, 1);
   runs_ = new QListWidget(central);
   runs_->setMaximumWidth(170);
   runs_->installEventFilter(this);

@@ -88,6 +88,19 @@ QPixmap Draw(const QString& name) {
     p.drawPolygon(QPolygonF({QPointF(3.5, 3.5), QPointF(20.5, 3.5), QPointF(3.5, 20.5)}));
     p.setBrush(QColor(30, 30, 30));
     p.drawPolygon(QPolygonF({QPointF(20.5, 3.5), QPointF(20.5, 20.5), QPointF(3.5, 20.5)}));
+  } else if (name == QLatin1String("titles")) {  // a capital T: the chart's titles
+    QFont f(QStringLiteral("Serif"));
+    f.setBold(true);
+    f.setPixelSize(18);
+    p.setFont(f);
+    p.setPen(Ink);
+    p.drawText(QRect(0, 0, 24, 24), Qt::AlignCenter, QStringLiteral("T"));
+  } else if (name == QLatin1String("zoomout")) {  // a magnifier with a minus
+    p.setPen(QPen(Ink, 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(3, 3, 13, 13));
+    p.drawLine(QPointF(14.5, 14.5), QPointF(21, 21));
+    p.drawLine(QPointF(6.5, 9.5), QPointF(12.5, 9.5));
   } else if (name == QLatin1String("help")) {
     p.setPen(QPen(QColor(20, 60, 140), 1.2));
     p.setBrush(QColor(60, 120, 210));

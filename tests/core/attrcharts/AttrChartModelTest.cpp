@@ -175,6 +175,11 @@ TEST(AttrChartModel, ZoneBandsStayInsideTheLimits) {
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[i][k], expected[i][k], 1e-12) << i;
   EXPECT_EQ(m.Zones[0].X1, -0.5);
   EXPECT_EQ(m.Zones[0].X2, 0.5);
+  // Before a point without zone values the strip stops with the limit lines.
+  AttrChartState gap = State({{0.1, M, 0.1}, {}, {0.1, M, 0.1}, {0.18, M, 0.18}, {0.05, M, 0.05}});
+  const auto g = BuildAttrChartModel(gap, {}, v).Model;
+  EXPECT_EQ(g.Zones.front().X2, 0.25);
+  EXPECT_EQ(g.Zones.back().X1, 1.5);
   v.BlackAndWhite = true;
   m = BuildAttrChartModel(a, {}, v).Model;
   ASSERT_EQ(m.Zones.size(), 2u);
