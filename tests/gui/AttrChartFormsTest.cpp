@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,7 @@
 #include "gui/app/MainWindow.h"
 #include "gui/attrcharts/AttrChartForm.h"
 #include "gui/attrcharts/AttrSetupForm.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/data/DataForm.h"
 
 namespace dorove::gui::test {
@@ -228,6 +231,23 @@ TEST_F(AttrChartFormsTest, DrawnChartWithSetsZonesAndLabelsThatSurviveEnter) {
   EXPECT_EQ(chart->Summary()->toPlainText().split(QLatin1Char('\n')).size(), 3);
   EXPECT_TRUE(chart->Summary()->toPlainText().startsWith(QStringLiteral("       UCL = ")));
   Screenshot(chart, QStringLiteral("attr-chart-p"));
+  EXPECT_EQ(chart->Action("Return")->text(), QStringLiteral("&Return to Attributes Chart Setup Form"));
+
+  // Saved as PNG and PDF, printed to a PDF file.
+  for (const char* name : {"p.png", "p.pdf"}) {
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    SetFileDialogAnswer([path](const FileDialogRequest&) { return path; });
+    chart->Action("SaveAs")->trigger();
+    EXPECT_GT(QFileInfo(path).size(), 1000) << name;
+  }
+  const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+  SetPrintDialogAnswer([printed](QPrinter& printer, bool, bool&) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    return true;
+  });
+  chart->Action("Print")->trigger();
+  EXPECT_GT(QFileInfo(printed).size(), 1000);
 
   // A point label stays through Enter in the run list; Show Breaks clears it.
   AttrChartState& a = TheWorkspace().AttrChart;

@@ -209,6 +209,14 @@ AttrChartPicture BuildAttrChartModel(const AttrChartState& a, const AttrChartTex
   stat.LabelArray = 0;
   const bool codeTexts = view.Violations && view.Codes && s.LimitCalc != AttrCalc::None &&
                          s.LimitCalc != AttrCalc::CenterlineOnly;
+  const size_t points = static_cast<size_t>(a.N);
+  for (ChartSeries* series : {&ucl, &cl, &lcl, &stat}) series->Entries.reserve(points + 8);
+  if (view.Zones) {
+    zone1a.Entries.reserve(points);
+    zone1b.Entries.reserve(points);
+    m.Zones.reserve(points * 5);
+  }
+  if (view.Connect) m.Connections.reserve(points);
   ChartSeries* lines[3] = {&ucl, &cl, &lcl};
   const int rows[3] = {AttrRow::UCL, AttrRow::CL, AttrRow::LCL};
   m.PositionLabels.reserve(static_cast<size_t>(x[a.N]) + 1);
@@ -252,8 +260,9 @@ AttrChartPicture BuildAttrChartModel(const AttrChartState& a, const AttrChartTex
   m.XUpper = x[a.N] + 0.5;
   if (view.Connect) AddConnections(m, stat, a);
   AddSeparators(m, a, texts, x);
-  m.Series = {std::move(codes), std::move(zone1a), std::move(zone1b), std::move(ucl),
-              std::move(cl),    std::move(lcl),    std::move(stat)};
+  // Moved, never copied: an initializer list would copy every entry of every series.
+  m.Series.reserve(7);
+  for (ChartSeries* series : {&codes, &zone1a, &zone1b, &ucl, &cl, &lcl, &stat}) m.Series.push_back(std::move(*series));
   for (int k = 3; k <= 5; ++k)
     for (auto& piece : StepLinePieces(m.Series[k].Entries)) m.StepLines.push_back({0, k, std::move(piece)});
   // Point labels by point number, so nothing but a statistic point carries one.
