@@ -14,7 +14,9 @@ namespace {
 void PixelPolyline(const QCPAbstractPlottable& p, const std::vector<QPointF>& pts, size_t i0, size_t i1,
                    QVector<QPointF>& out) {
   out.clear();
-  const bool dense = i1 - i0 > 4 * static_cast<size_t>(std::max(1, p.keyAxis()->axisRect()->width()));
+  // Dense: more vertices than a few per pixel column of the stretch they cover.
+  const double span = std::abs(p.keyAxis()->coordToPixel(pts[i1].x()) - p.keyAxis()->coordToPixel(pts[i0].x()));
+  const bool dense = static_cast<double>(i1 - i0) > 4 * (span + 1);
   long column = std::numeric_limits<long>::min();
   QPointF first, low, high, last;
   auto flush = [&] {
@@ -134,24 +136,9 @@ BandPlottable::BandPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPAbstract
 }
 
 void BandPlottable::SetBands(std::vector<Band> bands) {
-  std::stable_sort(bands.begin(), bands.end(), [](const Band& a, const Band& b) { return a.X1 < b.X1; });
-  bands_.clear();
-  // A band continuing a recent band of its colour and height widens it: with constant
-  // limits every zone is one rectangle, however many points there are.
-  std::vector<size_t> recent;
-  for (const Band& b : bands) {
-    auto same = std::find_if(recent.begin(), recent.end(), [&](size_t i) {
-      const Band& a = bands_[i];
-      return a.Colour == b.Colour && a.Y1 == b.Y1 && a.Y2 == b.Y2 && b.X1 <= a.X2 + 1e-9;
-    });
-    if (same != recent.end()) {
-      bands_[*same].X2 = std::max(bands_[*same].X2, b.X2);
-      continue;
-    }
-    bands_.push_back(b);
-    recent.push_back(bands_.size() - 1);
-    if (recent.size() > 8) recent.erase(recent.begin());
-  }
+  const auto byStart = [](const Band& a, const Band& b) { return a.X1 < b.X1; };
+  if (!std::is_sorted(bands.begin(), bands.end(), byStart)) std::stable_sort(bands.begin(), bands.end(), byStart);
+  bands_ = std::move(bands);
   runningMaxKey_.clear();
   double m = -std::numeric_limits<double>::infinity();
   for (const Band& b : bands_) {
@@ -181,19 +168,96 @@ void BandPlottable::draw(QCPPainter* painter) {
   size_t k = std::lower_bound(runningMaxKey_.begin(), runningMaxKey_.end(), kr.lower) - runningMaxKey_.begin();
   painter->setAntialiasing(false);
   // When many bands share a pixel column, the same rectangle is painted only once.
-  std::vector<std::pair<QRgb, QRect>> lastDrawn;
+  std::vector<std::pair<std::uint32_t, QRect>> lastDrawn;
   for (; k < bands_.size() && bands_[k].X1 <= kr.upper; ++k) {
     const Band& b = bands_[k];
     const QPointF p1 = coordsToPixels(b.X1, b.Y2);
     const QPointF p2 = coordsToPixels(b.X2, b.Y1);
     const QRect r = QRectF(p1, p2).normalized().toAlignedRect();
-    auto last = std::find_if(lastDrawn.begin(), lastDrawn.end(), [&](const auto& e) { return e.first == b.Colour.rgb(); });
+    auto last = std::find_if(lastDrawn.begin(), lastDrawn.end(), [&](const auto& e) { return e.first == b.Rgb; });
     if (last != lastDrawn.end() && last->second.contains(r)) continue;
-    painter->setPen(QPen(b.Colour, 1));
-    painter->setBrush(b.Colour);
+    const QColor colour = QColor::fromRgb(QRgb(0xFF000000u | b.Rgb));
+    painter->setPen(QPen(colour, 1));
+    painter->setBrush(colour);
     painter->drawRect(r);
     if (last != lastDrawn.end()) last->second = r;
-    else lastDrawn.emplace_back(b.Colour.rgb(), r);
+    else lastDrawn.emplace_back(b.Rgb, r);
+  }
+}
+
+// ---- PointPlottable
+
+PointPlottable::PointPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPAbstractPlottable(keyAxis, valueAxis) {
+  setSelectable(QCP::stNone);
+}
+
+void PointPlottable::SetPoints(std::vector<QPointF> points, const QColor& outline, const QBrush& fill, double diameter) {
+  const auto byKey = [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); };
+  if (!std::is_sorted(points.begin(), points.end(), byKey)) std::stable_sort(points.begin(), points.end(), byKey);
+  points_ = std::move(points);
+  outline_ = outline;
+  fill_ = fill;
+  diameter_ = diameter;
+  stamp_ = QPixmap();
+}
+
+QCPRange PointPlottable::getKeyRange(bool& found, QCP::SignDomain) const {
+  found = !points_.empty();
+  return found ? QCPRange(points_.front().x(), points_.back().x()) : QCPRange();
+}
+
+QCPRange PointPlottable::getValueRange(bool& found, QCP::SignDomain, const QCPRange&) const {
+  found = !points_.empty();
+  QCPRange r;
+  for (size_t i = 0; i < points_.size(); ++i) {
+    if (i == 0) r = QCPRange(points_[i].y(), points_[i].y());
+    r.expand(points_[i].y());
+  }
+  return r;
+}
+
+void PointPlottable::draw(QCPPainter* painter) {
+  lastDrawn_ = 0;
+  if (!keyAxis() || !valueAxis() || points_.empty()) return;
+  const QCPRange kr = keyAxis()->range();
+  const double r = diameter_ / 2;
+  // Points within a radius beyond the edges still show part of their circle.
+  const double pad = std::abs(keyAxis()->pixelToCoord(keyAxis()->coordToPixel(kr.lower) + diameter_) - kr.lower);
+  auto byKey = [](const QPointF& a, double key) { return a.x() < key; };
+  const auto first = std::lower_bound(points_.begin(), points_.end(), kr.lower - pad, byKey);
+  const auto last = std::lower_bound(points_.begin(), points_.end(), kr.upper + pad, byKey);
+  const bool vector = painter->modes().testFlag(QCPPainter::pmVectorized) || painter->modes().testFlag(QCPPainter::pmNoCaching);
+  const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+  if (!vector && (stamp_.isNull() || stampRatio_ != ratio)) {
+    const int side = static_cast<int>(std::ceil(diameter_)) + 2;
+    stamp_ = QPixmap(QSize(side, side) * ratio);
+    stamp_.setDevicePixelRatio(ratio);
+    stamp_.fill(Qt::transparent);
+    QPainter p(&stamp_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(outline_, 1));
+    p.setBrush(fill_);
+    p.drawEllipse(QPointF(side / 2.0, side / 2.0), r, r);
+    stampRatio_ = ratio;
+  }
+  // One circle per pixel: later points at the same pixel would cover it exactly.
+  const QRect area = clipRect();
+  std::vector<bool> used(static_cast<size_t>(std::max(0, area.width() + 1)) * static_cast<size_t>(std::max(0, area.height() + 1)));
+  applyScattersAntialiasingHint(painter);
+  painter->setPen(QPen(outline_, 1));
+  painter->setBrush(fill_);
+  const double half = stamp_.isNull() ? 0 : stamp_.width() / ratio / 2.0;
+  for (auto it = first; it != last; ++it) {
+    const QPointF q = coordsToPixels(it->x(), it->y());
+    const long px = std::lround(q.x()) - area.left(), py = std::lround(q.y()) - area.top();
+    if (px >= 0 && py >= 0 && px <= area.width() && py <= area.height()) {
+      const size_t cell = static_cast<size_t>(py) * static_cast<size_t>(area.width() + 1) + static_cast<size_t>(px);
+      if (used[cell]) continue;
+      used[cell] = true;
+    }
+    if (vector) painter->drawEllipse(q, r, r);
+    else painter->drawPixmap(QPointF(q.x() - half, q.y() - half), stamp_);
+    ++lastDrawn_;
   }
 }
 

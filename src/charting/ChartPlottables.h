@@ -7,9 +7,11 @@
 #include <QColor>
 #include <QFont>
 #include <QPen>
+#include <QPixmap>
 #include <QPointF>
 #include <QString>
 #include <qcustomplot.h>
+#include <cstdint>
 #include <vector>
 
 namespace dorove::charting {
@@ -47,10 +49,10 @@ class BandPlottable : public QCPAbstractPlottable {
  public:
   struct Band {
     double X1, X2, Y1, Y2;
-    QColor Colour;
+    std::uint32_t Rgb;  // 0xRRGGBB
   };
   BandPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis);
-  // Neighbouring bands of one colour and equal height are joined first.
+  // Bands in the order of their left edges.
   void SetBands(std::vector<Band> bands);
   const std::vector<Band>& Bands() const { return bands_; }
 
@@ -67,6 +69,38 @@ class BandPlottable : public QCPAbstractPlottable {
   std::vector<double> runningMaxKey_;
 };
 
+// Circles of one look at points in key order. On screen each distinct pixel gets one
+// stamped circle (a cached picture), so a chart of many points paints what can be seen
+// rather than every point; vector output (pictures, printing) gets real circles.
+class PointPlottable : public QCPAbstractPlottable {
+ public:
+  PointPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis);
+  void SetPoints(std::vector<QPointF> points, const QColor& outline, const QBrush& fill, double diameter);
+  const std::vector<QPointF>& Points() const { return points_; }
+  QColor Outline() const { return outline_; }
+  QBrush Fill() const { return fill_; }
+  double Diameter() const { return diameter_; }
+  // Circles handed to the painter by the last draw.
+  int LastDrawnPoints() const { return lastDrawn_; }
+
+  double selectTest(const QPointF&, bool, QVariant* = nullptr) const override { return -1; }
+  QCPRange getKeyRange(bool& found, QCP::SignDomain = QCP::sdBoth) const override;
+  QCPRange getValueRange(bool& found, QCP::SignDomain = QCP::sdBoth, const QCPRange& = QCPRange()) const override;
+
+ protected:
+  void draw(QCPPainter* painter) override;
+  void drawLegendIcon(QCPPainter*, const QRectF&) const override {}
+
+ private:
+  std::vector<QPointF> points_;
+  QColor outline_;
+  QBrush fill_;
+  double diameter_ = 7;
+  int lastDrawn_ = 0;
+  QPixmap stamp_;
+  qreal stampRatio_ = 0;
+};
+
 // Set separators: thick black lines across every pane at a set change, each labelled at
 // the top in white on a black box; the first set's label sits at the plot's left edge.
 class SeparatorPlottable : public QCPAbstractPlottable {
@@ -81,6 +115,8 @@ class SeparatorPlottable : public QCPAbstractPlottable {
   void SetSeparators(std::vector<Separator> separators, double leftKey, int lineWidth, const QFont& font);
   const std::vector<Separator>& Separators() const { return separators_; }
   int LineWidth() const { return lineWidth_; }
+  QFont Font() const { return font_; }
+  void SetFont(const QFont& font) { font_ = font; }
 
   double selectTest(const QPointF&, bool, QVariant* = nullptr) const override { return -1; }
   QCPRange getKeyRange(bool& found, QCP::SignDomain = QCP::sdBoth) const override;

@@ -167,37 +167,37 @@ void LinkKeyAxes(const ControlChartLayout& l) {
   }
 }
 
-QCPGraph* AddScatter(QCustomPlot& plot, const ControlChartLayout& l, int pane, const QVector<double>& x,
-                     const QVector<double>& y, const QPen& pen, const QBrush& brush, double diameter) {
-  QCPGraph* g = plot.addGraph(l.KeyAxis(pane), l.ValueAxis(pane));
-  g->setLineStyle(QCPGraph::lsNone);
-  g->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, pen, brush, diameter));
-  g->setData(x, y);
-  g->setSelectable(QCP::stNone);
-  return g;
-}
-
-// Statistic points, one graph per look (colour, hollow): QCustomPlot draws a graph's
-// points in one style.
-void AddPoints(QCustomPlot& plot, const ControlChartModel& m, const ChartSeries& s, const ControlChartLayout& l,
+// Statistic points, one plottable per look (colour, hollow); a series has a handful.
+void AddPoints(const ControlChartModel& m, const ChartSeries& s, const ControlChartLayout& l,
                const ChartDrawOptions& o) {
   struct Look {
-    QVector<double> x, y;
+    std::uint32_t colour;
+    bool hollow;
+    std::vector<QPointF> points;
   };
-  std::map<std::pair<std::uint32_t, bool>, Look> looks;
+  std::vector<Look> looks;
+  Look* last = nullptr;
   for (const ChartEntry& e : s.Entries) {
     if (e.Gap || !std::isfinite(e.Value)) continue;
     const bool hollow = m.BlackAndWhite && e.Violation && s.Kind == SeriesKind::Statistic;
-    Look& look = looks[{s.Kind == SeriesKind::AllPoints ? 0u : e.Colour, hollow}];
-    look.x.push_back(e.X);
-    look.y.push_back(e.Value);
+    const std::uint32_t colour = s.Kind == SeriesKind::AllPoints ? 0u : e.Colour;
+    if (!last || last->colour != colour || last->hollow != hollow) {
+      auto it = std::find_if(looks.begin(), looks.end(), [&](const Look& k) { return k.colour == colour && k.hollow == hollow; });
+      if (it == looks.end()) {
+        looks.push_back({colour, hollow, {}});
+        it = looks.end() - 1;
+      }
+      last = &*it;
+    }
+    last->points.emplace_back(e.X, e.Value);
   }
   const int radius = s.Kind == SeriesKind::AllPoints ? o.PointSize / 2 + 1 : o.PointSize;
-  for (auto& [key, look] : looks) {
-    const QColor c = m.BlackAndWhite ? QColor(Qt::black) : Colour(key.first);
-    const QBrush brush = key.second ? QBrush(Qt::white) : QBrush(c);
-    QCPGraph* g = AddScatter(plot, l, s.Pane, look.x, look.y, QPen(c, 1), brush, Diameter(radius));
-    g->setName(Q(s.Name));
+  for (Look& look : looks) {
+    const QColor c = m.BlackAndWhite ? QColor(Qt::black) : Colour(look.colour);
+    const QBrush brush = look.hollow ? QBrush(Qt::white) : QBrush(c);
+    auto* p = new PointPlottable(l.KeyAxis(s.Pane), l.ValueAxis(s.Pane));
+    p->setName(Q(s.Name));
+    p->SetPoints(std::move(look.points), c, brush, Diameter(radius));
   }
 }
 
@@ -228,8 +228,12 @@ void AddStepLines(const ControlChartModel& m, const ControlChartLayout& l, const
     PolylinePlottable::Piece piece;
     piece.Pen = QPen(m.BlackAndWhite ? QColor(Qt::black) : Colour(s.LineColour), width, PenStyle(s.Style),
                      Qt::FlatCap, Qt::MiterJoin);
-    piece.Points.reserve(line.Points.size());
-    for (const ChartXY& p : line.Points) piece.Points.emplace_back(p.X, p.Y);
+    // A level that stays over many points is one segment, not one per point.
+    const auto& v = line.Points;
+    for (size_t i = 0; i < v.size(); ++i) {
+      const bool inner = i > 0 && i + 1 < v.size() && v[i - 1].Y == v[i].Y && v[i + 1].Y == v[i].Y;
+      if (!inner) piece.Points.emplace_back(v[i].X, v[i].Y);
+    }
     bySeries[line.Series].push_back(std::move(piece));
   }
   for (auto& [series, list] : bySeries) {
@@ -265,12 +269,27 @@ void AddConnections(const ControlChartModel& m, const ControlChartLayout& l, con
   }
 }
 
+// Zone bands, joined where a band continues a recent one of its colour and height: with
+// limits that stay put, a zone is one rectangle however many points it spans.
 void AddZones(const ControlChartModel& m, const ControlChartLayout& l) {
   for (int pane = 0; pane < 2; ++pane) {
     if (!l.Panes[pane]) continue;
     std::vector<BandPlottable::Band> bands;
-    for (const ChartBand& b : m.Zones)
-      if (b.Pane == pane) bands.push_back({b.X1, b.X2, b.Y1, b.Y2, Colour(b.Colour)});
+    std::vector<size_t> recent;
+    for (const ChartBand& b : m.Zones) {
+      if (b.Pane != pane) continue;
+      auto same = std::find_if(recent.begin(), recent.end(), [&](size_t i) {
+        const BandPlottable::Band& a = bands[i];
+        return a.Rgb == b.Colour && a.Y1 == b.Y1 && a.Y2 == b.Y2 && b.X1 <= a.X2 + 1e-9 && b.X1 >= a.X1;
+      });
+      if (same != recent.end()) {
+        bands[*same].X2 = std::max(bands[*same].X2, b.X2);
+        continue;
+      }
+      bands.push_back({b.X1, b.X2, b.Y1, b.Y2, b.Colour});
+      recent.push_back(bands.size() - 1);
+      if (recent.size() > 8) recent.erase(recent.begin());
+    }
     if (bands.empty()) continue;
     auto* p = new BandPlottable(l.KeyAxis(pane), l.ValueAxis(pane));
     p->setName(QStringLiteral("Zones"));
@@ -366,7 +385,7 @@ void DrawControlChart(QCustomPlot& plot, const ControlChartModel& m, const Chart
   AddConnections(m, l, o);
   for (const ChartSeries& s : m.Series) {
     if (s.Pane < 0 || s.Pane > 1 || !l.Panes[s.Pane]) continue;
-    if (s.Kind == SeriesKind::Statistic || s.Kind == SeriesKind::AllPoints) AddPoints(plot, m, s, l, o);
+    if (s.Kind == SeriesKind::Statistic || s.Kind == SeriesKind::AllPoints) AddPoints(m, s, l, o);
   }
   AddSeparators(m, l, o);
   UpdateChartMarks(plot, m, o);

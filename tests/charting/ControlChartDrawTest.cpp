@@ -96,7 +96,7 @@ TEST(ControlChartDraw, PanesStackAndAHiddenPaneLeavesTheLayout) {
   EXPECT_EQ(p.plot.axisRects().size(), 1);
   // The pane left takes the height of both (not only its own share).
   EXPECT_GT(l.Panes[0]->rect().height(), bothHeights * 0.9);
-  EXPECT_EQ(p.Graph("Series_Disp"), nullptr);
+  for (PointPlottable* g : p.Plottables<PointPlottable>()) EXPECT_NE(g->name(), QStringLiteral("Series_Disp"));
 }
 
 TEST(ControlChartDraw, GapsAreBreaksAndStepsChangeHalfwayBetweenPoints) {
@@ -193,12 +193,11 @@ TEST(ControlChartDraw, BlackAndWhiteViolationsAreHollowAndMarksSitAtTheirPoints)
   m.Marks = {{2, 4, "Tool change"}};
   p.Draw(m, {.PointSize = 5});
   int hollow = 0, filled = 0;
-  for (QCPGraph* g : p.Plottables<QCPGraph>()) {
+  for (PointPlottable* g : p.Plottables<PointPlottable>()) {
     if (g->name() != QLatin1String("Series_Loc")) continue;
-    const QCPScatterStyle s = g->scatterStyle();
-    EXPECT_EQ(s.size(), 11);  // radius 5
-    EXPECT_EQ(s.pen().color(), QColor(Qt::black));
-    (s.brush().color() == QColor(Qt::white) ? hollow : filled) += g->dataCount();
+    EXPECT_EQ(g->Diameter(), 11);  // radius 5
+    EXPECT_EQ(g->Outline(), QColor(Qt::black));
+    (g->Fill().color() == QColor(Qt::white) ? hollow : filled) += static_cast<int>(g->Points().size());
   }
   EXPECT_EQ(hollow, 1);
   EXPECT_EQ(filled, 9);
@@ -223,10 +222,14 @@ TEST(ControlChartDraw, RepaintWorkIsBoundedByTheVisiblePixels) {
   p.Draw(m);
   ucl = p.Plottables<PolylinePlottable>().at(0);
   EXPECT_LE(ucl->LastDrawnVertices(), 4 * 800 + 8);
+  // Many points per pixel: one circle per pixel reached.
+  auto* points = p.Plottables<PointPlottable>().at(0);
+  EXPECT_LE(points->LastDrawnPoints(), 3 * 800);
   // Zoomed in, only the points in view are drawn.
   FindControlChartLayout(p.plot).KeyAxis(0)->setRange(1000, 1010);
   p.plot.replot();
   EXPECT_LE(ucl->LastDrawnVertices(), 50);
+  EXPECT_LE(points->LastDrawnPoints(), 13);
 }
 
 }  // namespace
