@@ -23,6 +23,7 @@
 #include "gui/attrcharts/AttrChartForm.h"
 #include "gui/attrcharts/AttrSetupForm.h"
 #include "gui/common/FileDialogs.h"
+#include "gui/output/GraphOutput.h"
 #include "gui/data/DataForm.h"
 
 namespace dorove::gui::test {
@@ -241,12 +242,13 @@ TEST_F(AttrChartFormsTest, DrawnChartWithSetsZonesAndLabelsThatSurviveEnter) {
     EXPECT_GT(QFileInfo(path).size(), 1000) << name;
   }
   const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
-  SetPrintDialogAnswer([printed](QPrinter& printer, bool, bool&) {
+  const auto previous = SetPrintPreviewAnswer([printed](QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
-    return true;
+    paint(&printer);
   });
   chart->Action("Print")->trigger();
+  SetPrintPreviewAnswer(previous);
   EXPECT_GT(QFileInfo(printed).size(), 1000);
 
   // A point label stays through Enter in the run list; Show Breaks clears it.

@@ -69,6 +69,8 @@ class TAttrChart_Form : public QMainWindow {
   void PrintGraph();
   void CopyGraph();
   void EditTitles();
+  // The chart model of the current run, with the titles the user edited for it.
+  AttrChartPicture Picture() const;
 
   QCustomPlot* plot_;
   QPlainTextEdit* summary_;
@@ -90,6 +92,11 @@ class TAttrChart_Form : public QMainWindow {
   AttrChartView view_;
   charting::ChartDrawOptions options_;
   AttrChartPicture picture_;
+  struct ChartTitleOverride {
+    bool Set = false;
+    int Run = 0;
+    std::string Title, Y, X;
+  } titles_;
   bool zoomed_ = false;
   double savedX_[2] = {0, 0}, savedY_[2] = {0, 0};
   std::uint32_t variablesSeen_ = 0;

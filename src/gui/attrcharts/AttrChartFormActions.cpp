@@ -2,24 +2,22 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QPrinter>
 #include <qcustomplot.h>
 
 #include "core/app/Workspace.h"
 #include "core/data/AnalysisData.h"
 #include "core/common/UserPrompts.h"
-#include "charting/PictureExport.h"
+#include "charting/ChartTexts.h"
 #include "gui/app/AppContext.h"
 #include "gui/attrcharts/AttrChartForm.h"
 #include "gui/common/FileDialogs.h"
-#include "gui/output/Notice.h"
+#include "gui/output/GraphOutput.h"
+#include "gui/widgets/ChartTitlesForm.h"
+#include "gui/widgets/PointLabelForm.h"
 
 namespace dorove::gui {
 
@@ -45,6 +43,7 @@ bool TAttrChart_Form::StartRuns() {
   Workspace& ws = TheWorkspace();
   AttrChartState& a = ws.AttrChart;
   variablesSeen_ = ws.data.VariablesChangeCount;
+  titles_ = ChartTitleOverride{};
   BuildAttrRunList(ws);
   runs_->clear();
   for (const auto& name : a.RunNames) runs_->addItem(Q(name));
@@ -89,7 +88,7 @@ void TAttrChart_Form::DisplayAttrChart() {
     UpdateCommands();
     return;
   }
-  picture_ = BuildAttrChartModel(a, AttrChartTextsFor(ws), view_);
+  picture_ = Picture();
   charting::DrawControlChart(*plot_, picture_.Model, options_);
   const auto l = charting::FindControlChartLayout(*plot_);
   if (l.Panes[0]) {
@@ -103,6 +102,19 @@ void TAttrChart_Form::DisplayAttrChart() {
   for (const auto& line : picture_.Summary) lines << Q(line);
   summary_->setPlainText(lines.join(QLatin1Char('\n')));
   UpdateCommands();
+}
+
+AttrChartPicture TAttrChart_Form::Picture() const {
+  Workspace& ws = TheWorkspace();
+  AttrChartPicture p = BuildAttrChartModel(ws.AttrChart, AttrChartTextsFor(ws), view_);
+  if (titles_.Set && titles_.Run == ws.AttrChart.Run.v) {
+    p.Model.Title.clear();
+    const QStringList lines = Q(titles_.Title).split(QLatin1Char('\n'));
+    for (const QString& line : lines) p.Model.Title.push_back(line.toStdString());
+    p.Model.Panes[0].AxisTitle = titles_.Y;
+    p.Model.BottomTitle = titles_.X;
+  }
+  return p;
 }
 
 void TAttrChart_Form::RunPicked(int row, bool keepLabels) {
@@ -198,45 +210,24 @@ void TAttrChart_Form::Activated() {
   UpdateCommands();
 }
 
-void TAttrChart_Form::SaveGraph() {
-  FileDialogRequest r;
-  r.save = true;
-  r.caption = QStringLiteral("Save Graph");
-  r.filters = QStringList{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("PNG Pictures (*.png)"),
-                          QStringLiteral("JPEG Pictures (*.jpg)"), QStringLiteral("SVG Pictures (*.svg)"),
-                          QStringLiteral("PDF Documents (*.pdf)")};
-  r.defaultSuffix = QStringLiteral("bmp");
-  const QString path = AskFileName(this, r);
-  if (path.isEmpty()) return;
-  charting::PictureOptions o;
-  o.width = plot_->width();
-  o.height = plot_->height();
-  const QString message = charting::SavePlotPicture(*plot_, path, o);
-  if (!message.isEmpty()) Prompts().ErrorBox(message.toStdString());
-}
+void TAttrChart_Form::SaveGraph() { gui::SaveGraph(this, *plot_); }
 
-void TAttrChart_Form::PrintGraph() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QStringLiteral("Attributes Chart"));
-  bool selectionOnly = false;
-  if (!RunPrintDialog(this, printer, false, selectionOnly)) return;
-  QCPPainter painter(&printer);
-  const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-  const QRectF area = page.adjusted(page.width() * 0.05, page.height() * 0.05, -page.width() * 0.05,
-                                    -page.height() * 0.05);
-  const double scale = std::min(area.width() / plot_->width(), area.height() / plot_->height());
-  painter.translate(area.topLeft());
-  painter.scale(scale, scale);
-  painter.setMode(QCPPainter::pmVectorized);
-  plot_->toPainter(&painter, plot_->width(), plot_->height());
-}
+void TAttrChart_Form::PrintGraph() { gui::PrintGraph(this, *plot_); }
 
-void TAttrChart_Form::CopyGraph() {
-  QApplication::clipboard()->setPixmap(plot_->toPixmap());
-  ShowNotice(QStringLiteral("Graph Copied to Clipboard!"), 2);
-}
+void TAttrChart_Form::CopyGraph() { gui::CopyGraph(*plot_); }
 
-void TAttrChart_Form::EditTitles() {}
+void TAttrChart_Form::EditTitles() {
+  if (picture_.Model.Empty) return;
+  EditChartTitles(this, *plot_);
+  // The edited texts stay with this run through every redraw of its view.
+  const charting::ChartTextParts parts = charting::FindChartTexts(*plot_);
+  ChartTitleOverride& o = titles_;
+  o.Run = TheWorkspace().AttrChart.Run.v;
+  o.Title = parts.Title ? parts.Title->text().toStdString() : std::string();
+  o.Y = parts.Y ? parts.Y->label().toStdString() : std::string();
+  o.X = parts.X ? parts.X->label().toStdString() : std::string();
+  o.Set = true;
+}
 
 void TAttrChart_Form::ChartClicked(QPointF pixel) {
   const ControlChartModel& m = picture_.Model;
@@ -248,12 +239,10 @@ void TAttrChart_Form::ChartClicked(QPointF pixel) {
   AttrChartState& a = TheWorkspace().AttrChart;
   const int point = m.Series[size_t(hit.Series)].Entries[size_t(hit.Entry)].Point;
   if (point < 1 || point >= static_cast<int>(a.PointLabels.size())) return;
-  bool ok = false;
-  const QString text = QInputDialog::getText(this, QStringLiteral("Point Label"), QStringLiteral("Label:"),
-                                             QLineEdit::Normal, Q(a.PointLabels[size_t(point)]), &ok);
-  if (!ok) return;
+  QString text = Q(a.PointLabels[size_t(point)]);
+  if (!EditPointLabel(this, text)) return;
   a.PointLabels[size_t(point)] = text.toStdString();
-  picture_ = BuildAttrChartModel(a, AttrChartTextsFor(TheWorkspace()), view_);
+  picture_ = Picture();
   charting::UpdateChartMarks(*plot_, picture_.Model, options_);
   UpdateCommands();
 }
