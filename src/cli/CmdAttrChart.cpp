@@ -199,11 +199,21 @@ bool ReadImageOptions(const ParsedArgs& a, const std::string& dataFile, ImageReq
     img.width = static_cast<int>(w);
     img.height = static_cast<int>(h);
   }
+#ifdef DOROVE_CLI_WITH_CHARTING
+  if (charting::PictureFormatOf(QString::fromStdString(img.path)) == charting::PictureFormat::Invalid) {
+    error = "File Extension Not Valid!";
+    return false;
+  }
+#endif
+  if (a.Has("--codes") && a.Has("--no-violations")) {
+    error = "--codes shows the codes of violations: it cannot go with --no-violations";
+    return false;
+  }
   img.chart = a.Value("--chart").value_or("");
   AttrChartView& v = img.view;
   v.Zones = a.Has("--zones");
   v.Violations = !a.Has("--no-violations");
-  v.Codes = v.Violations && a.Has("--codes");
+  v.Codes = a.Has("--codes");
   v.BlackAndWhite = a.Has("--bw");
   v.AddLimitInfo = a.Has("--limit-info");
   v.AddFileMods = a.Has("--file-mods");
@@ -275,7 +285,8 @@ int RunAttrChart(const std::vector<std::string>& words) {
   ImageRequest img;
   if (args->Has("--image") && !ReadImageOptions(*args, args->positional.front(), img, error)) return BadLine(error);
   if (!args->Has("--image"))
-    for (const char* opt : {"--size", "--chart"})
+    for (const char* opt : {"--size", "--chart", "--zones", "--codes", "--bw", "--limit-info", "--file-mods",
+                            "--no-violations", "--no-connect"})
       if (args->Has(opt)) return BadLine(std::string(opt) + " needs --image");
 
   Workspace ws;

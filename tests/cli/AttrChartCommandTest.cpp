@@ -124,8 +124,15 @@ TEST(AttrChartCommandTest, PictureOfARun) {
   EXPECT_EQ(std::filesystem::file_size(file), before);
   r = Cli({"attrchart", "--measures", "Defects", "--sample-size", "200", "--image", png, "--chart", "Nope", file});
   EXPECT_EQ(r.status, ExitAnalysisFailed);
-  r = Cli({"attrchart", "--measures", "Defects", "--sample-size", "200", "--size", "10x10", file});
-  EXPECT_EQ(r.status, ExitBadCommandLine);
+  for (const std::vector<std::string>& extra :
+       {std::vector<std::string>{"--size", "10x10"}, {"--zones"}, {"--image", dir.File("p.wmf")},
+        {"--image", png, "--codes", "--no-violations"}}) {
+    std::vector<std::string> words{"attrchart", "--measures", "Defects", "--sample-size", "200"};
+    words.insert(words.end(), extra.begin(), extra.end());
+    words.push_back(file);
+    r = Cli(words);
+    EXPECT_EQ(r.status, ExitBadCommandLine) << extra.front();
+  }
 }
 #endif
 

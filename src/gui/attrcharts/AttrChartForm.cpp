@@ -219,6 +219,8 @@ void TAttrChart_Form::BuildToolBar() {
     thickness_->setToolTip(QStringLiteral("Line Thickness = %1").arg(v));
     DisplayAttrChart();
   });
+  // Never so narrow that the tool bar's last control, the line thickness, is cut off.
+  setMinimumWidth(bar->sizeHint().width() + 20);
 }
 
 bool TAttrChart_Form::eventFilter(QObject* watched, QEvent* e) {

@@ -81,9 +81,7 @@ void TAttrChart_Form::DisplayAttrChart() {
   view_.BlackAndWhite = BlackAndWhite();
   if (a.RunNames.empty() || a.N == 0) {
     picture_ = AttrChartPicture{};
-    plot_->clearPlottables();
-    plot_->clearItems();
-    plot_->replot();
+    charting::DrawControlChart(*plot_, picture_.Model, options_);  // an empty chart
     summary_->clear();
     UpdateCommands();
     return;
