@@ -358,13 +358,6 @@ void DrawControlChart(QCustomPlot& plot, const ControlChartModel& m, const Chart
   auto* group = new QCPMarginGroup(&plot);
   for (int pane = 0; pane < 2; ++pane)
     if (m.Panes[pane].Shown) l.Panes[pane] = AddPane(plot, m, pane, group, o);
-  if (l.Panes[0] && l.Panes[1]) {
-    // The rows' shares of the height follow the sizing position.
-    const int split = std::clamp(m.SplitPercent, 1, 99);
-    auto* layout = plot.plotLayout();
-    layout->setRowStretchFactor(layout->rowCount() - 2, split);
-    layout->setRowStretchFactor(layout->rowCount() - 1, 100 - split);
-  }
   if (!m.Foot.empty()) {
     QFont fixed(QStringLiteral("Courier New"), 8);
     fixed.setStyleHint(QFont::TypeWriter);
@@ -374,6 +367,7 @@ void DrawControlChart(QCustomPlot& plot, const ControlChartModel& m, const Chart
   // Text rows take their own height only; the panes share the rest.
   for (int r = 0; r < plot.plotLayout()->rowCount(); ++r)
     if (qobject_cast<QCPTextElement*>(plot.plotLayout()->element(r, 0))) plot.plotLayout()->setRowStretchFactor(r, 0.001);
+  SetPaneSplit(plot, m.SplitPercent);
   SetUpKeyAxes(m, l);
   LinkKeyAxes(l);
   AddZones(m, l);
@@ -392,6 +386,17 @@ void DrawControlChart(QCustomPlot& plot, const ControlChartModel& m, const Chart
   // Lay the panes out now: the label thinning measures the pixels a pane has.
   for (auto phase : {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout})
     plot.plotLayout()->update(phase);
+}
+
+void SetPaneSplit(QCustomPlot& plot, int percent) {
+  const ControlChartLayout l = FindControlChartLayout(plot);
+  if (!l.Panes[0] || !l.Panes[1]) return;
+  QCPLayoutGrid* layout = plot.plotLayout();
+  const int split = std::clamp(percent, 1, 99);
+  for (int r = 0; r < layout->rowCount(); ++r) {
+    if (layout->element(r, 0) == l.Panes[0]) layout->setRowStretchFactor(r, split);
+    if (layout->element(r, 0) == l.Panes[1]) layout->setRowStretchFactor(r, 100 - split);
+  }
 }
 
 void UpdateChartMarks(QCustomPlot& plot, const ControlChartModel& m, const ChartDrawOptions& o) {

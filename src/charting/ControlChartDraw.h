@@ -40,6 +40,10 @@ struct ControlChartLayout {
 void DrawControlChart(QCustomPlot& plot, const ControlChartModel& model, const ChartDrawOptions& options);
 ControlChartLayout FindControlChartLayout(const QCustomPlot& plot);
 
+// The sizing of a drawn chart with two panes: the upper pane's share of the height in
+// percent (nothing happens with one pane).
+void SetPaneSplit(QCustomPlot& plot, int percent);
+
 // Replaces the marks (point label texts) by those of the model's entries, leaving the
 // rest of the chart and its ranges as they are.
 void UpdateChartMarks(QCustomPlot& plot, const ControlChartModel& model, const ChartDrawOptions& options);

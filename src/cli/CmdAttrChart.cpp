@@ -13,6 +13,7 @@
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
 #include "cli/JsonWriter.h"
+#include "cli/CliSettings.h"
 #include "core/app/Workspace.h"
 #include "core/attrcharts/AttrChart.h"
 #include "core/attrcharts/AttrChartModel.h"
@@ -290,6 +291,7 @@ int RunAttrChart(const std::vector<std::string>& words) {
       if (args->Has(opt)) return BadLine(std::string(opt) + " needs --image");
 
   Workspace ws;
+  UseStoredProgramSettings(ws);
   if (!LoadDataFile(ws.data, args->positional.front())) return ExitAnalysisFailed;
   if (!ApplyFilterOptions(*args, ws, error)) return BadLine(error);
 

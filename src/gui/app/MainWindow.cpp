@@ -21,6 +21,7 @@
 #include "gui/app/AppContext.h"
 #include "gui/attrcharts/AttrSetupForm.h"
 #include "gui/capability/CapabilitySetupForm.h"
+#include "gui/varcharts/VarSetupForm.h"
 #include "gui/varcharts/ControlLimitForm.h"
 #include "gui/varcharts/ControlTestsDialog.h"
 #include "gui/app/DataFiles.h"
@@ -233,7 +234,7 @@ void TMainForm_DOROVE::closeEvent(QCloseEvent* e) {
     if (w != this) w->hide();
 }
 
-void TMainForm_DOROVE::ShowVarSetup() { NotAvailableYet(QStringLiteral("Variables Charts")); }
+void TMainForm_DOROVE::ShowVarSetup() { ShowForm(&VarSetupForm()); }
 void TMainForm_DOROVE::ShowAttrSetup() { ShowForm(&AttrSetupForm()); }
 void TMainForm_DOROVE::ShowControlLimits() { ShowForm(&ControlLimitForm()); }
 void TMainForm_DOROVE::ShowCapabilitySetup() { ShowForm(&CapabilitySetupForm()); }
