@@ -2,6 +2,7 @@
 // per run, as a point table with the control codes and the limit summary.
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <cctype>
 #include <cstdio>
 #include <iostream>
@@ -16,12 +17,21 @@
 #include "cli/CliSettings.h"
 #include "core/app/Workspace.h"
 #include "core/attrcharts/AttrChart.h"
+#include "core/attrcharts/AttrChartModel.h"
 #include "core/attrcharts/AttrSummary.h"
 #include "core/common/NumberText.h"
 #include "core/common/StatusCode.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/AnalysisData.h"
+
+#ifdef DOROVE_CLI_WITH_CHARTING
+#include <QApplication>
+#include <qcustomplot.h>
+
+#include "charting/ControlChartDraw.h"
+#include "charting/PictureExport.h"
+#endif
 
 namespace dorove::cli {
 
@@ -40,7 +50,10 @@ const char* kAttrChartHelp =
     "                    \"User Defined\" (default Exact)\n"
     "  --center NAME     Mean, Median, \"Known Parameter\" (default Mean)\n"
     "  --known X --std-err K --ucl X --cl X --lcl X\n"
-    "  --json            one JSON object on standard output\n";
+    "  --json            one JSON object on standard output\n"
+    "  --image FILE [--size WxH] [--chart NAME]   draw the first run (or run NAME) and save it\n"
+    "  --zones --codes --bw --limit-info --file-mods --no-violations --no-connect\n"
+    "                    the chart window's view options for --image\n";
 
 int BadLine(const std::string& reason) {
   std::cerr << "dorove-cli attrchart: " << reason << "\n";
@@ -80,6 +93,7 @@ std::string Num(double x) {
 
 struct Chart {
   std::string name, title;
+  int run = 0;
   int firstSet = 0, lastSet = 0;
   std::vector<std::array<double, AttrRow::Rows>> points;
   std::vector<std::string> codes;
@@ -90,9 +104,8 @@ Chart TakeChart(const Workspace& ws) {
   const AttrChartState& a = ws.AttrChart;
   Chart c;
   c.name = a.Run.CurrentName;
-  c.title = a.Settings.TypeText + " Chart: " +
-            (a.Run.ColRefRun == LayoutColumns ? ws.data.ColumnTitleOrName(a.Run.v)
-                                              : a.Run.MeasureName + " (" + a.Run.CurrentName + ")");
+  c.run = a.Run.v;
+  c.title = a.Settings.TypeText + " Chart: " + AttrChartTextsFor(ws).RunTitle;
   c.firstSet = a.Settings.FirstSet;
   c.lastSet = a.Settings.LastSet;
   for (int i = 1; i <= a.N; ++i) {
@@ -154,14 +167,99 @@ void WriteText(const std::vector<Chart>& charts) {
   }
 }
 
+
+struct ImageRequest {
+  std::string path;
+  int width = 1200, height = 800;
+  std::string chart;  // the run to draw; empty: the first
+  AttrChartView view;
+};
+
+bool ReadImageOptions(const ParsedArgs& a, const std::string& dataFile, ImageRequest& img, std::string& error) {
+  img.path = *a.Value("--image");
+  std::error_code ec;
+  if (std::filesystem::equivalent(img.path, dataFile, ec)) {
+    error = "the --image file is the data file; it is never written";
+    return false;
+  }
+  if (const auto size = a.Value("--size")) {
+    const auto x = size->find('x');
+    double w = 0, h = 0;
+    if (x == std::string::npos || !ReadNumber(size->substr(0, x), w) || !ReadNumber(size->substr(x + 1), h) ||
+        w < 1 || h < 1 || w > 20000 || h > 20000) {
+      error = "--size takes WxH in pixels";
+      return false;
+    }
+    img.width = static_cast<int>(w);
+    img.height = static_cast<int>(h);
+  }
+#ifdef DOROVE_CLI_WITH_CHARTING
+  if (charting::PictureFormatOf(QString::fromStdString(img.path)) == charting::PictureFormat::Invalid) {
+    error = "File Extension Not Valid!";
+    return false;
+  }
+#endif
+  if (a.Has("--codes") && a.Has("--no-violations")) {
+    error = "--codes shows the codes of violations: it cannot go with --no-violations";
+    return false;
+  }
+  img.chart = a.Value("--chart").value_or("");
+  AttrChartView& v = img.view;
+  v.Zones = a.Has("--zones");
+  v.Violations = !a.Has("--no-violations");
+  v.Codes = a.Has("--codes");
+  v.BlackAndWhite = a.Has("--bw");
+  v.AddLimitInfo = a.Has("--limit-info");
+  v.AddFileMods = a.Has("--file-mods");
+  v.Connect = !a.Has("--no-connect");
+  return true;
+}
+
+// Collects the run again, draws it as the chart window does and saves the picture.
+bool SaveImage(Workspace& ws, const Chart& chart, const ImageRequest& img) {
+#ifdef DOROVE_CLI_WITH_CHARTING
+  if (!QApplication::instance()) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "dorove-cli";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+  }
+  AttrChartState& a = ws.AttrChart;
+  CollectAttrRun(ws, chart.run);
+  a.Run.v = chart.run;
+  a.Run.CurrentName = chart.name;
+  const AttrChartPicture picture = BuildAttrChartModel(a, AttrChartTextsFor(ws), img.view);
+  QCustomPlot plot;
+  plot.resize(img.width, img.height);
+  charting::DrawControlChart(plot, picture.Model, charting::ChartDrawOptions{});
+  charting::PictureOptions po;
+  po.width = img.width;
+  po.height = img.height;
+  const QString message = charting::SavePlotPicture(plot, QString::fromStdString(img.path), po);
+  if (!message.isEmpty()) {
+    std::cerr << message.toStdString() << "\n";
+    return false;
+  }
+  return true;
+#else
+  (void)ws;
+  (void)chart;
+  (void)img;
+  std::cerr << "dorove-cli attrchart: this build draws no pictures\n";
+  return false;
+#endif
+}
+
 }  // namespace
 
 int RunAttrChart(const std::vector<std::string>& words) {
   OptionSpec spec;
   spec.withValue = {"--type",  "--measures", "--measure", "--groups", "--sample-size-var", "--sample-size",
                     "--sets",  "--labels",   "--limits",  "--center", "--known",           "--std-err",
-                    "--ucl",   "--cl",       "--lcl"};
-  spec.flags = {"--show-breaks", "--json", "--help"};
+                    "--ucl",   "--cl",       "--lcl",      "--image",  "--size",            "--chart"};
+  spec.flags = {"--show-breaks", "--json",     "--help",      "--zones",      "--codes",
+                "--bw",          "--limit-info", "--file-mods", "--no-violations", "--no-connect"};
   AddFilterOptions(spec);
   std::string error;
   const auto args = ParseArgs(words, spec, error);
@@ -181,6 +279,13 @@ int RunAttrChart(const std::vector<std::string>& words) {
   if (reference && args->Has("--measures")) return BadLine("give --measures, or --measure and --groups");
   if (args->Has("--sample-size") && args->Has("--sample-size-var"))
     return BadLine("give either --sample-size or --sample-size-var");
+
+  ImageRequest img;
+  if (args->Has("--image") && !ReadImageOptions(*args, args->positional.front(), img, error)) return BadLine(error);
+  if (!args->Has("--image"))
+    for (const char* opt : {"--size", "--chart", "--zones", "--codes", "--bw", "--limit-info", "--file-mods",
+                            "--no-violations", "--no-connect"})
+      if (args->Has(opt)) return BadLine(std::string(opt) + " needs --image");
 
   Workspace ws;
   UseStoredProgramSettings(ws);
@@ -281,6 +386,18 @@ int RunAttrChart(const std::vector<std::string>& words) {
   if (charts.empty()) {
     std::cerr << "dorove-cli attrchart: no run has points\n";
     return ExitAnalysisFailed;
+  }
+  if (args->Has("--image")) {
+    const Chart* chosen = &charts.front();
+    if (!img.chart.empty()) {
+      const auto it = std::find_if(charts.begin(), charts.end(), [&](const Chart& c) { return c.name == img.chart; });
+      if (it == charts.end()) {
+        std::cerr << "dorove-cli attrchart: no run with points is named " << img.chart << "\n";
+        return ExitAnalysisFailed;
+      }
+      chosen = &*it;
+    }
+    if (!SaveImage(ws, *chosen, img)) return ExitAnalysisFailed;
   }
   if (args->Has("--json")) WriteJson(charts);
   else WriteText(charts);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -102,6 +103,38 @@ TEST(AttrChartCommandTest, FiltersAndFailures) {
     EXPECT_EQ(r.status, ExitBadCommandLine) << bad[2];
   }
 }
+
+#ifdef DOROVE_CLI_WITH_CHARTING
+TEST(AttrChartCommandTest, PictureOfARun) {
+  dorove::testing::TempDir dir;
+  const std::string file = dir.Write("p.txt", kData);
+  const std::string png = dir.File("p.png");
+  auto r = Cli({"attrchart", "--measures", "Defects", "--sample-size-var", "Size", "--sets", "Shift", "--zones",
+                "--codes", "--limit-info", "--image", png, "--size", "500x320", "--chart", "Defects", file});
+  ASSERT_EQ(r.status, ExitOk) << r.err;
+  EXPECT_GT(std::filesystem::file_size(png), 1000u);
+  // The data file is never the picture, under its own name or through a link.
+  const auto before = std::filesystem::file_size(file);
+  std::filesystem::create_symlink(file, dir.File("link.png"));
+  std::filesystem::create_hard_link(file, dir.File("hard.png"));
+  for (const std::string& target : {file, dir.File("link.png"), dir.File("hard.png")}) {
+    r = Cli({"attrchart", "--measures", "Defects", "--sample-size", "200", "--image", target, file});
+    EXPECT_EQ(r.status, ExitBadCommandLine) << target;
+  }
+  EXPECT_EQ(std::filesystem::file_size(file), before);
+  r = Cli({"attrchart", "--measures", "Defects", "--sample-size", "200", "--image", png, "--chart", "Nope", file});
+  EXPECT_EQ(r.status, ExitAnalysisFailed);
+  for (const std::vector<std::string>& extra :
+       {std::vector<std::string>{"--size", "10x10"}, {"--zones"}, {"--image", dir.File("p.wmf")},
+        {"--image", png, "--codes", "--no-violations"}}) {
+    std::vector<std::string> words{"attrchart", "--measures", "Defects", "--sample-size", "200"};
+    words.insert(words.end(), extra.begin(), extra.end());
+    words.push_back(file);
+    r = Cli(words);
+    EXPECT_EQ(r.status, ExitBadCommandLine) << extra.front();
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace dorove::cli

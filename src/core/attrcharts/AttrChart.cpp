@@ -74,7 +74,8 @@ void AddAttrPoint(Workspace& ws, int col, int row) {
   if (s.SetColumn != 0) {
     const double x = ValidColumn(ws, s.SetColumn) ? list.Value(s.SetColumn, row) : MissingValue;
     // A blank set cell forms a set of its own (the missing-value marker's number).
-    set = static_cast<int>(std::clamp(std::nearbyint(x), -2147483647.0, 2147483647.0));
+    const double r = std::isfinite(x) ? std::nearbyint(x) : MissingValue;
+    set = static_cast<int>(std::clamp(r, -2147483647.0, 2147483647.0));
     AttrChartSettings& w = a.Settings;
     if (a.N == 1) {
       w.FirstSet = w.LastSet = set;
@@ -104,11 +105,28 @@ void CollectAttrRun(Workspace& ws, int run) {
   ComputeAttrLimits(s, a.Table, a.N, ws.Sample);
   const ControlTestRows rows{AttrRow::Stat, AttrRow::LCL, AttrRow::CL, AttrRow::UCL,
                              AttrRow::Sigma, AttrRow::Set, AttrRow::Break};
-  RunControlTests(a.Table, a.N, rows, 0, false, ws.ControlTests, a.Codes);
-  int breaks = 0;
-  for (int i = 1; i <= a.N; ++i)
-    if (a.Table[AttrRow::Break][i] == 1.0) ++breaks;
-  a.PointLabels.assign(static_cast<size_t>(a.N + breaks + 1), std::string());
+  // Without limits there is nothing to test the points against: no codes at all.
+  if (s.LimitCalc == AttrCalc::None) a.Codes.Reset(0, a.N + 1);
+  else RunControlTests(a.Table, a.N, rows, 0, false, ws.ControlTests, a.Codes);
+  a.PointLabels.assign(static_cast<size_t>(a.N + 1), std::string());
+}
+
+void RecollectAttrRun(Workspace& ws, int run) {
+  AttrChartState& a = ws.AttrChart;
+  const bool same = run == a.Run.v;
+  std::vector<std::string> labels = std::move(a.PointLabels);
+  const int before = a.N;
+  CollectAttrRun(ws, run);
+  a.Run.v = run;
+  if (same && a.N == before) a.PointLabels = std::move(labels);
+}
+
+void ClearAttrPointLabels(AttrChartState& a) {
+  for (auto& label : a.PointLabels) label.clear();
+}
+
+bool AnyAttrPointLabel(const AttrChartState& a) {
+  return std::any_of(a.PointLabels.begin(), a.PointLabels.end(), [](const std::string& l) { return !l.empty(); });
 }
 
 bool NextAttrRun(Workspace& ws) {

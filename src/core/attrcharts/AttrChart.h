@@ -21,7 +21,8 @@ struct AttrChartState {
   ChartArrayType Table{AttrRow::Rows, 1};
   int N = 0;
   PointCodes Codes;
-  // One text per plotted position (points and breaks, plus one); the chart fills them.
+  // The point labels the chart shows beside its points, by point number 1..N (entry 0
+  // unused); every collection empties them.
   std::vector<std::string> PointLabels;
   // The runs that have points: names and run numbers (as decimal text).
   std::vector<std::string> RunNames, RunNumbers;
@@ -41,6 +42,13 @@ void AddAttrPoint(Workspace& ws, int col, int row);
 // Clears and refills the point table with run `run` of the run description, then computes
 // the limits and runs the control tests.
 void CollectAttrRun(Workspace& ws, int run);
+
+// Collects run `run` again (Enter in the chart window's run list) and makes it the
+// current run. When it already was, and still has as many points, its point labels stay.
+void RecollectAttrRun(Workspace& ws, int run);
+
+void ClearAttrPointLabels(AttrChartState& a);
+bool AnyAttrPointLabel(const AttrChartState& a);
 
 // Moves Run.v to the next run that has points, collects and names it; false after the
 // last run.

@@ -29,7 +29,12 @@ std::string Method(const AttrChartSettings& s) {
 
 std::vector<std::string> AttrSummaryLines(const AttrChartSettings& s, const ChartArrayType& t, int N) {
   if (s.LimitCalc == AttrCalc::None) return {"No Limits Requested"};
-  const auto at = [&](int row) { return N >= 1 ? t[row][N] : MissingValue; };
+  // The limits of the last point that has a statistic: a trailing point without a sample
+  // size has no limits of its own, though the chart draws those before it.
+  int last = N;
+  while (last >= 1 && t[AttrRow::Stat][last] == MissingValue) --last;
+  if (last < 1) last = N;
+  const auto at = [&](int row) { return last >= 1 ? t[row][last] : MissingValue; };
   const bool limits = s.LimitCalc != AttrCalc::CenterlineOnly;
   std::vector<std::string> lines;
   if (limits) lines.push_back("       UCL = " + Value(at(AttrRow::UCL)) + Method(s));

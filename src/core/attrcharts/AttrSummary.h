@@ -7,7 +7,8 @@
 
 namespace dorove {
 
-// The summary below the attributes chart: the limits of the run's last point (point N)
+// The summary below the attributes chart: the limits of the run's last point that has a
+// statistic (point N when none has)
 // with the method, the centre line's origin and the sigma multiplier, one line each.
 std::vector<std::string> AttrSummaryLines(const AttrChartSettings& s, const ChartArrayType& table, int N);
 

@@ -19,6 +19,7 @@
 #include "core/app/WebLinks.h"
 #include "core/common/UserPrompts.h"
 #include "gui/app/AppContext.h"
+#include "gui/attrcharts/AttrSetupForm.h"
 #include "gui/capability/CapabilitySetupForm.h"
 #include "gui/varcharts/VarSetupForm.h"
 #include "gui/varcharts/ControlLimitForm.h"
@@ -234,7 +235,7 @@ void TMainForm_DOROVE::closeEvent(QCloseEvent* e) {
 }
 
 void TMainForm_DOROVE::ShowVarSetup() { ShowForm(&VarSetupForm()); }
-void TMainForm_DOROVE::ShowAttrSetup() { NotAvailableYet(QStringLiteral("Attributes Charts")); }
+void TMainForm_DOROVE::ShowAttrSetup() { ShowForm(&AttrSetupForm()); }
 void TMainForm_DOROVE::ShowControlLimits() { ShowForm(&ControlLimitForm()); }
 void TMainForm_DOROVE::ShowCapabilitySetup() { ShowForm(&CapabilitySetupForm()); }
 

@@ -56,7 +56,7 @@ TEST_F(AttrChartTest, ColumnsBreaksAndCodes) {
   EXPECT_EQ(Row(ws, AttrRow::Label), (std::vector<double>{1, 2, 3, 4}));
   // The missing count of case 3 breaks the line after point 2.
   EXPECT_EQ(Row(ws, AttrRow::Break), (std::vector<double>{0, 1, 0, 0}));
-  EXPECT_EQ(a.PointLabels.size(), 6u);
+  EXPECT_EQ(a.PointLabels.size(), 5u);  // by point number, entry 0 unused
   // n = 0: no statistic and no limits. p = 43 / 300; 0.3 lies above the exact UCL
   // (normal approximation 0.248 for n = 100).
   EXPECT_EQ(a.Table[AttrRow::Stat][4], MissingValue);
@@ -102,6 +102,45 @@ TEST_F(AttrChartTest, ReferenceRunsSetsAndFilters) {
   EXPECT_EQ(a.Run.CurrentName, "B");
   EXPECT_EQ(Row(ws, AttrRow::Count), (std::vector<double>{7, 9}));
   EXPECT_FALSE(NextAttrRun(ws));
+}
+
+TEST_F(AttrChartTest, NoCodesWithoutLimitsAndLabelsSurviveRecollecting) {
+  // Nine rising counts would mark a trend against any centre line.
+  FillTable(ws, {{"Defects", "1", "2", "3", "4", "5", "6", "7", "8", "30"}, {"Lot", "1", "1", "1", "1", "1", "2", "2", "2", ""}});
+  m.Reset(Headers(ws));
+  m.IncludeMeasure(1);
+  m.SelectType(AttrType::C);
+  m.SelectCalc(AttrCalc::None);
+  ASSERT_TRUE(ValidateAttrSetup(ws, m));
+  BuildAttrRunList(ws);
+  ASSERT_TRUE(NextAttrRun(ws));
+  auto& a = ws.AttrChart;
+  for (int i = 1; i <= a.N; ++i) EXPECT_EQ(GetPointCodes(a.Codes, 0, i), "") << i;
+  // The same points against a centre line alone are marked.
+  m.SelectCalc(AttrCalc::CenterlineOnly);
+  ASSERT_TRUE(ValidateAttrSetup(ws, m));
+  SetupIndex(ws, a.Run);
+  ASSERT_TRUE(NextAttrRun(ws));
+  EXPECT_NE(GetPointCodes(a.Codes, 0, 8), "");
+
+  m.SelectCalc(AttrCalc::Exact);
+  m.ChooseSets(0, 2);
+  ASSERT_TRUE(ValidateAttrSetup(ws, m));
+  SetupIndex(ws, a.Run);
+  ASSERT_TRUE(NextAttrRun(ws));
+  // A blank set cell is a set of its own, numbered by the missing-value marker.
+  EXPECT_EQ(a.Table[AttrRow::Set][9], -2147483647.0);
+  a.PointLabels[1] = "first";
+  a.PointLabels[9] = "last";
+  EXPECT_TRUE(AnyAttrPointLabel(a));
+  RecollectAttrRun(ws, a.Run.v);  // Enter in the run list
+  EXPECT_EQ(a.PointLabels[1], "first");
+  EXPECT_EQ(a.PointLabels[9], "last");
+  ClearAttrPointLabels(a);
+  EXPECT_FALSE(AnyAttrPointLabel(a));
+  a.PointLabels[9] = "again";
+  CollectAttrRun(ws, a.Run.v);  // a fresh collection starts without labels
+  EXPECT_FALSE(AnyAttrPointLabel(a));
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+#pragma once
+#include <QMainWindow>
+#include <QPointer>
+#include <cstdint>
+
+#include "charting/ControlChartDraw.h"
+#include "core/attrcharts/AttrChartModel.h"
+
+class QAction;
+class QActionGroup;
+class QCustomPlot;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QSlider;
+class QSpinBox;
+class QToolButton;
+
+namespace dorove::gui {
+
+// "Attributes Chart": one run of the attribute point table drawn through the shared
+// control chart drawing, the limit summary below it and the list of runs beside it.
+class TAttrChart_Form : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TAttrChart_Form(QWidget* parent = nullptr);
+
+  // After a validated setup: lists the runs that have points and draws the first. False
+  // (and an empty chart) when no run has a point.
+  bool StartRuns();
+  // Remembers the caller for the return commands and shows the window.
+  void ShowAttrChartForm(QWidget* caller, const QString& callerName);
+  // Draws the current run with the view options (every view change calls it).
+  void DisplayAttrChart();
+  // Activation: hides itself when the table's variables changed under the chart.
+  void Activated();
+
+  QCustomPlot* Chart() const { return plot_; }
+  QListWidget* ListBox_Selection() const { return runs_; }
+  QPlainTextEdit* Summary() const { return summary_; }
+  QLabel* ReadOutTitle() const { return readTitle_; }
+  QLabel* ReadOutValues() const { return readValues_; }
+  const ControlChartModel& Model() const { return picture_.Model; }
+  AttrChartView& View() { return view_; }
+  QAction* Action(const char* name) const;
+
+  // A click on a statistic point (or the chart's title), as the mouse gives it.
+  void ChartClicked(QPointF pixel);
+
+ protected:
+  void changeEvent(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolBar();
+  QAction* AddToggle(QMenu* menu, const char* name, const char* caption, bool on, bool* flag);
+  void RunPicked(int row, bool keepLabels);
+  void ShowBreaksToggled(bool on);
+  void ClearPointText();
+  void UpdateCommands();
+  void SetDecimals(int digits);
+  void ZoomOut();
+  void MouseMoved(QPointF pixel);
+  void ReturnToCaller();
+  void SaveGraph();
+  void PrintGraph();
+  void CopyGraph();
+  void EditTitles();
+  // The chart model of the current run, with the titles the user edited for it.
+  AttrChartPicture Picture() const;
+
+  QCustomPlot* plot_;
+  QPlainTextEdit* summary_;
+  QListWidget* runs_;
+  QLabel* readTitle_;
+  QLabel* readValues_;
+  QSlider* pointSize_ = nullptr;
+  QSpinBox* thickness_ = nullptr;
+  QAction* returnAction_ = nullptr;
+  QAction* returnTool_ = nullptr;
+  QAction* zoomOut_ = nullptr;
+  QAction* zoomOutTool_ = nullptr;
+  QAction* codes_ = nullptr;
+  QAction* clearText_ = nullptr;
+  QAction* copyText_ = nullptr;
+  QMenu* decimalsMenu_ = nullptr;
+  QActionGroup* decimals_ = nullptr;
+  QPointer<QWidget> caller_;
+  AttrChartView view_;
+  charting::ChartDrawOptions options_;
+  AttrChartPicture picture_;
+  struct ChartTitleOverride {
+    bool Set = false;
+    int Run = 0;
+    std::string Title, Y, X;
+  } titles_;
+  bool zoomed_ = false;
+  double savedX_[2] = {0, 0}, savedY_[2] = {0, 0};
+  std::uint32_t variablesSeen_ = 0;
+};
+
+// The chart window, made on the setup's first Action.
+TAttrChart_Form& AttrChartForm();
+TAttrChart_Form* ExistingAttrChartForm();
+
+}  // namespace dorove::gui

@@ -1,0 +1,248 @@
+// The chart window's work: the runs, drawing, the mouse, and the graph output.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <qcustomplot.h>
+
+#include "core/app/Workspace.h"
+#include "core/data/AnalysisData.h"
+#include "core/common/UserPrompts.h"
+#include "charting/ChartTexts.h"
+#include "gui/app/AppContext.h"
+#include "gui/attrcharts/AttrChartForm.h"
+#include "gui/common/FileDialogs.h"
+#include "gui/output/GraphOutput.h"
+#include "gui/widgets/ChartTitlesForm.h"
+#include "gui/widgets/PointLabelForm.h"
+
+namespace dorove::gui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The busy cursor while a run is collected or drawn, restored also on failure.
+struct BusyScope {
+  BusyScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyScope() { QApplication::restoreOverrideCursor(); }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+};
+
+QString Caption(const std::string& file) {
+  return file.empty() ? QStringLiteral("Attributes Chart") : QStringLiteral("Attributes Chart - ") + Q(file);
+}
+
+}  // namespace
+
+bool TAttrChart_Form::StartRuns() {
+  Workspace& ws = TheWorkspace();
+  AttrChartState& a = ws.AttrChart;
+  variablesSeen_ = ws.data.VariablesChangeCount;
+  titles_ = ChartTitleOverride{};
+  BuildAttrRunList(ws);
+  runs_->clear();
+  for (const auto& name : a.RunNames) runs_->addItem(Q(name));
+  bool found = false;
+  if (!a.RunNames.empty()) {
+    SetupIndex(ws, a.Run);
+    found = NextAttrRun(ws);
+  }
+  if (found) runs_->setCurrentRow(0);
+  else a.N = 0;
+  zoomed_ = false;
+  DisplayAttrChart();
+  return found;
+}
+
+void TAttrChart_Form::ShowAttrChartForm(QWidget* caller, const QString& callerName) {
+  caller_ = caller;
+  const QString hint = QStringLiteral("Return to ") + callerName;
+  returnTool_->setToolTip(hint);
+  returnTool_->setText(hint);
+  returnAction_->setText(QStringLiteral("&Return to ") + callerName);
+  setWindowTitle(Caption(TheWorkspace().data.DataFilename));
+  ShowForm(this);
+}
+
+void TAttrChart_Form::ReturnToCaller() {
+  if (caller_) ShowForm(caller_);
+  else ShowMainForm();
+}
+
+void TAttrChart_Form::DisplayAttrChart() {
+  Workspace& ws = TheWorkspace();
+  const AttrChartState& a = ws.AttrChart;
+  BusyScope busy;
+  view_.BlackAndWhite = BlackAndWhite();
+  if (a.RunNames.empty() || a.N == 0) {
+    picture_ = AttrChartPicture{};
+    charting::DrawControlChart(*plot_, picture_.Model, options_);  // an empty chart
+    summary_->clear();
+    UpdateCommands();
+    return;
+  }
+  picture_ = Picture();
+  charting::DrawControlChart(*plot_, picture_.Model, options_);
+  const auto l = charting::FindControlChartLayout(*plot_);
+  if (l.Panes[0]) {
+    savedX_[0] = l.KeyAxis(0)->range().lower;
+    savedX_[1] = l.KeyAxis(0)->range().upper;
+    savedY_[0] = l.ValueAxis(0)->range().lower;
+    savedY_[1] = l.ValueAxis(0)->range().upper;
+  }
+  zoomed_ = false;
+  QStringList lines;
+  for (const auto& line : picture_.Summary) lines << Q(line);
+  summary_->setPlainText(lines.join(QLatin1Char('\n')));
+  UpdateCommands();
+}
+
+AttrChartPicture TAttrChart_Form::Picture() const {
+  Workspace& ws = TheWorkspace();
+  AttrChartPicture p = BuildAttrChartModel(ws.AttrChart, AttrChartTextsFor(ws), view_);
+  if (titles_.Set && titles_.Run == ws.AttrChart.Run.v) {
+    p.Model.Title.clear();
+    const QStringList lines = Q(titles_.Title).split(QLatin1Char('\n'));
+    for (const QString& line : lines) p.Model.Title.push_back(line.toStdString());
+    p.Model.Panes[0].AxisTitle = titles_.Y;
+    p.Model.BottomTitle = titles_.X;
+  }
+  return p;
+}
+
+void TAttrChart_Form::RunPicked(int row, bool keepLabels) {
+  Workspace& ws = TheWorkspace();
+  AttrChartState& a = ws.AttrChart;
+  if (row < 0 || row >= static_cast<int>(a.RunNumbers.size())) return;
+  const int run = std::stoi(a.RunNumbers[size_t(row)]);
+  {
+    BusyScope busy;
+    if (keepLabels) {
+      RecollectAttrRun(ws, run);
+    } else {
+      CollectAttrRun(ws, run);
+      a.Run.v = run;
+    }
+    a.Run.CurrentName = a.RunNames[size_t(row)];
+  }
+  DisplayAttrChart();
+}
+
+void TAttrChart_Form::ShowBreaksToggled(bool on) {
+  Workspace& ws = TheWorkspace();
+  AttrChartState& a = ws.AttrChart;
+  a.ShowBreaks = on;
+  if (a.RunNames.empty()) return;
+  // Breaks are decided while collecting: the run again, its labels cleared.
+  CollectAttrRun(ws, a.Run.v);
+  ClearAttrPointLabels(a);
+  DisplayAttrChart();
+}
+
+void TAttrChart_Form::ClearPointText() {
+  ClearAttrPointLabels(TheWorkspace().AttrChart);
+  DisplayAttrChart();
+}
+
+void TAttrChart_Form::UpdateCommands() {
+  zoomOut_->setEnabled(zoomed_);
+  zoomOutTool_->setEnabled(zoomed_);
+  clearText_->setEnabled(AnyAttrPointLabel(TheWorkspace().AttrChart));
+}
+
+void TAttrChart_Form::SetDecimals(int digits) {
+  options_.AxisDecimals = digits;
+  decimalsMenu_->setTitle(digits < 0 ? QStringLiteral("Axis Decimal &Places (Floating)")
+                                     : QStringLiteral("Axis Decimal &Places (%1)").arg(digits));
+  DisplayAttrChart();
+}
+
+void TAttrChart_Form::ZoomOut() {
+  const auto l = charting::FindControlChartLayout(*plot_);
+  if (l.Panes[0]) {
+    l.KeyAxis(0)->setRange(savedX_[0], savedX_[1]);
+    l.ValueAxis(0)->setRange(savedY_[0], savedY_[1]);
+    plot_->replot();
+  }
+  zoomed_ = false;
+  UpdateCommands();
+}
+
+void TAttrChart_Form::MouseMoved(QPointF pixel) {
+  readTitle_->clear();
+  readValues_->clear();
+  plot_->setCursor(Qt::ArrowCursor);
+  const ControlChartModel& m = picture_.Model;
+  if (m.Empty) return;
+  const auto l = charting::FindControlChartLayout(*plot_);
+  if (isActiveWindow() && l.Title && l.Title->outerRect().contains(pixel.toPoint())) {
+    plot_->setCursor(Qt::PointingHandCursor);
+    return;
+  }
+  const auto hit = charting::HitTestControlChart(*plot_, m, pixel, charting::HitKind::ReadOut, options_);
+  std::string title, values;
+  if (!hit.Found() || !ChartReadOut(m, hit.Series, hit.Entry, false, title, values)) return;
+  plot_->setCursor(Qt::CrossCursor);
+  readTitle_->setText(Q(title));
+  readValues_->setText(Q(values));
+}
+
+void TAttrChart_Form::Activated() {
+  Workspace& ws = TheWorkspace();
+  if (ws.data.VariablesChangeCount != variablesSeen_) {
+    // The columns changed under the chart: nothing of it is valid any longer.
+    ws.AttrChart.RunNames.clear();
+    ws.AttrChart.RunNumbers.clear();
+    ws.AttrChart.N = 0;
+    runs_->clear();
+    DisplayAttrChart();
+    hide();
+    return;
+  }
+  setWindowTitle(Caption(ws.data.DataFilename));
+  UpdateCommands();
+}
+
+void TAttrChart_Form::SaveGraph() { gui::SaveGraph(this, *plot_); }
+
+void TAttrChart_Form::PrintGraph() { gui::PrintGraph(this, *plot_); }
+
+void TAttrChart_Form::CopyGraph() { gui::CopyGraph(*plot_); }
+
+void TAttrChart_Form::EditTitles() {
+  if (picture_.Model.Empty) return;
+  EditChartTitles(this, *plot_);
+  // The edited texts stay with this run through every redraw of its view.
+  const charting::ChartTextParts parts = charting::FindChartTexts(*plot_);
+  ChartTitleOverride& o = titles_;
+  o.Run = TheWorkspace().AttrChart.Run.v;
+  o.Title = parts.Title ? parts.Title->text().toStdString() : std::string();
+  o.Y = parts.Y ? parts.Y->label().toStdString() : std::string();
+  o.X = parts.X ? parts.X->label().toStdString() : std::string();
+  o.Set = true;
+}
+
+void TAttrChart_Form::ChartClicked(QPointF pixel) {
+  const ControlChartModel& m = picture_.Model;
+  if (m.Empty) return;
+  const auto l = charting::FindControlChartLayout(*plot_);
+  if (l.Title && l.Title->outerRect().contains(pixel.toPoint())) return EditTitles();
+  const auto hit = charting::HitTestControlChart(*plot_, m, pixel, charting::HitKind::Statistic, options_);
+  if (!hit.Found()) return;
+  AttrChartState& a = TheWorkspace().AttrChart;
+  const int point = m.Series[size_t(hit.Series)].Entries[size_t(hit.Entry)].Point;
+  if (point < 1 || point >= static_cast<int>(a.PointLabels.size())) return;
+  QString text = Q(a.PointLabels[size_t(point)]);
+  if (!EditPointLabel(this, text)) return;
+  a.PointLabels[size_t(point)] = text.toStdString();
+  picture_ = Picture();
+  charting::UpdateChartMarks(*plot_, picture_.Model, options_);
+  UpdateCommands();
+}
+
+}  // namespace dorove::gui

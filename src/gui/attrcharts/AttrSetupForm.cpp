@@ -1,0 +1,511 @@
+#include "gui/attrcharts/AttrSetupForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/app/Workspace.h"
+#include "core/attrcharts/AttrChart.h"
+#include "core/common/UserPrompts.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DataFiles.h"
+#include "gui/app/RecentFilesMenu.h"
+#include "gui/attrcharts/AttrChartForm.h"
+#include "gui/common/Help.h"
+#include "gui/filters/DialogSupport.h"
+#include "gui/filters/FilterCommands.h"
+#include "gui/output/FormResize.h"
+#include "gui/widgets/ToolIcons.h"
+
+namespace dorove::gui {
+
+namespace {
+
+constexpr int HelpTopicSetup = 3800;
+const QString FormName = QStringLiteral("Attributes Chart Setup Form");
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QPointer<TForm_AttrSetup>& TheForm() {
+  static QPointer<TForm_AttrSetup> form;
+  return form;
+}
+
+QPushButton* ArrowButton(const char* text, QWidget* parent) {
+  auto* b = new QPushButton(QString::fromUtf8(text), parent);
+  b->setAutoDefault(false);
+  b->setFixedWidth(36);
+  return b;
+}
+
+QListWidget* VariableList(QWidget* parent) {
+  auto* l = new QListWidget(parent);
+  l->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  l->setMinimumWidth(130);
+  return l;
+}
+
+QLineEdit* NumberField(QWidget* parent, const char* text = "") {
+  auto* e = new QLineEdit(QString::fromUtf8(text), parent);
+  e->setMaximumWidth(110);
+  InstallKeyFilter(e, PositiveRealKeyFilter);
+  e->setProperty("numeric", true);
+  return e;
+}
+
+void FillList(QListWidget* list, const AttrSetupModel& m, const std::vector<int>& columns) {
+  const int row = std::max(0, list->currentRow());
+  list->clear();
+  for (int c : columns) {
+    auto* item = new QListWidgetItem(Q(m.Headers[size_t(c)]), list);
+    item->setData(Qt::UserRole, c);
+  }
+  if (list->count() > 0) list->setCurrentRow(std::min(row, list->count() - 1), QItemSelectionModel::Current);
+}
+
+std::vector<int> SelectedColumns(const QListWidget* list) {
+  std::vector<int> cols;
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->isSelected()) cols.push_back(list->item(i)->data(Qt::UserRole).toInt());
+  return cols;
+}
+
+QVBoxLayout* ArrowColumn(std::initializer_list<QPushButton*> buttons) {
+  auto* box = new QVBoxLayout;
+  box->addStretch(1);
+  for (QPushButton* b : buttons) box->addWidget(b);
+  box->addStretch(1);
+  return box;
+}
+
+}  // namespace
+
+TForm_AttrSetup& AttrSetupForm() {
+  if (!TheForm()) {
+    TheForm() = new TForm_AttrSetup;
+    OwnForm(TheForm());
+  }
+  return *TheForm();
+}
+
+TForm_AttrSetup* ExistingAttrSetupForm() { return TheForm(); }
+
+TForm_AttrSetup::TForm_AttrSetup(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form_AttrSetup"));
+  auto* central = new QWidget(this);
+  auto* row = new QHBoxLayout(central);
+  tabs_ = new QTabWidget(central);
+  tabs_->addTab(BuildColumnsPage(), QStringLiteral("Columns"));
+  tabs_->addTab(BuildReferencePage(), QStringLiteral("Reference"));
+  row->addWidget(tabs_, 3);
+  row->addWidget(BuildChoices(), 2);
+  setCentralWidget(central);
+  BuildMenus();
+  Connect();
+  RebuildLists();
+  setWindowTitle(Q(AttrSetupCaption(TheWorkspace().data.DataFilename)));
+  resize(760, 500);
+}
+
+void TForm_AttrSetup::BuildSampleAndSets(int page, QWidget* parent, QGridLayout* grid, int row) {
+  PageControls& p = pages_[size_t(page)];
+  auto* size = new QGroupBox(QStringLiteral("Sample Size"), parent);
+  auto* sl = new QGridLayout(size);
+  p.sizeButton = ArrowButton(">", size);
+  p.sizeEdit = NumberField(size);
+  p.sizeEdit->setMaximumWidth(QWIDGETSIZE_MAX);
+  p.constant = new QCheckBox(QStringLiteral("Constant Sample Size"), size);
+  sl->addWidget(p.sizeButton, 0, 0);
+  sl->addWidget(p.sizeEdit, 0, 1);
+  sl->addWidget(p.constant, 1, 1);
+  p.setsBox = new QGroupBox(QStringLiteral("Sets"), parent);
+  auto* tl = new QHBoxLayout(p.setsBox);
+  p.setsButton = ArrowButton(">", p.setsBox);
+  p.setsEdit = new QLineEdit(p.setsBox);
+  p.setsEdit->setReadOnly(true);
+  tl->addWidget(p.setsButton);
+  tl->addWidget(p.setsEdit);
+  grid->addWidget(size, row, 1, 1, 2);
+  grid->addWidget(p.setsBox, row + 1, 1, 1, 2);
+}
+
+QWidget* TForm_AttrSetup::BuildColumnsPage() {
+  PageControls& p = pages_[0];
+  p.page = new QWidget;
+  auto* grid = new QGridLayout(p.page);
+  p.dataVars = VariableList(p.page);
+  measures_ = VariableList(p.page);
+  measureIn_ = ArrowButton(">", p.page);
+  measureAllIn_ = ArrowButton(">>", p.page);
+  measureOut_ = ArrowButton("<", p.page);
+  measureAllOut_ = ArrowButton("<<", p.page);
+  grid->addWidget(new QLabel(QStringLiteral("Data Variables"), p.page), 0, 0);
+  grid->addWidget(p.dataVars, 1, 0, 3, 1);
+  grid->addLayout(ArrowColumn({measureIn_, measureAllIn_, measureOut_, measureAllOut_}), 1, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Measures"), p.page), 0, 2);
+  grid->addWidget(measures_, 1, 2);
+  BuildSampleAndSets(0, p.page, grid, 2);
+  grid->setRowStretch(1, 1);
+  return p.page;
+}
+
+QWidget* TForm_AttrSetup::BuildReferencePage() {
+  PageControls& p = pages_[1];
+  p.page = new QWidget;
+  auto* grid = new QGridLayout(p.page);
+  p.dataVars = VariableList(p.page);
+  grid->addWidget(new QLabel(QStringLiteral("Data Variables"), p.page), 0, 0);
+  grid->addWidget(p.dataVars, 1, 0, 4, 1);
+  auto* measure = new QGroupBox(QStringLiteral("Measure"), p.page);
+  auto* ml = new QHBoxLayout(measure);
+  refMeasureButton_ = ArrowButton(">", measure);
+  refMeasureEdit_ = new QLineEdit(measure);
+  refMeasureEdit_->setReadOnly(true);
+  ml->addWidget(refMeasureButton_);
+  ml->addWidget(refMeasureEdit_);
+  grid->addWidget(measure, 0, 1, 1, 2);
+  groups_ = VariableList(p.page);
+  groupIn_ = ArrowButton(">", p.page);
+  groupAllIn_ = ArrowButton(">>", p.page);
+  groupOut_ = ArrowButton("<", p.page);
+  groupAllOut_ = ArrowButton("<<", p.page);
+  auto* gl = new QVBoxLayout;
+  gl->addWidget(new QLabel(QStringLiteral("Grouping Variables"), p.page));
+  gl->addWidget(groups_);
+  grid->addLayout(ArrowColumn({groupIn_, groupAllIn_, groupOut_, groupAllOut_}), 1, 1);
+  grid->addLayout(gl, 1, 2);
+  BuildSampleAndSets(1, p.page, grid, 2);
+  grid->setRowStretch(1, 1);
+  return p.page;
+}
+
+QWidget* TForm_AttrSetup::BuildChoices() {
+  auto* w = new QWidget;
+  auto* col = new QVBoxLayout(w);
+  auto* typeBox = new QGroupBox(QStringLiteral("&Type"), w);
+  auto* tl = new QHBoxLayout(typeBox);
+  type_ = new QButtonGroup(this);
+  for (int i = 0; i < 4; ++i) {
+    auto* r = new QRadioButton(QString::fromUtf8(AttrTypeNames[size_t(i)]), typeBox);
+    type_->addButton(r, i);
+    tl->addWidget(r);
+  }
+  col->addWidget(typeBox);
+  auto* calcLabel = new QLabel(QStringLiteral("Control &Limit Calculation"), w);
+  calc_ = new QComboBox(w);
+  for (const char* name : AttrCalcNames) calc_->addItem(QString::fromUtf8(name));
+  calcLabel->setBuddy(calc_);
+  col->addWidget(calcLabel);
+  col->addWidget(calc_);
+  centerBox_ = new QGroupBox(QStringLiteral("&Centerline"), w);
+  auto* cl = new QGridLayout(centerBox_);
+  center_ = new QButtonGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    auto* r = new QRadioButton(QString::fromUtf8(AttrCenterNames[size_t(i)]), centerBox_);
+    center_->addButton(r, i);
+    cl->addWidget(r, i, 0, 1, 2);
+  }
+  knownLabel_ = new QLabel(QStringLiteral("Pi:"), centerBox_);
+  knownEdit_ = NumberField(centerBox_);
+  cl->addWidget(knownLabel_, 3, 0);
+  cl->addWidget(knownEdit_, 3, 1);
+  col->addWidget(centerBox_);
+  auto* se = new QHBoxLayout;
+  stdErrLabel_ = new QLabel(QStringLiteral("&Std Err:"), w);
+  stdErrEdit_ = NumberField(w, "3");
+  stdErrLabel_->setBuddy(stdErrEdit_);
+  se->addWidget(stdErrLabel_);
+  se->addWidget(stdErrEdit_);
+  se->addStretch(1);
+  col->addLayout(se);
+  userBox_ = new QGroupBox(QStringLiteral("User Defined Limits"), w);
+  auto* ul = new QGridLayout(userBox_);
+  const char* names[3] = {"UCL", "CL", "LCL"};
+  for (int i = 0; i < 3; ++i) {
+    userCheck_[size_t(i)] = new QCheckBox(QString::fromUtf8(names[i]), userBox_);
+    userCheck_[size_t(i)]->setChecked(true);
+    userEdit_[size_t(i)] = NumberField(userBox_);
+    ul->addWidget(userCheck_[size_t(i)], i, 0);
+    ul->addWidget(userEdit_[size_t(i)], i, 1);
+  }
+  col->addWidget(userBox_);
+  auto* axisLabel = new QLabel(QStringLiteral("&Axis Labels:"), w);
+  axisLabels_ = new QComboBox(w);
+  axisLabel->setBuddy(axisLabels_);
+  col->addWidget(axisLabel);
+  col->addWidget(axisLabels_);
+  col->addStretch(1);
+  action_ = new QPushButton(QStringLiteral("&Action"), w);
+  action_->setDefault(true);
+  col->addWidget(action_);
+  col->addWidget(HelpButton(w, HelpTopicSetup));
+  return w;
+}
+
+void TForm_AttrSetup::Connect() {
+  auto later = [this](auto f) { return [this, f] { f(); ShowModel(); }; };
+  connect(measureIn_, &QPushButton::clicked, this, [this] { MoveSelected(pages_[0].dataVars, &AttrSetupModel::IncludeMeasure); });
+  connect(measureOut_, &QPushButton::clicked, this, [this] { MoveSelected(measures_, &AttrSetupModel::ExcludeMeasure); });
+  connect(measureAllIn_, &QPushButton::clicked, this, later([this] { model_.IncludeAllMeasures(); }));
+  connect(measureAllOut_, &QPushButton::clicked, this, later([this] { model_.ExcludeAllMeasures(); }));
+  connect(groupIn_, &QPushButton::clicked, this, [this] { MoveSelected(pages_[1].dataVars, &AttrSetupModel::IncludeGroup); });
+  connect(groupOut_, &QPushButton::clicked, this, [this] { MoveSelected(groups_, &AttrSetupModel::ExcludeGroup); });
+  connect(groupAllIn_, &QPushButton::clicked, this, later([this] { model_.IncludeAllGroups(); }));
+  connect(groupAllOut_, &QPushButton::clicked, this, later([this] { model_.ExcludeAllGroups(); }));
+  connect(refMeasureButton_, &QPushButton::clicked, this, [this] {
+    const int chosen = model_.RefMeasure;
+    if (chosen != 0) {
+      model_.ChooseRefMeasure(0);
+    } else {
+      const auto cols = SelectedColumns(pages_[1].dataVars);
+      if (cols.empty()) return Prompts().Beep();
+      model_.ChooseRefMeasure(cols.front());
+    }
+    ShowModel();
+  });
+  for (int page = 0; page < 2; ++page) {
+    PageControls& p = pages_[size_t(page)];
+    connect(p.sizeButton, &QPushButton::clicked, this,
+            [this, page] { ChooseOne(page, model_.Pages[size_t(page)].SampleSizeColumn, &AttrSetupModel::ChooseSampleSize); });
+    connect(p.setsButton, &QPushButton::clicked, this,
+            [this, page] { ChooseOne(page, model_.Pages[size_t(page)].SetColumn, &AttrSetupModel::ChooseSets); });
+    connect(p.constant, &QCheckBox::clicked, this, [this, page](bool on) {
+      model_.SetConstantSampleSize(page, on);
+      ShowModel();
+    });
+    connect(p.sizeEdit, &QLineEdit::textChanged, this, [this, page](const QString& t) {
+      if (!showing_) model_.Pages[size_t(page)].ConstantText = t.toStdString();
+    });
+  }
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int page) {
+    if (showing_) return;
+    model_.SelectPage(page);
+    ShowModel();
+  });
+  connect(type_, &QButtonGroup::idClicked, this, [this](int id) {
+    model_.SelectType(id);
+    ShowModel();
+  });
+  connect(calc_, &QComboBox::activated, this, [this](int id) {
+    model_.SelectCalc(id);
+    ShowModel();
+  });
+  connect(center_, &QButtonGroup::idClicked, this, [this](int id) {
+    model_.SelectCenter(id);
+    ShowModel();
+  });
+  for (int i = 0; i < 3; ++i)
+    connect(userCheck_[size_t(i)], &QCheckBox::clicked, this, [this, i](bool on) {
+      model_.UserChecked[size_t(i)] = on;
+      model_.SelectCalc(model_.CalcIndex);
+      ShowModel();
+    });
+  connect(axisLabels_, &QComboBox::activated, this, [this](int i) { model_.AxisLabelIndex = i; });
+  connect(action_, &QPushButton::clicked, this, [this] { Action(); });
+  // Copy and paste act on the focused numeric field only.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    const bool numeric = now && isAncestorOf(now) && now->property("numeric").toBool();
+    if (copy_) copy_->setEnabled(numeric);
+    if (paste_) paste_->setEnabled(numeric);
+  });
+}
+
+void TForm_AttrSetup::BuildMenus() {
+  auto add = [this](QMenu* m, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
+    QAction* a = m->addAction(QString::fromUtf8(caption));
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  auto editor = [this] { ShowDataEditorFrom(this, FormName); };
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  add(file, "&New Data", [this] { NewDataAndShowEditor(this, FormName); });
+  add(file, "&Open Data File", [this] { OpenDataFileDialog(this, FormName); });
+  add(file, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
+  add(file, "&Process If", [this] { ShowProcessIfDialog(this); }, QKeySequence(Qt::Key_F8));
+  file->addSeparator();
+  add(file, "&Return to Main Form", [] { ShowMainForm(); });
+  AddRecentFileItems(file, this);
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  QAction* resize = view->addAction(QStringLiteral("&Form Resize"));
+  connect(resize, &QAction::triggered, this, [this, resize] { ToggleFormSize(this, resize); });
+  SetFormResizeAction(resize, 1.0);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  add(help, "&Contents", [] { ShowHelpContents(); });
+  add(help, "&Help on Attribute Charts Setup", [] { ShowHelpTopic(HelpTopicSetup); }, QKeySequence(Qt::Key_F1));
+
+  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+  bar->setObjectName(QStringLiteral("AttrSetupToolBar"));
+  bar->setMovable(false);
+  bar->setIconSize(QSize(22, 22));
+  auto tool = [&](const char* icon, const char* hint, auto slot) {
+    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
+    a->setToolTip(QString::fromUtf8(hint));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  tool("return", "Return to Main Form", [] { ShowMainForm(); });
+  tool("open", "Open Data File", [this] { OpenDataFileDialog(this, FormName); });
+  tool("editor", "Data Editor", editor);
+  copy_ = tool("copy", "Copy", [] {
+    if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) e->copy();
+  });
+  paste_ = tool("paste", "Paste", [] {
+    if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && !e->isReadOnly()) e->paste();
+  });
+  copy_->setEnabled(false);
+  paste_->setEnabled(false);
+  bar->addAction(resize);
+  tool("help", "Help", [] { ShowHelpTopic(HelpTopicSetup); });
+}
+
+void TForm_AttrSetup::RebuildLists() {
+  Workspace& ws = TheWorkspace();
+  std::vector<std::string> headers;
+  for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
+  model_.Reset(headers);
+  variablesSeen_ = ws.data.VariablesChangeCount;
+  newTableSeen_ = ws.data.NewTableCount;
+  showing_ = true;
+  axisLabels_->clear();
+  for (const auto& text : model_.AxisLabels) axisLabels_->addItem(Q(text));
+  axisLabels_->setCurrentIndex(0);
+  showing_ = false;
+  ShowModel();
+}
+
+void TForm_AttrSetup::MoveSelected(QListWidget* from, void (AttrSetupModel::*move)(int)) {
+  const std::vector<int> cols = SelectedColumns(from);
+  if (cols.empty()) return Prompts().Beep();
+  for (int c : cols) (model_.*move)(c);
+  ShowModel();
+}
+
+void TForm_AttrSetup::ChooseOne(int page, int chosen, void (AttrSetupModel::*choose)(int, int)) {
+  if (chosen != 0) {
+    (model_.*choose)(page, 0);
+  } else {
+    const auto cols = SelectedColumns(pages_[size_t(page)].dataVars);
+    if (cols.empty()) return Prompts().Beep();
+    (model_.*choose)(page, cols.front());
+  }
+  ShowModel();
+}
+
+void TForm_AttrSetup::ShowModel() {
+  const AttrSetupModel& m = model_;
+  const AttrSetupView& v = m.View;
+  showing_ = true;
+  auto header = [&](int c) { return c ? Q(m.Headers[size_t(c)]) : QString(); };
+  for (int page = 0; page < 2; ++page) {
+    PageControls& p = pages_[size_t(page)];
+    const AttrSetupPage& mp = m.Pages[size_t(page)];
+    FillList(p.dataVars, m, mp.DataVariables);
+    p.sizeButton->setVisible(v.SampleSizeButtonShown[size_t(page)]);
+    p.sizeButton->setText(Q(v.SampleSizeButtonCaption[size_t(page)]));
+    p.sizeEdit->setReadOnly(!v.SampleSizeEditable[size_t(page)]);
+    p.sizeEdit->setProperty("numeric", v.SampleSizeEditable[size_t(page)]);
+    p.sizeEdit->setText(mp.ConstantChecked ? Q(mp.ConstantText) : header(mp.SampleSizeColumn));
+    p.constant->setChecked(mp.ConstantChecked);
+    p.constant->setVisible(v.ConstantBoxShown);
+    p.setsBox->setVisible(v.SetsShown);
+    p.setsButton->setText(Q(v.SetsButtonCaption[size_t(page)]));
+    p.setsEdit->setText(header(mp.SetColumn));
+  }
+  FillList(measures_, m, m.Measures);
+  FillList(groups_, m, m.Groups);
+  refMeasureEdit_->setText(header(m.RefMeasure));
+  refMeasureButton_->setText(m.RefMeasure ? QStringLiteral("<") : QStringLiteral(">"));
+  tabs_->setTabVisible(AttrPage::Reference, v.ReferencePageShown);
+  tabs_->setCurrentIndex(m.ActivePage);
+  type_->button(m.TypeIndex)->setChecked(true);
+  calc_->setCurrentIndex(m.CalcIndex);
+  centerBox_->setVisible(v.CenterShown);
+  center_->button(m.CenterIndex)->setChecked(true);
+  knownLabel_->setText(Q(v.KnownCaption));
+  knownLabel_->setVisible(v.KnownShown);
+  knownEdit_->setVisible(v.KnownShown);
+  stdErrLabel_->setVisible(v.StdErrShown);
+  stdErrEdit_->setVisible(v.StdErrShown);
+  userBox_->setVisible(v.UserShown);
+  for (int i = 0; i < 3; ++i) {
+    userCheck_[size_t(i)]->setChecked(m.UserChecked[size_t(i)]);
+    userEdit_[size_t(i)]->setVisible(v.UserEntryShown[size_t(i)]);
+  }
+  showing_ = false;
+  // A changed choice of columns no longer matches the chart on show.
+  if (m.DiscardCount != shownDiscards_) {
+    shownDiscards_ = m.DiscardCount;
+    if (TAttrChart_Form* chart = ExistingAttrChartForm()) chart->hide();
+  }
+}
+
+void TForm_AttrSetup::TakeTexts() {
+  for (int page = 0; page < 2; ++page)
+    if (model_.Pages[size_t(page)].ConstantChecked)
+      model_.Pages[size_t(page)].ConstantText = pages_[size_t(page)].sizeEdit->text().toStdString();
+  model_.KnownText = knownEdit_->text().toStdString();
+  model_.StdErrText = stdErrEdit_->text().toStdString();
+  for (int i = 0; i < 3; ++i) model_.UserText[size_t(i)] = userEdit_[size_t(i)]->text().toStdString();
+  model_.AxisLabelIndex = std::max(0, axisLabels_->currentIndex());
+}
+
+void TForm_AttrSetup::Action() {
+  TakeTexts();
+  Workspace& ws = TheWorkspace();
+  if (!ValidateAttrSetup(ws, model_)) return;
+  TAttrChart_Form& chart = AttrChartForm();
+  if (!chart.StartRuns()) {
+    // Nothing to draw: no run of the chosen columns has a point.
+    chart.hide();
+    Prompts().ErrorBox("No Charts Found!");
+    return;
+  }
+  chart.ShowAttrChartForm(this, FormName);
+}
+
+void TForm_AttrSetup::Activated() {
+  Workspace& ws = TheWorkspace();
+  setWindowTitle(Q(AttrSetupCaption(ws.data.DataFilename)));
+  if (ws.data.VariablesChangeCount != variablesSeen_ || ws.data.NewTableCount != newTableSeen_) {
+    RebuildLists();
+    if (TAttrChart_Form* chart = ExistingAttrChartForm()) chart->hide();
+  }
+  if (ws.data.MaxCol() == 1 && ws.data.list.Ncount > 1 && model_.ActivePage != AttrPage::Columns) {
+    model_.SelectPage(AttrPage::Columns);
+    ShowModel();
+  }
+}
+
+void TForm_AttrSetup::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+}
+
+void TForm_AttrSetup::closeEvent(QCloseEvent* e) {
+  // The window keeps its choices for the next time it is shown.
+  e->ignore();
+  hide();
+}
+
+}  // namespace dorove::gui
