@@ -20,6 +20,7 @@ struct LoadReport {
   bool loaded = false;     // the table was replaced by the file's contents (maybe partly)
   bool truncated = false;  // some line held more than 512 fields
   bool readError = false;  // reading stopped part-way
+  bool cancelled = false;  // the user stopped a workbook load or its sheet choice
 };
 
 // Reads a data file into the table (after New, which may be cancelled). StatusCode: 0 on
