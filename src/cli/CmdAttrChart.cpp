@@ -164,7 +164,7 @@ void WriteText(const std::vector<Chart>& charts) {
 
 int RunAttrChart(const std::vector<std::string>& words) {
   OptionSpec spec;
-  spec.withValue = {"--type",  "--measures", "--measure", "--groups", "--sample-size-var", "--sample-size",
+  spec.withValue = {"--sheet", "--type",  "--measures", "--measure", "--groups", "--sample-size-var", "--sample-size",
                     "--sets",  "--labels",   "--limits",  "--center", "--known",           "--std-err",
                     "--ucl",   "--cl",       "--lcl"};
   spec.flags = {"--show-breaks", "--json", "--help"};
@@ -173,7 +173,7 @@ int RunAttrChart(const std::vector<std::string>& words) {
   const auto args = ParseArgs(words, spec, error);
   if (!args) return BadLine(error);
   if (args->Has("--help")) {
-    std::cout << kAttrChartHelp << FilterOptionsHelp();
+    std::cout << kAttrChartHelp << SheetOptionHelp << FilterOptionsHelp();
     return ExitOk;
   }
   if (args->positional.size() != 1) return BadLine("give one data file");
@@ -185,7 +185,7 @@ int RunAttrChart(const std::vector<std::string>& words) {
     return BadLine("give either --sample-size or --sample-size-var");
 
   Workspace ws;
-  if (!LoadDataFile(ws.data, args->positional.front())) return ExitAnalysisFailed;
+  if (const int rc = LoadDataFile(ws.data, args->positional.front(), args->Value("--sheet")); rc != ExitOk) return rc;
   if (!ApplyFilterOptions(*args, ws, error)) return BadLine(error);
 
   AttrSetupModel m;
