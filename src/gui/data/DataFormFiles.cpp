@@ -7,12 +7,14 @@
 
 #include "core/app/ProductConstants.h"
 #include "core/data/DataFile.h"
+#include "core/data/Workbook.h"
 #include "gui/app/AppContext.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/data/BusyScope.h"
 #include "gui/data/ConfigureSaveDialog.h"
 #include "gui/data/DataForm.h"
 #include "gui/data/DataGridModel.h"
+#include "gui/data/SheetChoiceDialog.h"
 #include "gui/output/GridOutput.h"
 
 namespace dorove::gui {
@@ -32,19 +34,32 @@ bool TDataForm::NewTable() {
 }
 
 bool TDataForm::LoadFile(const QString& path) {
-  return RunLoad([&] { return FileToDataGrid(doc_, path.toStdString()).loaded; });
+  return RunLoad(path, [&] { return FileToDataGrid(doc_, path.toStdString()).loaded; });
 }
 
 bool TDataForm::OpenRecent(const QString& path) {
-  return RunLoad([&] { return OpenRecentFile(doc_, path.toStdString()); });
+  return RunLoad(path, [&] { return OpenRecentFile(doc_, path.toStdString()); });
 }
 
-bool TDataForm::RunLoad(const std::function<bool()>& load) {
+bool TDataForm::RunLoad(const QString& path, const std::function<bool()>& load) {
   BusyScope busy(busy_);
+  // Workbooks and CSV files can be stopped part-way (the table is then left empty).
+  const bool cancellable = DataFileKindOf(path.toStdString()) != DataFileKind::Text;
   QProgressDialog progress(QStringLiteral("Loading File..."), QString(), 0, 100, this);
   progress.setWindowTitle(QStringLiteral("Loading File..."));
   progress.setWindowModality(Qt::ApplicationModal);
-  progress.setCancelButton(nullptr);
+  if (cancellable)
+    progress.setCancelButtonText(QStringLiteral("Cancel"));
+  else
+    progress.setCancelButton(nullptr);
+  doc_.hooks.cancelLoad = [&progress] { return progress.wasCanceled(); };
+  doc_.hooks.chooseSheet = [this, &path](const std::vector<std::string>& sheets) {
+    if (sheets.size() < 2) return 0;
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int sheet = AskSheet(this, path, sheets);
+    QApplication::restoreOverrideCursor();
+    return sheet;
+  };
   progress.setMinimumDuration(300);
   progress.setAutoClose(false);
   progress.setAutoReset(false);
@@ -63,6 +78,8 @@ bool TDataForm::RunLoad(const std::function<bool()>& load) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool loaded = load();
   doc_.hooks.progress = nullptr;
+  doc_.hooks.cancelLoad = nullptr;
+  doc_.hooks.chooseSheet = nullptr;
   progress.close();
   dataModel_->SetFrozen(false);
   descModel_->SetFrozen(false);
