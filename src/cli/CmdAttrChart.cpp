@@ -12,6 +12,7 @@
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
 #include "cli/JsonWriter.h"
+#include "cli/CliSettings.h"
 #include "core/app/Workspace.h"
 #include "core/attrcharts/AttrChart.h"
 #include "core/attrcharts/AttrSummary.h"
@@ -185,6 +186,7 @@ int RunAttrChart(const std::vector<std::string>& words) {
     return BadLine("give either --sample-size or --sample-size-var");
 
   Workspace ws;
+  UseStoredProgramSettings(ws);
   if (const int rc = LoadDataFile(ws.data, args->positional.front(), args->Value("--sheet")); rc != ExitOk) return rc;
   if (!ApplyFilterOptions(*args, ws, error)) return BadLine(error);
 

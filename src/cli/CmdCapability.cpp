@@ -10,6 +10,7 @@
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
 #include "cli/JsonWriter.h"
+#include "cli/CliSettings.h"
 #include "core/app/Workspace.h"
 #include "core/capability/CapAnalysis.h"
 #include "core/capability/DistCalc.h"
@@ -361,6 +362,7 @@ int RunCapability(const std::vector<std::string>& words) {
   if (args->Has("--run") && args->Has("--all")) return bad("--run and --all exclude each other");
 
   Workspace ws;
+  UseStoredProgramSettings(ws);
   if (const int rc = LoadDataFile(ws.data, args->positional[0], args->Value("--sheet")); rc != ExitOk) return rc;
   Options o;
   if (!ReadOptions(*args, ws, o, error)) return bad(error);

@@ -10,6 +10,7 @@
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
 #include "cli/JsonWriter.h"
+#include "cli/CliSettings.h"
 #include "core/app/Workspace.h"
 #include "core/common/Constants.h"
 #include "core/common/NumberText.h"
@@ -198,6 +199,7 @@ int RunStats(const std::vector<std::string>& words) {
   }
 
   Workspace ws;
+  UseStoredProgramSettings(ws);
   if (const int rc = LoadDataFile(ws.data, args->positional[0], args->Value("--sheet")); rc != ExitOk) return rc;
 
   const int col = FindVariable(ws, *var);

@@ -10,6 +10,7 @@
 #include "cli/CliArgs.h"
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
+#include "cli/CliSettings.h"
 #include "cli/JsonWriter.h"
 #include "core/app/Workspace.h"
 #include "core/common/NumberText.h"
@@ -21,7 +22,6 @@
 #include "core/varcharts/VarSetupModel.h"
 
 #ifdef DOROVE_CLI_WITH_CHARTING
-#include "charting/QtSettingsStore.h"
 #endif
 
 namespace dorove::cli {
@@ -171,6 +171,12 @@ bool ApplyOptions(const ParsedArgs& a, Workspace& ws, VarSetupModel& m, std::str
     }
     m.ChooseSets(col);
   }
+  // The window hides the sample size under Subgroups in Rows, where each row is a
+  // subgroup already.
+  if (a.Has("--sample-size") && a.Has("--rows")) {
+    error = "--sample-size cannot be combined with --rows";
+    return false;
+  }
   if (auto v = a.Value("--sample-size")) {
     double n = 0;
     if (ScanNumber(*v, n) != 0 || n < 2 || n > 999 || n != static_cast<int>(n)) {
@@ -288,18 +294,12 @@ int RunVarChart(const std::vector<std::string>& words) {
   }
 
   Workspace ws;
+  UseStoredProgramSettings(ws);
   if (const int rc = LoadDataFile(ws.data, args->positional[0], args->Value("--sheet")); rc != ExitOk) return rc;
   if (!ApplyFilterOptions(*args, ws, error)) {
     std::cerr << "dorove-cli varchart: " << error << "\n";
     return ExitBadCommandLine;
   }
-#ifdef DOROVE_CLI_WITH_CHARTING
-  {
-    // The tests for statistical control as the user last saved them.
-    QtSettingsStore store;
-    ws.ControlTests = LoadControlTestSettings(store);
-  }
-#endif
 
   VarSetupModel m;
   std::vector<std::string> headers;
@@ -356,7 +356,7 @@ int RunVarChart(const std::vector<std::string>& words) {
   }
   // The case filters may leave no value in any chart: there is nothing to report.
   if (charts.empty()) {
-    std::cerr << "dorove-cli varchart: no chart has points\n";
+    std::cerr << "dorove-cli varchart: " << NoChartsFoundMessage << " (no chart has points)\n";
     return ExitAnalysisFailed;
   }
   if (auto path = args->Value("--report")) {

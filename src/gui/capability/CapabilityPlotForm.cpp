@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
+#include "charting/ChartTexts.h"
 #include "core/common/UserPrompts.h"
 #include "core/stats/DistributionState.h"
 #include "gui/app/AppContext.h"
@@ -29,6 +30,7 @@
 #include "gui/filters/DialogSupport.h"
 #include "gui/output/FormResize.h"
 #include "gui/output/GridOutput.h"
+#include "gui/widgets/ChartTitlesForm.h"
 #include "gui/widgets/DigitsEdit.h"
 #include "gui/widgets/ToolIcons.h"
 
@@ -73,6 +75,9 @@ TForm_CapabilityPlot::TForm_CapabilityPlot(QWidget* parent) : QMainWindow(parent
   grid_->setObjectName(QStringLiteral("StringGrid_Param"));
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
+  // Rows are set one by one (text rows and 5-pixel separators); the style's minimum
+  // would make every separator a full row.
+  grid_->verticalHeader()->setMinimumSectionSize(5);
   grid_->horizontalHeader()->setMinimumSectionSize(40);
   grid_->horizontalHeader()->setDefaultSectionSize(40);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -105,7 +110,7 @@ TForm_CapabilityPlot::TForm_CapabilityPlot(QWidget* parent) : QMainWindow(parent
   connect(pages_, &QTabWidget::currentChanged, this, [this] { PageChanged(); });
   PageChanged();
   ShowModeControls();
-  resize(1180, 640);
+  resize(1180, 760);  // tall enough for the statistics table down to its indices
 }
 
 QWidget* TForm_CapabilityPlot::BuildControls() {
@@ -239,6 +244,12 @@ QWidget* TForm_CapabilityPlot::BuildHistogramPage() {
   });
   connect(chart1_->selectionRect(), &QCPSelectionRect::accepted, this, [this] { ChartZoomed(); });
   connect(chart1_, &QCustomPlot::mouseDoubleClick, this, [this] { CopyGraph(); });
+  // A click on the chart's title opens the titles window.
+  connect(chart1_, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* e) {
+    const charting::ChartTextParts parts = charting::FindChartTexts(*chart1_);
+    if (e->button() == Qt::LeftButton && parts.Title && parts.Title->outerRect().contains(e->position().toPoint()))
+      EditChartTitles(this, *chart1_);
+  });
   return page;
 }
 
@@ -266,6 +277,12 @@ QWidget* TForm_CapabilityPlot::BuildProbabilityPage() {
   });
   connect(chart2_->selectionRect(), &QCPSelectionRect::accepted, this, [this] { ChartZoomed(); });
   connect(chart2_, &QCustomPlot::mouseDoubleClick, this, [this] { CopyGraph(); });
+  // A click on the chart's title opens the titles window.
+  connect(chart2_, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* e) {
+    const charting::ChartTextParts parts = charting::FindChartTexts(*chart2_);
+    if (e->button() == Qt::LeftButton && parts.Title && parts.Title->outerRect().contains(e->position().toPoint()))
+      EditChartTitles(this, *chart2_);
+  });
   return page;
 }
 
@@ -292,6 +309,7 @@ void TForm_CapabilityPlot::BuildMenus() {
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   add(edit, "&Copy Chart", [this] { CopyGraph(); }, QKeySequence(Qt::CTRL | Qt::Key_C));
+  add(edit, "Edit &Titles", [this] { EditChartTitles(this, *VisibleChart()); }, QKeySequence(Qt::CTRL | Qt::Key_T));
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   zoomOut_ = add(view, "&Zoom Out", [this] { ZoomOut(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -331,6 +349,7 @@ void TForm_CapabilityPlot::BuildMenus() {
   tool("save", "Save Graph", [this] { SaveGraph(); });
   tool("print", "Print Graph", [this] { PrintGraph(); });
   tool("copy", "Copy Graph", [this] { CopyGraph(); });
+  tool("titles", "Edit Titles", [this] { EditChartTitles(this, *VisibleChart()); });
   bar->addSeparator();
   tool("colorbw", "Color/BW", [this] { blackWhite_->toggle(); });
   bar->addAction(zoomOut_);
