@@ -2,6 +2,7 @@
 // doubled quotes. The separator is "," unless the first record holds more ";" (what
 // spreadsheets write in locales with a decimal comma; their decimal commas are read as
 // decimal points) or more tabs. Lines end at LF, CR LF or CR; an empty line is no record.
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -52,7 +53,9 @@ bool DecimalCommaNumber(std::string_view s) {
 
 class CsvParser {
  public:
-  CsvParser(SheetTableBuilder& out, char sep) : out_(out), sep_(sep), cells_(SheetCellLimit) {}
+  CsvParser(SheetTableBuilder& out, char sep) : out_(out), sep_(sep), cells_(SheetCellLimit) {
+    for (char c : {sep, '\n', '\r', '"'}) special_[static_cast<unsigned char>(c)] = true;
+  }
 
   void Feed(std::string_view chunk) {
     for (size_t i = 0; i < chunk.size(); ++i) {
@@ -85,7 +88,11 @@ class CsvParser {
         field_.clear();
         inQuotes_ = quoted_ = true;
       } else {
-        field_ += c;
+        // The rest of an unquoted field up to the next separator, line end or quote.
+        size_t j = i + 1;
+        while (j < chunk.size() && !special_[static_cast<unsigned char>(chunk[j])]) ++j;
+        field_.append(chunk.data() + i, j - i);
+        i = j - 1;
       }
     }
   }
@@ -123,6 +130,7 @@ class CsvParser {
   SheetTableBuilder& out_;
   const char sep_;
   std::vector<SheetCell> cells_;
+  std::array<bool, 256> special_{};
   std::string field_;
   int n_ = 0;
   long long row_ = 0;
