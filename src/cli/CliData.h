@@ -1,5 +1,6 @@
 #pragma once
 // Reading the data file of a dorove-cli command.
+#include <optional>
 #include <string>
 
 #include "core/data/DataFile.h"
@@ -7,9 +8,18 @@
 namespace dorove::cli {
 
 // Reads the data file into the table as the desktop program's Open does, answering its
-// questions from a script. Warnings (the column truncation) go to standard error and the
-// load goes on; "File Error" and "File Error!" go to standard error and the result is
-// false (the command exits with ExitAnalysisFailed). The numeric copy is fresh afterwards.
-bool LoadDataFile(DataDocument& doc, const std::string& path, LoadReport* report = nullptr);
+// questions from a script. sheet (--sheet NAME|NUMBER) picks a workbook's sheet by name
+// or by its 1-based number; without it the first sheet is read. Warnings (the column
+// truncation, error cells) go to standard error and the load goes on; "File Error",
+// "File Error!" and the workbook messages go to standard error and the result is
+// ExitAnalysisFailed; a sheet the file does not hold gives ExitBadCommandLine. The
+// numeric copy is fresh afterwards.
+// The help text of --sheet, shown by every command that reads a data file.
+inline constexpr const char* SheetOptionHelp =
+    "  --sheet NAME|NUMBER  the sheet of an .xlsx, .ods or .xls workbook, by name or 1-based\n"
+    "                       number (default: the first sheet)\n";
+
+int LoadDataFile(DataDocument& doc, const std::string& path, const std::optional<std::string>& sheet,
+                 LoadReport* report = nullptr);
 
 }  // namespace dorove::cli

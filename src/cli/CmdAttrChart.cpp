@@ -255,7 +255,7 @@ bool SaveImage(Workspace& ws, const Chart& chart, const ImageRequest& img) {
 
 int RunAttrChart(const std::vector<std::string>& words) {
   OptionSpec spec;
-  spec.withValue = {"--type",  "--measures", "--measure", "--groups", "--sample-size-var", "--sample-size",
+  spec.withValue = {"--sheet", "--type",  "--measures", "--measure", "--groups", "--sample-size-var", "--sample-size",
                     "--sets",  "--labels",   "--limits",  "--center", "--known",           "--std-err",
                     "--ucl",   "--cl",       "--lcl",      "--image",  "--size",            "--chart"};
   spec.flags = {"--show-breaks", "--json",     "--help",      "--zones",      "--codes",
@@ -265,7 +265,7 @@ int RunAttrChart(const std::vector<std::string>& words) {
   const auto args = ParseArgs(words, spec, error);
   if (!args) return BadLine(error);
   if (args->Has("--help")) {
-    std::cout << kAttrChartHelp << FilterOptionsHelp();
+    std::cout << kAttrChartHelp << SheetOptionHelp << FilterOptionsHelp();
     return ExitOk;
   }
   if (args->positional.size() != 1) return BadLine("give one data file");
@@ -289,7 +289,7 @@ int RunAttrChart(const std::vector<std::string>& words) {
 
   Workspace ws;
   UseStoredProgramSettings(ws);
-  if (!LoadDataFile(ws.data, args->positional.front())) return ExitAnalysisFailed;
+  if (const int rc = LoadDataFile(ws.data, args->positional.front(), args->Value("--sheet")); rc != ExitOk) return rc;
   if (!ApplyFilterOptions(*args, ws, error)) return BadLine(error);
 
   AttrSetupModel m;

@@ -343,7 +343,7 @@ bool SaveImage(Workspace& ws, CapAnalysis& cap, const ImageRequest& img) {
 
 int RunCapability(const std::vector<std::string>& words) {
   OptionSpec spec;
-  spec.withValue = {"--measures", "--groups", "--sample", "--layout", "--groups-represent",
+  spec.withValue = {"--sheet", "--measures", "--groups", "--sample", "--layout", "--groups-represent",
                     "--dist", "--fixed", "--params", "--decimals", "--run", "--calc",
                     "--display", "--chart", "--image", "--size"};
   spec.flags = {"--performance", "--interpolate", "--no-specs", "--all", "--linear",
@@ -357,7 +357,7 @@ int RunCapability(const std::vector<std::string>& words) {
   };
   if (!args) return bad(error);
   if (args->Has("--help")) {
-    std::cout << kCapabilityHelp << FilterOptionsHelp();
+    std::cout << kCapabilityHelp << SheetOptionHelp << FilterOptionsHelp();
     return ExitOk;
   }
   if (args->positional.size() != 1) return bad("one data file is needed");
@@ -365,7 +365,7 @@ int RunCapability(const std::vector<std::string>& words) {
 
   Workspace ws;
   UseStoredProgramSettings(ws);
-  if (!LoadDataFile(ws.data, args->positional[0])) return ExitAnalysisFailed;
+  if (const int rc = LoadDataFile(ws.data, args->positional[0], args->Value("--sheet")); rc != ExitOk) return rc;
   Options o;
   if (!ReadOptions(*args, ws, o, error)) return bad(error);
   ImageRequest img;

@@ -8,16 +8,18 @@ namespace dorove::cli {
 
 namespace {
 const char* kConvertHelp =
-    "usage: dorove-cli convert IN OUT\n"
+    "usage: dorove-cli convert [--sheet NAME|NUMBER] IN OUT\n"
     "\n"
-    "Reads IN as the program reads any data file (tabs, commas or spaces; names and\n"
-    "description lines) and writes OUT as the program's Save writes the whole table: tabs,\n"
-    "CR LF line ends, a names line when the names are not the defaults, description lines\n"
-    "when any is set. Reading OUT back gives the same table. IN is never written.\n";
+    "Reads IN as the program opens any data file (a text data file, a .csv, or a sheet of an\n"
+    ".xlsx, .ods or .xls workbook) and writes OUT as the program's Save writes the whole\n"
+    "table, in the format OUT's extension names: .xlsx (a names row, the Title, USL, Target\n"
+    "and LSL rows, one row per case), .csv (RFC 4180), any other extension the text format.\n"
+    "Reading OUT back gives the same table. IN is never written.\n";
 }  // namespace
 
 int RunConvert(const std::vector<std::string>& words) {
   OptionSpec spec;
+  spec.withValue = {"--sheet"};
   spec.flags = {"--help"};
   std::string error;
   auto args = ParseArgs(words, spec, error);
@@ -26,7 +28,7 @@ int RunConvert(const std::vector<std::string>& words) {
     return ExitBadCommandLine;
   }
   if (args->Has("--help")) {
-    std::cout << kConvertHelp;
+    std::cout << kConvertHelp << SheetOptionHelp;
     return ExitOk;
   }
   if (args->positional.size() != 2) {
@@ -40,7 +42,7 @@ int RunConvert(const std::vector<std::string>& words) {
     return ExitBadCommandLine;
   }
   DataDocument doc;
-  if (!LoadDataFile(doc, in)) return ExitAnalysisFailed;
+  if (const int rc = LoadDataFile(doc, in, args->Value("--sheet")); rc != ExitOk) return rc;
   ScriptedPrompts prompts(PromptAnswer::No);
   ScopedPrompts scope(prompts);
   if (!SaveFile(doc, out, true, nullptr, true)) {

@@ -112,6 +112,7 @@ void WriteJson(const std::string& file, const DataDocument& doc, const std::vect
 
 int RunInfo(const std::vector<std::string>& words) {
   OptionSpec spec;
+  spec.withValue = {"--sheet"};
   spec.flags = {"--json", "--help"};
   std::string error;
   auto args = ParseArgs(words, spec, error);
@@ -120,7 +121,7 @@ int RunInfo(const std::vector<std::string>& words) {
     return ExitBadCommandLine;
   }
   if (args->Has("--help")) {
-    std::cout << kInfoHelp;
+    std::cout << kInfoHelp << SheetOptionHelp;
     return ExitOk;
   }
   if (args->positional.size() != 1) {
@@ -130,7 +131,7 @@ int RunInfo(const std::vector<std::string>& words) {
   const std::string& file = args->positional[0];
   DataDocument doc;
   LoadReport report;
-  if (!LoadDataFile(doc, file, &report)) return ExitAnalysisFailed;
+  if (const int rc = LoadDataFile(doc, file, args->Value("--sheet"), &report); rc != ExitOk) return rc;
   const std::vector<VariableInfo> vars = Describe(doc);
   if (args->Has("--json"))
     WriteJson(file, doc, vars, report.truncated);

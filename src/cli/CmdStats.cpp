@@ -175,7 +175,7 @@ void WriteText(const std::vector<RunResult>& results) {
 
 int RunStats(const std::vector<std::string>& words) {
   OptionSpec spec;
-  spec.withValue = {"--var", "--group"};
+  spec.withValue = {"--sheet", "--var", "--group"};
   spec.flags = {"--json", "--help"};
   AddFilterOptions(spec);
   std::string error;
@@ -185,7 +185,7 @@ int RunStats(const std::vector<std::string>& words) {
     return ExitBadCommandLine;
   }
   if (args->Has("--help")) {
-    std::cout << kStatsHelp << FilterOptionsHelp();
+    std::cout << kStatsHelp << SheetOptionHelp << FilterOptionsHelp();
     return ExitOk;
   }
   if (args->positional.size() != 1) {
@@ -200,7 +200,7 @@ int RunStats(const std::vector<std::string>& words) {
 
   Workspace ws;
   UseStoredProgramSettings(ws);
-  if (!LoadDataFile(ws.data, args->positional[0])) return ExitAnalysisFailed;
+  if (const int rc = LoadDataFile(ws.data, args->positional[0], args->Value("--sheet")); rc != ExitOk) return rc;
 
   const int col = FindVariable(ws, *var);
   if (col == 0) {

@@ -358,7 +358,7 @@ void WritePoint(JsonWriter& json, const VarChartData& d, int i) {
 
 int RunVarChart(const std::vector<std::string>& words) {
   OptionSpec spec;
-  spec.withValue = {"--vars",      "--groups",      "--sample",     "--sample-size", "--sets",      "--loc",
+  spec.withValue = {"--sheet", "--vars",      "--groups",      "--sample",     "--sample-size", "--sets",      "--loc",
                     "--disp",      "--loc-limits",  "--disp-limits", "--loc-center", "--disp-center", "--mu",
                     "--sigma",     "--mr-count",    "--std-err",    "--loc-ucl",     "--loc-cl",    "--loc-lcl",
                     "--disp-ucl",  "--disp-cl",     "--disp-lcl",   "--labels",      "--chart",       "--report",
@@ -374,7 +374,7 @@ int RunVarChart(const std::vector<std::string>& words) {
     return ExitBadCommandLine;
   }
   if (args->Has("--help")) {
-    std::cout << kVarChartHelp << FilterOptionsHelp();
+    std::cout << kVarChartHelp << SheetOptionHelp << FilterOptionsHelp();
     return ExitOk;
   }
   if (args->positional.size() != 1) {
@@ -427,7 +427,7 @@ int RunVarChart(const std::vector<std::string>& words) {
 
   Workspace ws;
   UseStoredProgramSettings(ws);
-  if (!LoadDataFile(ws.data, args->positional[0])) return ExitAnalysisFailed;
+  if (const int rc = LoadDataFile(ws.data, args->positional[0], args->Value("--sheet")); rc != ExitOk) return rc;
   if (!ApplyFilterOptions(*args, ws, error)) {
     std::cerr << "dorove-cli varchart: " << error << "\n";
     return ExitBadCommandLine;

@@ -15,11 +15,13 @@ inline constexpr std::string_view HelpPath = "/help/help.php?s";
 inline constexpr std::string_view UpdateCheckPath = "/update/updatecheck.php";
 
 inline constexpr std::string_view OpenDialogFilter =
-    "Data Files (*.dat, *.kiv, *.kivs)|*.dat;*.kiv;*.kivs|Dozuzova Data Files (*.kiv)|*.kiv|"
+    "Data Files (*.dat, *.kiv, *.kivs, *.xlsx, *.ods, *.csv)|*.dat;*.kiv;*.kivs;*.xlsx;*.ods;*.csv;*.xls|"
+    "Workbooks (*.xlsx, *.ods, *.xls)|*.xlsx;*.ods;*.xls|CSV Files (*.csv)|*.csv|Dozuzova Data Files (*.kiv)|*.kiv|"
     "Dorove Data Files (*.kivs)|*.kivs|Data Files (*.dat)|*.dat|Text Files (*.txt)|*.txt|"
     "All Files (*.*)|*.*";
 inline constexpr std::string_view SaveDialogFilter =
-    "Data Files (*.kivs,*.kiv,*.dat)|*.kivs;*.kiv;*.dat|Dorove Data Files (*.kivs)|*.kivs|"
+    "Data Files (*.kivs,*.kiv,*.dat)|*.kivs;*.kiv;*.dat|Excel Workbook (*.xlsx)|*.xlsx|"
+    "CSV Files (*.csv)|*.csv|Dorove Data Files (*.kivs)|*.kivs|"
     "Dozuzova Data Files (*.kiv)|*.kiv|Data Files (*.dat)|*.dat|Text Files (*.txt)|*.txt|"
     "All Files (*.*)|*.*";
 

@@ -59,6 +59,7 @@ bool DataDocument::New() {
   WantVarNames = false;
   WantDescriptions = false;
   DataFilename.clear();
+  SaveThroughSaveAs = false;
   LineCount = 0;
   DataStale = true;
   MarkCasesChanged();

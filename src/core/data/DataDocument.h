@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/data/DataTable.h"
 #include "core/data/TDataList.h"
@@ -28,6 +29,11 @@ struct DataHooks {
   // Loading progress: bytes read so far and the file size. Called often enough for a
   // progress display (and to let the event loop run), not for every line.
   std::function<void(long long bytesRead, long long fileSize)> progress;
+  // Asked after progress while a workbook loads: true stops the load (empty table).
+  std::function<bool()> cancelLoad;
+  // A workbook with several sheets: which one to read (0-based), -1 to open nothing.
+  // Without the hook the first sheet is read.
+  std::function<int(const std::vector<std::string>& sheetNames)> chooseSheet;
 };
 
 // A rectangle of data cells (grid coordinates, inclusive), e.g. the editor's selection.
@@ -54,6 +60,9 @@ class DataDocument {
   bool WantDescriptions = false;
   int LineCount = 0;
   bool DataPageActive = true;
+  // The table came from a workbook (.xlsx, .ods): Save goes to Save As, so that a
+  // workbook of several sheets is never overwritten with one.
+  bool SaveThroughSaveAs = false;
   bool TrapBackTab = false;
 
   // Set by every edit of the grid, cleared by UpdateData.

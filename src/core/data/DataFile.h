@@ -23,6 +23,7 @@ struct LoadReport {
   bool truncated = false;  // some line held more than 512 fields
   bool readError = false;  // reading stopped part-way
   bool notText = false;    // most of the first line is NUL bytes: "File Error", nothing read
+  bool cancelled = false;  // the user stopped a workbook load or its sheet choice
 };
 
 // Reads a data file into the table (after New, which may be cancelled). StatusCode: 0 on

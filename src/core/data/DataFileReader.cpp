@@ -16,6 +16,7 @@
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/DataFile.h"
+#include "core/data/Workbook.h"
 
 namespace dorove {
 
@@ -364,6 +365,7 @@ LoadReport LoadDataStream(DataDocument& doc, const ReadBytes& read, long long fi
 }
 
 LoadReport FileToDataGrid(DataDocument& doc, const std::string& path) {
+  if (const DataFileKind kind = DataFileKindOf(path); kind != DataFileKind::Text) return OpenWorkbookFile(doc, path, kind);
   if (!doc.New()) return {};  // StatusCode 1: the user kept the old table
   int err = 0;
   const long long size = GetFileLength(path, &err);

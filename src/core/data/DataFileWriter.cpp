@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "core/common/FieldSplit.h"
@@ -7,6 +8,7 @@
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/DataFile.h"
+#include "core/data/Workbook.h"
 
 namespace dorove {
 
@@ -50,6 +52,25 @@ bool NamesLineReadsBack(const std::string& line, const std::vector<std::string>&
 // The number of fields the reader finds in a data line of k cells (k >= 2, so the line
 // holds tabs): a trailing empty cell adds no field.
 bool LineGivesAllFields(const std::string& line) { return !line.empty() && line.back() != '\t'; }
+
+// The bytes of the file, in the format its extension names.
+bool FileBytesFor(const DataDocument& doc, const std::string& path, bool names, const GridRect* selection,
+                  bool descriptions, std::string& bytes, std::string& error) {
+  switch (DataFileKindOf(path)) {
+    case DataFileKind::Xlsx:
+      return XlsxFileBytes(doc, names, selection, descriptions, bytes, error);
+    case DataFileKind::Csv:
+      bytes = CsvFileText(doc, names, selection, descriptions);
+      return true;
+    case DataFileKind::Ods:
+    case DataFileKind::Xls:
+      error = std::string(SaveKindRefusedMessage);
+      return false;
+    default:
+      bytes = DataFileText(doc, names, selection, descriptions);
+      return true;
+  }
+}
 
 }  // namespace
 
@@ -168,9 +189,13 @@ std::string DataFileText(const DataDocument& doc, bool names, const GridRect* se
 
 bool SaveFile(DataDocument& doc, const std::string& path, bool names, const GridRect* selection,
               bool descriptions) {
-  const std::string text = DataFileText(doc, names, selection, descriptions);
-  std::string message;
+  std::string text, message;
   int err = 0;
+  if (!FileBytesFor(doc, path, names, selection, descriptions, text, message)) {
+    StatusCode = EINVAL;
+    Prompts().ErrorBox(message);
+    return false;
+  }
   if (!WriteFileReplacing(path, text, message, &err)) {
     // The table keeps its file name and stays modified.
     StatusCode = err;
@@ -183,6 +208,7 @@ bool SaveFile(DataDocument& doc, const std::string& path, bool names, const Grid
   if (!selection) {
     doc.DataFilename = path;
     doc.WantVarNames = names;
+    doc.SaveThroughSaveAs = false;
     doc.SetFileModified(false);
   }
   if (doc.hooks.addRecentFile) doc.hooks.addRecentFile(path);
@@ -194,7 +220,7 @@ bool SaveFile(DataDocument& doc, const std::string& path, bool names, const Grid
 }
 
 bool SaveCommand(DataDocument& doc) {
-  if (!doc.DataFilename.empty()) return SaveFile(doc, doc.DataFilename, true, nullptr, true);
+  if (!doc.DataFilename.empty() && !doc.SaveThroughSaveAs) return SaveFile(doc, doc.DataFilename, true, nullptr, true);
   return doc.hooks.saveAs && doc.hooks.saveAs();
 }
 

@@ -19,6 +19,12 @@ PrintDialogAnswer& PrintAnswer() {
 }
 }  // namespace
 
+QString SingleSuffix(const QString& nameFilter) {
+  static const QRegularExpression one(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)\\)$"));
+  const auto m = one.match(nameFilter.trimmed());
+  return m.hasMatch() ? m.captured(1) : QString();
+}
+
 QStringList QtNameFilters(std::string_view filter) {
   const QStringList parts =
       QString::fromUtf8(filter.data(), qsizetype(filter.size())).split('|');
@@ -52,6 +58,12 @@ QString AskFileName(QWidget* parent, const FileDialogRequest& r) {
       dialog.setFileMode(QFileDialog::AnyFile);
       dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
       if (!r.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(r.defaultSuffix);
+      // A filter of one extension ("Excel Workbook (*.xlsx)") supplies the extension of a
+      // name typed without one.
+      QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &r](const QString& filter) {
+        const QString suffix = SingleSuffix(filter);
+        dialog.setDefaultSuffix(suffix.isEmpty() ? r.defaultSuffix : suffix);
+      });
       if (!r.proposedName.isEmpty()) dialog.selectFile(r.proposedName);
     } else {
       dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -12,6 +12,9 @@ namespace dorove::gui {
 // A filter of the form "Description|*.a;*.b|..." as Qt name filters: the description
 // keeps its words, the patterns in its parentheses become the real ones.
 QStringList QtNameFilters(std::string_view filter);
+// The extension of a Qt name filter of exactly one pattern, "CSV Files (*.csv)" -> "csv";
+// empty for several patterns or "*.*".
+QString SingleSuffix(const QString& nameFilter);
 
 // What a file dialog is asked.
 struct FileDialogRequest {

@@ -64,6 +64,8 @@ TDataForm::~TDataForm() {
   doc_.hooks.captionChanged = nullptr;
   doc_.hooks.statusBarChanged = nullptr;
   doc_.hooks.progress = nullptr;
+  doc_.hooks.cancelLoad = nullptr;
+  doc_.hooks.chooseSheet = nullptr;
   if (TheForm() == this) TheForm() = nullptr;
 }
 

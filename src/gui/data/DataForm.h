@@ -120,7 +120,8 @@ class TDataForm : public QMainWindow {
   void AfterPaste(int oldVariables, int oldCases, bool namesPasted);
   void CaseRowClicked();
   // Runs a load with the progress window, the grids showing nothing meanwhile.
-  bool RunLoad(const std::function<bool()>& load);
+  // path: the file being read, for the sheet question and a cancellable progress window.
+  bool RunLoad(const QString& path, const std::function<bool()>& load);
   QMenu* popup_ = nullptr;
 
   DataDocument& doc_;

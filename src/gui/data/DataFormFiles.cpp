@@ -8,12 +8,14 @@
 
 #include "core/app/ProductConstants.h"
 #include "core/data/DataFile.h"
+#include "core/data/Workbook.h"
 #include "gui/app/AppContext.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/data/BusyScope.h"
 #include "gui/data/ConfigureSaveDialog.h"
 #include "gui/data/DataForm.h"
 #include "gui/data/DataGridModel.h"
+#include "gui/data/SheetChoiceDialog.h"
 #include "gui/output/GridOutput.h"
 
 namespace dorove::gui {
@@ -39,20 +41,27 @@ bool TDataForm::NewTable() {
 }
 
 bool TDataForm::LoadFile(const QString& path) {
-  return RunLoad([&] { return FileToDataGrid(doc_, path.toStdString()).loaded; });
+  return RunLoad(path, [&] { return FileToDataGrid(doc_, path.toStdString()).loaded; });
 }
 
 bool TDataForm::OpenRecent(const QString& path) {
-  return RunLoad([&] { return OpenRecentFile(doc_, path.toStdString()); });
+  return RunLoad(path, [&] { return OpenRecentFile(doc_, path.toStdString()); });
 }
 
-bool TDataForm::RunLoad(const std::function<bool()>& load) {
+bool TDataForm::RunLoad(const QString& path, const std::function<bool()>& load) {
   CommitEdits();
   BusyScope busy(busy_);
   // The grids keep showing the table, and no progress window or busy cursor appears,
   // until "File Not Saved.  Save?" has its answer: Cancel must leave everything as it
   // was, and the question must not hide behind a progress window.
   std::unique_ptr<QProgressDialog> progress;
+  // Workbooks and CSV files can be stopped part-way (the table is then left empty).
+  const bool cancellable = DataFileKindOf(path.toStdString()) != DataFileKind::Text;
+  doc_.hooks.cancelLoad = [&progress] { return progress && progress->wasCanceled(); };
+  // Asked before "File Not Saved.  Save?": cancelling the choice changes nothing.
+  doc_.hooks.chooseSheet = [this, &path](const std::vector<std::string>& sheets) {
+    return sheets.size() < 2 ? 0 : AskSheet(this, path, sheets);
+  };
   QElapsedTimer sincePaint;
   bool replacing = false;
   doc_.hooks.replacingTable = [&] {
@@ -63,7 +72,10 @@ bool TDataForm::RunLoad(const std::function<bool()>& load) {
     progress = std::make_unique<QProgressDialog>(QStringLiteral("Loading File..."), QString(), 0, 100, this);
     progress->setWindowTitle(QStringLiteral("Loading File..."));
     progress->setWindowModality(Qt::ApplicationModal);
-    progress->setCancelButton(nullptr);
+    if (cancellable)
+      progress->setCancelButtonText(QStringLiteral("Cancel"));
+    else
+      progress->setCancelButton(nullptr);
     progress->setMinimumDuration(300);
     progress->setAutoClose(false);
     progress->setAutoReset(false);
@@ -81,6 +93,8 @@ bool TDataForm::RunLoad(const std::function<bool()>& load) {
   const bool loaded = load();
   doc_.hooks.progress = nullptr;
   doc_.hooks.replacingTable = nullptr;
+  doc_.hooks.cancelLoad = nullptr;
+  doc_.hooks.chooseSheet = nullptr;
   if (progress) progress->close();
   if (replacing) {
     dataModel_->SetFrozen(false);
