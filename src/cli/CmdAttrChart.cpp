@@ -16,7 +16,6 @@
 #include "core/attrcharts/AttrChart.h"
 #include "core/attrcharts/AttrSummary.h"
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/AnalysisData.h"
@@ -67,14 +66,6 @@ std::vector<std::string> SplitList(const std::string& text) {
     if (comma == std::string::npos) return out;
     start = comma + 1;
   }
-}
-
-bool IsNumber(const std::string& text) {
-  double v = 0;
-  const int saved = StatusCode;
-  const bool ok = ReadNumber(TrimSpaces(text), v);
-  StatusCode = saved;
-  return ok;
 }
 
 std::string Num(double x) {
@@ -178,7 +169,7 @@ int RunAttrChart(const std::vector<std::string>& words) {
   }
   if (args->positional.size() != 1) return BadLine("give one data file");
   for (const char* opt : {"--sample-size", "--known", "--std-err", "--ucl", "--cl", "--lcl"})
-    if (const auto v = args->Value(opt); v && !IsNumber(*v)) return BadLine(std::string("unreadable number for ") + opt + ": " + *v);
+    if (const auto v = args->Value(opt); v && !IsNumberText(TrimSpaces(*v))) return BadLine(std::string("unreadable number for ") + opt + ": " + *v);
   const bool reference = args->Has("--groups") || args->Has("--measure");
   if (reference && args->Has("--measures")) return BadLine("give --measures, or --measure and --groups");
   if (args->Has("--sample-size") && args->Has("--sample-size-var"))
