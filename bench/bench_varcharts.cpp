@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/app/Workspace.h"
+#include "core/varcharts/VarChartModel.h"
 #include "core/varcharts/VarPointTable.h"
 #include "core/varcharts/VarSetupModel.h"
 
@@ -71,6 +72,28 @@ void BM_MeanRange200kSubgroupsFirstBuild(benchmark::State& state) { BuildChart(s
 void BM_MeanRange200kSubgroupsRebuild(benchmark::State& state) { BuildChart(state, true, 200'000, false); }
 void BM_XMRMillionPointsFirstBuild(benchmark::State& state) { BuildChart(state, false, 1'000'000, true); }
 void BM_XMRMillionPointsRebuild(benchmark::State& state) { BuildChart(state, false, 1'000'000, false); }
+// The drawn form of the 200,000-point Mean/Range chart with zones, codes and limit lines:
+// what the chart window computes before its first paint.
+void BM_MeanRange200kModel(benchmark::State& state) {
+  Workspace ws;
+  MillionCases(ws);
+  AllTestsOn(ws);
+  VarChartSession session(ws);
+  Prepare(ws, session, true);
+  session.BuildPointTable();
+  VarChartView view;
+  view.ShowZones = view.ShowCodes = true;
+  std::size_t entries = 0;
+  for (auto _ : state) {
+    const ControlChartModel m = BuildVarChartModel({session.Chart, ws.VarChart, ws.data, ws.filters, "", view});
+    entries = 0;
+    for (const auto& s : m.Series) entries += s.Entries.size();
+    benchmark::DoNotOptimize(m.StepLines.data());
+  }
+  state.counters["entries"] = static_cast<double>(entries);
+}
+BENCHMARK(BM_MeanRange200kModel)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 BENCHMARK(BM_MeanRange200kSubgroupsFirstBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MeanRange200kSubgroupsRebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_XMRMillionPointsFirstBuild)->Unit(benchmark::kMillisecond)->Iterations(5);

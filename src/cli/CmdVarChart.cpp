@@ -171,6 +171,12 @@ bool ApplyOptions(const ParsedArgs& a, Workspace& ws, VarSetupModel& m, std::str
     }
     m.ChooseSets(col);
   }
+  // The window hides the sample size under Subgroups in Rows, where each row is a
+  // subgroup already.
+  if (a.Has("--sample-size") && a.Has("--rows")) {
+    error = "--sample-size cannot be combined with --rows";
+    return false;
+  }
   if (auto v = a.Value("--sample-size")) {
     double n = 0;
     if (ScanNumber(*v, n) != 0 || n < 2 || n > 999 || n != static_cast<int>(n)) {
@@ -356,7 +362,7 @@ int RunVarChart(const std::vector<std::string>& words) {
   }
   // The case filters may leave no value in any chart: there is nothing to report.
   if (charts.empty()) {
-    std::cerr << "dorove-cli varchart: no chart has points\n";
+    std::cerr << "dorove-cli varchart: " << NoChartsFoundMessage << " (no chart has points)\n";
     return ExitAnalysisFailed;
   }
   if (auto path = args->Value("--report")) {

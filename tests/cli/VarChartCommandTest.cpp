@@ -95,6 +95,8 @@ TEST(VarChartCommand, RefusalsAndExitStatus) {
       {{"--vars", "X", "--loc", "None", "--disp", "None"}, ExitBadCommandLine, "chart type"},
       // Filters that leave no value: a failure, not an empty success.
       {{"--vars", "X", "--process-if", "X > 100"}, ExitAnalysisFailed, "no chart has points"},
+      {{"--vars", "X", "--std-err", "0"}, ExitAnalysisFailed, "Std Err Not Valid!"},
+      {{"--vars", "X,S", "--rows", "--sample-size", "3"}, ExitBadCommandLine, "cannot be combined with --rows"},
       {{"--vars", "X", "--sample", "S", "--missing", "> 0", "--json"}, ExitAnalysisFailed, "no chart has points"},
   };
   for (const auto& c : cases) {

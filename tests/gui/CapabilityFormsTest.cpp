@@ -352,6 +352,12 @@ TEST_F(CapabilityFormsTest, SaveAndPrintGraph) {
     if (a->text() == QStringLiteral("Save &As...")) save = a;
   ASSERT_TRUE(save);
   QTemporaryDir dir;
+  int jpegAsked = 0;
+  SetJpegOptionsAnswer([&](JpegOptions& o) {
+    ++jpegAsked;
+    EXPECT_EQ(o.quality, 95);
+    return true;
+  });
   for (const char* name : {"chart.png", "chart.JPG", "chart.wmf"}) {
     const QString path = dir.filePath(QString::fromUtf8(name));
     SetFileDialogAnswer([path](const FileDialogRequest&) { return path; });
@@ -362,12 +368,14 @@ TEST_F(CapabilityFormsTest, SaveAndPrintGraph) {
     EXPECT_EQ(prompts.Count("error"), written ? 0 : 1) << name;
   }
   EXPECT_EQ(prompts.log.back().text, "File Extension Not Valid!");
+  EXPECT_EQ(jpegAsked, 1);
 
+  // The print preview's pages go to a PDF file here.
   const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
-  SetPrintDialogAnswer([pdf](QPrinter& printer, bool, bool&) {
+  SetPrintPreviewAnswer([pdf](QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    return true;
+    paint(&printer);
   });
   for (QAction* a : p.findChildren<QAction*>())
     if (a->text() == QStringLiteral("&Print...")) a->trigger();

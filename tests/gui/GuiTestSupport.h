@@ -14,6 +14,7 @@
 #include "gui/app/AppContext.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/common/Help.h"
+#include "gui/output/GraphOutput.h"
 
 namespace dorove::gui::test {
 
@@ -42,10 +43,17 @@ class GuiTest : public ::testing::Test {
       ADD_FAILURE() << "unanswered print dialog";
       return false;
     });
+    SetJpegOptionsAnswer([](JpegOptions&) {
+      ADD_FAILURE() << "unanswered JPEG options";
+      return false;
+    });
+    SetPrintPreviewAnswer([](QPrinter&, const std::function<void(QPrinter*)>&) { ADD_FAILURE() << "unanswered print preview"; });
   }
   void TearDown() override {
     SetFileDialogAnswer(nullptr);
     SetPrintDialogAnswer(nullptr);
+    SetJpegOptionsAnswer(nullptr);
+    SetPrintPreviewAnswer(nullptr);
     SetUrlOpener(previousOpener_);
     scope_.reset();
     SetSettingsStore(nullptr);

@@ -54,6 +54,11 @@ void FitPaneRange(const ControlChartModel& m, int pane, double fallbackLower, do
       hi = std::max(hi, e.Value);
     }
   }
+  for (const ChartBand& z : m.Zones) {
+    if (z.Pane != pane) continue;
+    lo = std::min(lo, z.Y1);
+    hi = std::max(hi, z.Y2);
+  }
   if (!(lo <= hi)) {
     lower = fallbackLower;
     upper = fallbackUpper;

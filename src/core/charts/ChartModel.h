@@ -41,10 +41,10 @@ struct ChartColours {
 
 enum class SeriesKind {
   RangeFix,   // invisible: makes the pane's value range reach its edges
-  Zone,       // invisible: CL ± standard error per point (the bands are in Zones)
+  Zone,       // invisible and without entries: the bands are in ControlChartModel::Zones
   StepLine,   // limit, centre and ±3 sigma lines: drawn from StepLines, not from the entries
   SpecLine,   // USL, Target, LSL: a dashed straight line between its two entries
-  Codes,      // invisible: the code texts (PositionCodes carries them)
+  Codes,      // invisible and without entries: PositionCodes carries the code texts
   Statistic,  // the plotted statistic: filled circles with point-label marks
   AllPoints,  // every value of each subgroup: small black circles
 };
@@ -165,8 +165,8 @@ struct ControlChartModel {
 // a single entry). Gap entries break the line; entries are taken in order.
 std::vector<std::vector<ChartXY>> StepLinePieces(const std::vector<ChartEntry>& entries);
 
-// The value range over the entries of a pane's series (gaps left out), widened to keep
-// [lower, upper] when given (range-fixing entries are ordinary entries here). A flat range
+// The value range over the entries of a pane's series (gaps left out) and its zone bands
+// (range-fixing entries are ordinary entries here). A flat range
 // is padded by 1 % of its magnitude (1 at zero); with no value at all the range is
 // [fallbackLower, fallbackUpper].
 void FitPaneRange(const ControlChartModel& m, int pane, double fallbackLower, double fallbackUpper,

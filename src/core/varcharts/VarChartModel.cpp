@@ -1,6 +1,7 @@
 #include "core/varcharts/VarChartModel.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -120,23 +121,23 @@ class Builder {
     // upper pane; the dispersion series stay empty.
     const int dp = f_.LocShown ? 1 : 0;
     locHeight_ = Add({"Series_LocHeight", "Series_LocHeight", K::RangeFix, 0}, 0, LineStyle::Solid);
-    zone1a_ = Add({"Series_zone1a", "Upper Zone 1 Line", K::Zone, 0}, 0, LineStyle::Solid);
-    zone1b_ = Add({"Series_zone1b", "Lower Zone 1 Line", K::Zone, 0}, 0, LineStyle::Solid);
+    Add({"Series_zone1a", "Upper Zone 1 Line", K::Zone, 0}, 0, LineStyle::Solid);
+    Add({"Series_zone1b", "Lower Zone 1 Line", K::Zone, 0}, 0, LineStyle::Solid);
     lcl_ = Add({"Series_LCL", "Location LCL", K::StepLine, 0}, ChartColour::Red, LineStyle::Solid);
     cl_ = Add({"Series_CL", "Location Centerline", K::StepLine, 0}, ChartColour::Lime, LineStyle::Solid);
     ucl_ = Add({"Series_UCL", "Location UCL", K::StepLine, 0}, ChartColour::Red, LineStyle::Solid);
     usl_ = Add({"Series_USL", "Upper Spec Limit", K::SpecLine, 0}, ChartColour::Red, LineStyle::Dash);
     target_ = Add({"Series_Target", "Target", K::SpecLine, 0}, ChartColour::Lime, LineStyle::Dash);
     lsl_ = Add({"Series_LSL", "Lower Spec Limit", K::SpecLine, 0}, ChartColour::Red, LineStyle::Dash);
-    codes_ = Add({"Series_CCodes", "Series_CCodes", K::Codes, 0}, 0, LineStyle::Solid);
+    Add({"Series_CCodes", "Series_CCodes", K::Codes, 0}, 0, LineStyle::Solid);
     plus3_ = Add({"Series_Plus3Sigma", "Plus 3 Sigma Line", K::StepLine, 0}, 0, LineStyle::Dot);
     minus3_ = Add({"Series_Minus3Sigma", "Minus 3 Sigma Line", K::StepLine, 0}, 0, LineStyle::Dot);
     all_ = Add({"Series_AllPoints", "Individual Point", K::AllPoints, 0}, 0, LineStyle::Solid);
     loc_ = Add({"Series_Loc", "Location Statistic", K::Statistic, 0}, 0, LineStyle::Solid);
     m_.Series[loc_].LabelArray = f_.LocShown ? 0 : 1;
     dispHeight_ = Add({"Series_DispHeight", "", K::RangeFix, dp}, 0, LineStyle::Solid);
-    zone1d_ = Add({"Series_zone1d", "Lower Zone 2 Line", K::Zone, dp}, 0, LineStyle::Solid);
-    zone1c_ = Add({"Series_zone1c", "Upper Zone 2 Line", K::Zone, dp}, 0, LineStyle::Solid);
+    Add({"Series_zone1d", "Lower Zone 2 Line", K::Zone, dp}, 0, LineStyle::Solid);
+    Add({"Series_zone1c", "Upper Zone 2 Line", K::Zone, dp}, 0, LineStyle::Solid);
     dlcl_ = Add({"Series_DLCL", "Dispersion LCL", K::StepLine, dp}, ChartColour::Red, LineStyle::Solid);
     dcl_ = Add({"Series_DCL", "Dispersion Centerline", K::StepLine, dp}, ChartColour::Lime, LineStyle::Solid);
     ducl_ = Add({"Series_DUCL", "Dispersion UCL", K::StepLine, dp}, ChartColour::Red, LineStyle::Solid);
@@ -233,6 +234,13 @@ class Builder {
     }
   }
 
+  // A series that gets entries gets room for one per position at once.
+  std::vector<ChartEntry>& Entries(int series) {
+    auto& v = m_.Series[series].Entries;
+    if (v.empty()) v.reserve(static_cast<size_t>(d_.P + d_.Breaks + 2));
+    return v;
+  }
+
   void Entry(int series, double x, double value, std::uint32_t colour, int point, bool violation = false) {
     ChartEntry e;
     e.X = x;
@@ -240,14 +248,14 @@ class Builder {
     e.Colour = colour;
     e.Point = point;
     e.Violation = violation;
-    m_.Series[series].Entries.push_back(e);
+    Entries(series).push_back(e);
   }
 
   void GapEntry(int series, double x) {
     ChartEntry e;
     e.X = x;
     e.Gap = true;
-    m_.Series[series].Entries.push_back(e);
+    Entries(series).push_back(e);
   }
 
   // A value or a gap where it is missing.
@@ -256,15 +264,13 @@ class Builder {
     else Entry(series, x, v, colour, point);
   }
 
-  // The code texts sit at the upper edge of the upper pane.
-  void CodeEntry(double x, int point) {
-    if (IsMissing(locUpper_)) GapEntry(codes_, x);
-    else Entry(codes_, x, locUpper_, 0, point);
-  }
-
   std::string PointLabel(int i) const {
     const double x = t_[Row::X][i];
-    if (s_.AxisLabelColumn == 0) return FormatGeneral(x);
+    if (s_.AxisLabelColumn == 0) {
+      // Point numbers are whole: written directly, the general format only otherwise.
+      if (x == std::nearbyint(x) && std::abs(x) < 1e15) return std::to_string(static_cast<long long>(x));
+      return FormatGeneral(x);
+    }
     if (IsMissing(x) || std::abs(x) > 2e9) return std::string();
     return in_.Data.CellText(s_.AxisLabelColumn, static_cast<int>(std::nearbyint(x)));
   }
@@ -301,9 +307,10 @@ class Builder {
   const VarChartFlags f_;
   ControlChartModel m_;
   double locUpper_ = MissingValue, dispUpper_ = MissingValue;
+  std::array<int, 10> lastBand_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   double lastX_ = 0;
-  int locHeight_ = 0, zone1a_ = 0, zone1b_ = 0, lcl_ = 0, cl_ = 0, ucl_ = 0, usl_ = 0, target_ = 0, lsl_ = 0,
-      codes_ = 0, plus3_ = 0, minus3_ = 0, all_ = 0, loc_ = 0, dispHeight_ = 0, zone1d_ = 0, zone1c_ = 0,
+  int locHeight_ = 0, lcl_ = 0, cl_ = 0, ucl_ = 0, usl_ = 0, target_ = 0, lsl_ = 0, plus3_ = 0, minus3_ = 0,
+      all_ = 0, loc_ = 0, dispHeight_ = 0,
       dlcl_ = 0, dcl_ = 0, ducl_ = 0, disp_ = 0;
 };
 
@@ -317,10 +324,7 @@ void Builder::Points() {
     m_.PositionLabels.push_back(PointLabel(i));
     if (f_.LocShown) PointLocation(i, x);
     if (f_.DispShown) PointDispersion(i, x);
-    if (v_.ShowCodes) {
-      CodeEntry(x, i);
-      m_.PositionCodes.push_back(CodeText(i));
-    }
+    if (v_.ShowCodes) m_.PositionCodes.push_back(CodeText(i));
     if (f_.LocShown && plotLoc && IsPresent(t_[Row::Loc][i])) {
       const bool bad = v_.ShowViolations && !d_.Codes.Get(0, i).empty();
       Entry(loc_, x, t_[Row::Loc][i], bad ? c_.Violation : c_.Point, i, bad);
@@ -350,10 +354,7 @@ void Builder::Points() {
       m_.PositionLabels.push_back(" ");
       for (ChartSeries& s : m_.Series)
         if (s.Kind == SeriesKind::StepLine && !s.Entries.empty()) GapEntry(static_cast<int>(&s - &m_.Series[0]), x);
-      if (v_.ShowCodes) {
-        CodeEntry(x, 0);
-        m_.PositionCodes.push_back(" ");
-      }
+      if (v_.ShowCodes) m_.PositionCodes.push_back(" ");
     }
     x += 1;
   }
@@ -364,10 +365,6 @@ void Builder::PointLocation(int i, double x) {
     ValueOrGap(lcl_, x, t_[Row::LocLCL][i], c_.Limit, i);
     ValueOrGap(cl_, x, t_[Row::LocCL][i], c_.Centre, i);
     ValueOrGap(ucl_, x, t_[Row::LocUCL][i], c_.Limit, i);
-    if (v_.ShowZones && IsPresent(t_[Row::LocCL][i]) && IsPresent(t_[Row::LocSE][i])) {
-      Entry(zone1a_, x, t_[Row::LocCL][i] + t_[Row::LocSE][i], 0, i);
-      Entry(zone1b_, x, t_[Row::LocCL][i] - t_[Row::LocSE][i], 0, i);
-    }
   }
   if (v_.ShowSigmaLines) {
     // The lines use the set's mean; a point without a sigma estimate breaks them, so one
@@ -390,10 +387,6 @@ void Builder::PointDispersion(int i, double x) {
   ValueOrGap(only ? lcl_ : dlcl_, x, t_[Row::DispLCL][i], c_.Limit, i);
   ValueOrGap(only ? cl_ : dcl_, x, t_[Row::DispCL][i], c_.Centre, i);
   ValueOrGap(only ? ucl_ : ducl_, x, t_[Row::DispUCL][i], c_.Limit, i);
-  if (v_.ShowZones && IsPresent(t_[Row::DispCL][i]) && IsPresent(t_[Row::DispSE][i])) {
-    Entry(only ? zone1a_ : zone1c_, x, t_[Row::DispCL][i] + t_[Row::DispSE][i], 0, i);
-    Entry(only ? zone1b_ : zone1d_, x, t_[Row::DispCL][i] - t_[Row::DispSE][i], 0, i);
-  }
 }
 
 void Builder::SpecLines() {
@@ -469,20 +462,31 @@ void Builder::ZoneStrip(int pane, double x, double cl, double se, double lcl, do
   if (dispersion && IsMissing(lcl)) lo = 0;
   if (dispersion) lo = std::max(lo, 0.0);
   const double x1 = x - 0.5, x2 = x + 0.5;
-  const auto band = [&](double y1, double y2, std::uint32_t colour) {
+  // Strips of equal height side by side become one rectangle (constant limits give one
+  // band per zone, not one per point).
+  const auto band = [&](int slot, double y1, double y2, std::uint32_t colour) {
     y1 = std::max(y1, lo);
     y2 = std::min(y2, hi);
     if (!(y1 < y2) || !std::isfinite(y1) || !std::isfinite(y2)) return;
+    int& last = lastBand_[pane * 5 + slot];
+    if (last >= 0) {
+      ChartBand& z = m_.Zones[last];
+      if (z.X2 == x1 && z.Y1 == y1 && z.Y2 == y2 && z.Colour == colour) {
+        z.X2 = x2;
+        return;
+      }
+    }
+    last = static_cast<int>(m_.Zones.size());
     m_.Zones.push_back({pane, x1, x2, y1, y2, colour});
   };
   const bool bw = v_.BlackAndWhite;
-  if (!bw) band(cl - se, cl + se, ChartColour::ZoneC);
+  if (!bw) band(0, cl - se, cl + se, ChartColour::ZoneC);
   const std::uint32_t b = bw ? ChartColour::ZoneBW : ChartColour::ZoneB;
-  band(cl + se, cl + 2 * se, b);
-  band(cl - 2 * se, cl - se, b);
+  band(1, cl + se, cl + 2 * se, b);
+  band(2, cl - 2 * se, cl - se, b);
   if (bw) return;
-  if (IsPresent(ucl)) band(cl + 2 * se, ucl, ChartColour::ZoneA);
-  if (IsPresent(lcl) || dispersion) band(lo, cl - 2 * se, ChartColour::ZoneA);
+  if (IsPresent(ucl)) band(3, cl + 2 * se, ucl, ChartColour::ZoneA);
+  if (IsPresent(lcl) || dispersion) band(4, lo, cl - 2 * se, ChartColour::ZoneA);
 }
 
 void Builder::Zones() {
@@ -524,6 +528,7 @@ void Builder::ConnectSeries(int series) {
 
 void Builder::Connections() {
   if (!v_.Connect) return;
+  m_.Connections.reserve(m_.Series[loc_].Entries.size() + m_.Series[disp_].Entries.size());
   ConnectSeries(loc_);
   ConnectSeries(disp_);
 }
@@ -543,7 +548,9 @@ void Builder::Separators() {
       if (text && std::abs(r) <= std::numeric_limits<int>::max()) value = in_.Data.GetLevelName(col, static_cast<int>(r));
       else if (!text) value = FormatGeneral(r == 0 ? 0.0 : r);  // never cast: sets beyond int stay whole
     }
-    return " " + in_.Data.ColumnTitleOrName(col) + "=" + value + " ";
+    std::string out(1, ' ');
+    out.append(in_.Data.ColumnTitleOrName(col)).append(1, '=').append(value).append(1, ' ');
+    return out;
   };
   m_.Separators.push_back({m_.XLower, label(t_[Row::Set][1]), true});
   double x = 0;

@@ -12,6 +12,7 @@
 #include "core/app/Workspace.h"
 #include "core/common/NumberFormat.h"
 #include "core/common/StatusCode.h"
+#include "core/common/UserPrompts.h"
 #include "core/data/AnalysisData.h"
 #include "core/data/CaseFilters.h"
 #include "core/stats/SpanStats.h"
@@ -449,6 +450,29 @@ std::vector<VarChartListEntry> VarChartSession::BuildChartList() {
     list.push_back({Chart.Name, ws_.VarChart.CurrentColumn, ws_.VarChart.CurrentRun});
   ResetPosition();
   return list;
+}
+
+bool VarChartSession::HasChartWithPoints() {
+  ResetPosition();
+  const bool any = NextChartWithPoints();
+  ResetPosition();
+  return any;
+}
+
+VarActionResult VarSetupAction(Workspace& ws, const VarSetupModel& m, VarChartSession& session) {
+  // Validated into a copy: a refused entry leaves the settings of the charts on show
+  // alone, so that they never describe a chart they did not build.
+  VarChartSettings s = ws.VarChart;
+  if (!ValidateVarSetup(m, s)) return VarActionResult::Invalid;
+  ws.VarChart = s;
+  session.SetupRunInfo(m);
+  if (!session.HasChartWithPoints()) {
+    Prompts().ErrorBox(NoChartsFoundMessage);
+    StatusCode = 1;
+    return VarActionResult::NoCharts;
+  }
+  StatusCode = 0;
+  return VarActionResult::Charts;
 }
 
 void VarChartSession::ShowChart(const VarChartListEntry& e) {

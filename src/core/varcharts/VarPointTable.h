@@ -87,6 +87,9 @@ class VarChartSession {
   bool NextChartWithPoints();
   // Every chart with points, in order; the position is reset to the start afterwards.
   std::vector<VarChartListEntry> BuildChartList();
+  // Whether any chart has points (the walk stops at the first); the position is reset to
+  // the start afterwards.
+  bool HasChartWithPoints();
   // Rebuilds a listed chart and gives it the listed name.
   void ShowChart(const VarChartListEntry& e);
   // Positions before the first chart.
@@ -104,5 +107,19 @@ class VarChartSession {
   Workspace& ws_;
   bool done_ = false;
 };
+
+// What the setup's Action came to.
+enum class VarActionResult {
+  Invalid,   // an entry's message was shown; settings and session are as they were
+  NoCharts,  // "No Charts Found!": settings and session are the new ones, without a chart
+  Charts     // settings stored, session set up; at least one chart has points
+};
+
+// The setup's Action: validates the choices (ValidateVarSetup) and, only when they are
+// valid, stores them in ws.VarChart, fills the session's run description and makes sure a
+// chart has points. StatusCode is 1 unless the result is Charts. Choices that chart
+// nothing (no value left by the case filters, say) give "No Charts Found!" instead of an
+// empty chart window.
+VarActionResult VarSetupAction(Workspace& ws, const VarSetupModel& m, VarChartSession& session);
 
 }  // namespace dorove

@@ -324,9 +324,12 @@ void VarSetupModel::ComputeView() {
   v.PositiveLimitsShown = v.LocCenterShown;
   v.DispCalcShown = disp != ChartType::None;
   v.DispCenterShown = v.DispCalcShown && dispCalc != "None" && dispCalc != "User Defined";
-  v.MuShown = LocCenter.Index == 2 && loc != ChartType::None;
+  // A known centre counts only while its centre list is shown: a None or User Defined
+  // calculation hides the list, and with it the entry the choice asked for.
+  v.MuShown = v.LocCenterShown && LocCenter.Index == 2;
   if (v.DispCalcShown)
-    v.SigmaShown = DispCenter.Index == 2 || dispCalc == "Known Std Dev" || locCalc == "Known Std Dev";
+    v.SigmaShown = (v.DispCenterShown && DispCenter.Index == 2) || dispCalc == "Known Std Dev" ||
+                   locCalc == "Known Std Dev";
   else
     v.SigmaShown = locCalc == "Known Std Dev";
   v.LocUserShown = locCalc == "User Defined" && loc != ChartType::None;
@@ -347,7 +350,7 @@ void VarSetupModel::ComputeView() {
 
 namespace {
 
-bool Fail(const char* message) {
+bool Fail(const std::string& message) {
   Prompts().ErrorBox(message);
   StatusCode = 1;
   return false;
@@ -393,16 +396,21 @@ bool ValidateVarSetup(const VarSetupModel& m, VarChartSettings& s) {
   s.AxisLabelColumn = std::max(0, m.AxisLabels.Index);
   s.PositiveLimitsOnly = m.PositiveLimitsOnly;
   double sm = 0;
-  // An empty or unreadable Std Err (or one not above 0) is taken as the default 3, so that
-  // the limits never divide by a zero multiplier.
+  // The multiplier scales every limit and divides the user-defined ones: an empty,
+  // unreadable or non-positive entry is refused while it is shown, never replaced by 3
+  // behind the user's back. A hidden entry (no limits computed) keeps the default.
   if (ReadEntryNumber(m.StdErrText, sm) && sm > 0) {
     s.SigmaMultiplier = sm;
     s.SigmaMultiplierText = m.StdErrText;
   } else {
+    if (m.View.StdErrShown) return Fail(StdErrNotValidMessage);
     s.SigmaMultiplier = 3;
     s.SigmaMultiplierText = std::string("3");
   }
-  s.ConstantN = m.ConstantSizeChecked ? std::clamp(m.ConstantSize, 2, 999) : 0;
+  // A hidden Constant Sample Size box (Subgroups in Rows) counts as unticked: its tick
+  // would otherwise turn the layout into one that yields no chart.
+  const bool constantSize = m.ConstantSizeChecked && m.View.ConstantSizeShown;
+  s.ConstantN = constantSize ? std::clamp(m.ConstantSize, 2, 999) : 0;
   s.MRSpan = ReadEntryInteger(m.MRCountText, 2, 2, 30);
   s.SampleColumn = m.SampleVariable;
   s.SetColumn = m.SetsVariable;

@@ -111,6 +111,10 @@ class VarSetupModel {
   int builtMode_ = -1;  // 1 individual values, 0 subgroups, -1 not built
 };
 
+// The messages of the Action step that are not tied to one entry's check below.
+inline constexpr const char* StdErrNotValidMessage = "Std Err Not Valid!";
+inline constexpr const char* NoChartsFoundMessage = "No Charts Found!";
+
 // The Action step: reads the controls into settings. On an invalid entry shows its message
 // (error box), sets StatusCode to 1 and returns false; fields assigned before the failing
 // step keep their new values. On success StatusCode is 0.

@@ -20,6 +20,7 @@
 #include "core/common/UserPrompts.h"
 #include "gui/app/AppContext.h"
 #include "gui/capability/CapabilitySetupForm.h"
+#include "gui/varcharts/VarSetupForm.h"
 #include "gui/varcharts/ControlLimitForm.h"
 #include "gui/varcharts/ControlTestsDialog.h"
 #include "gui/app/DataFiles.h"
@@ -232,7 +233,7 @@ void TMainForm_DOROVE::closeEvent(QCloseEvent* e) {
     if (w != this) w->hide();
 }
 
-void TMainForm_DOROVE::ShowVarSetup() { NotAvailableYet(QStringLiteral("Variables Charts")); }
+void TMainForm_DOROVE::ShowVarSetup() { ShowForm(&VarSetupForm()); }
 void TMainForm_DOROVE::ShowAttrSetup() { NotAvailableYet(QStringLiteral("Attributes Charts")); }
 void TMainForm_DOROVE::ShowControlLimits() { ShowForm(&ControlLimitForm()); }
 void TMainForm_DOROVE::ShowCapabilitySetup() { ShowForm(&CapabilitySetupForm()); }

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
+#include "charting/ChartTexts.h"
 #include "core/common/UserPrompts.h"
 #include "core/stats/DistributionState.h"
 #include "gui/app/AppContext.h"
@@ -29,6 +30,7 @@
 #include "gui/filters/DialogSupport.h"
 #include "gui/output/FormResize.h"
 #include "gui/output/GridOutput.h"
+#include "gui/widgets/ChartTitlesForm.h"
 #include "gui/widgets/DigitsEdit.h"
 #include "gui/widgets/ToolIcons.h"
 
@@ -239,6 +241,12 @@ QWidget* TForm_CapabilityPlot::BuildHistogramPage() {
   });
   connect(chart1_->selectionRect(), &QCPSelectionRect::accepted, this, [this] { ChartZoomed(); });
   connect(chart1_, &QCustomPlot::mouseDoubleClick, this, [this] { CopyGraph(); });
+  // A click on the chart's title opens the titles window.
+  connect(chart1_, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* e) {
+    const charting::ChartTextParts parts = charting::FindChartTexts(*chart1_);
+    if (e->button() == Qt::LeftButton && parts.Title && parts.Title->outerRect().contains(e->position().toPoint()))
+      EditChartTitles(this, *chart1_);
+  });
   return page;
 }
 
@@ -266,6 +274,12 @@ QWidget* TForm_CapabilityPlot::BuildProbabilityPage() {
   });
   connect(chart2_->selectionRect(), &QCPSelectionRect::accepted, this, [this] { ChartZoomed(); });
   connect(chart2_, &QCustomPlot::mouseDoubleClick, this, [this] { CopyGraph(); });
+  // A click on the chart's title opens the titles window.
+  connect(chart2_, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* e) {
+    const charting::ChartTextParts parts = charting::FindChartTexts(*chart2_);
+    if (e->button() == Qt::LeftButton && parts.Title && parts.Title->outerRect().contains(e->position().toPoint()))
+      EditChartTitles(this, *chart2_);
+  });
   return page;
 }
 
@@ -292,6 +306,7 @@ void TForm_CapabilityPlot::BuildMenus() {
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   add(edit, "&Copy Chart", [this] { CopyGraph(); }, QKeySequence(Qt::CTRL | Qt::Key_C));
+  add(edit, "Edit &Titles", [this] { EditChartTitles(this, *VisibleChart()); }, QKeySequence(Qt::CTRL | Qt::Key_T));
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   zoomOut_ = add(view, "&Zoom Out", [this] { ZoomOut(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -331,6 +346,7 @@ void TForm_CapabilityPlot::BuildMenus() {
   tool("save", "Save Graph", [this] { SaveGraph(); });
   tool("print", "Print Graph", [this] { PrintGraph(); });
   tool("copy", "Copy Graph", [this] { CopyGraph(); });
+  tool("titles", "Edit Titles", [this] { EditChartTitles(this, *VisibleChart()); });
   bar->addSeparator();
   tool("colorbw", "Color/BW", [this] { blackWhite_->toggle(); });
   bar->addAction(zoomOut_);

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
@@ -13,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -23,7 +20,6 @@
 #include <qcustomplot.h>
 
 #include "charting/CapabilityPlotDraw.h"
-#include "charting/PictureExport.h"
 #include "core/app/Workspace.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/FilterTexts.h"
@@ -33,7 +29,7 @@
 #include "gui/capability/DistCalcForm.h"
 #include "gui/capability/FixedParamForm.h"
 #include "gui/common/FileDialogs.h"
-#include "gui/output/Notice.h"
+#include "gui/output/GraphOutput.h"
 #include "gui/output/ReportOutput.h"
 #include "gui/widgets/DigitsEdit.h"
 
@@ -307,47 +303,11 @@ void TForm_CapabilityPlot::ChartZoomed() { zoomOut_->setEnabled(true); }
 
 void TForm_CapabilityPlot::ZoomOut() { Redraw(); }
 
-void TForm_CapabilityPlot::SaveGraph() {
-  FileDialogRequest r;
-  r.save = true;
-  r.caption = QStringLiteral("Save Graph");
-  r.filters = QStringList{QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("PNG Pictures (*.png)"),
-                          QStringLiteral("JPEG Pictures (*.jpg)"), QStringLiteral("SVG Pictures (*.svg)"),
-                          QStringLiteral("PDF Documents (*.pdf)")};
-  r.defaultSuffix = QStringLiteral("bmp");
-  const QString path = AskFileName(this, r);
-  if (path.isEmpty()) return;
-  QCustomPlot* plot = VisibleChart();
-  charting::PictureOptions o;
-  o.width = plot->width();
-  o.height = plot->height();
-  const QString message = charting::SavePlotPicture(*plot, path, o);
-  if (!message.isEmpty()) Prompts().ErrorBox(message.toStdString());
-}
+void TForm_CapabilityPlot::SaveGraph() { gui::SaveGraph(this, *VisibleChart()); }
 
-void TForm_CapabilityPlot::PrintGraph() {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(PrintJobTitle());
-  bool selectionOnly = false;
-  if (!RunPrintDialog(this, printer, false, selectionOnly)) return;
-  QCustomPlot* plot = VisibleChart();
-  QCPPainter painter(&printer);
-  // The painter's origin is the printable area's top left corner.
-  const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
-  // 5 % margins on every side; the chart keeps its shape.
-  const QRectF area = page.adjusted(page.width() * 0.05, page.height() * 0.05, -page.width() * 0.05,
-                                    -page.height() * 0.05);
-  const double scale = std::min(area.width() / plot->width(), area.height() / plot->height());
-  painter.translate(area.topLeft());
-  painter.scale(scale, scale);
-  painter.setMode(QCPPainter::pmVectorized);
-  plot->toPainter(&painter, plot->width(), plot->height());
-}
+void TForm_CapabilityPlot::PrintGraph() { gui::PrintGraph(this, *VisibleChart()); }
 
-void TForm_CapabilityPlot::CopyGraph() {
-  QApplication::clipboard()->setPixmap(VisibleChart()->toPixmap());
-  ShowNotice(QStringLiteral("Graph Copied to Clipboard!"), 2);
-}
+void TForm_CapabilityPlot::CopyGraph() { gui::CopyGraph(*VisibleChart()); }
 
 void TForm_CapabilityPlot::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);

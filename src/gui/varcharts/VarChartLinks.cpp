@@ -1,6 +1,8 @@
 #include "gui/varcharts/VarChartLinks.h"
 
 #include "gui/app/AppContext.h"
+#include "gui/varcharts/VarSetupForm.h"
+#include "gui/varcharts/VarSetupFormNames.h"
 
 namespace dorove::gui {
 
@@ -14,10 +16,45 @@ int& VarChartBuildCount() {
   return count;
 }
 
-// Until the chart window lands.
-void ShowVARchartForm(QWidget*, const QString&) { NotAvailableYet(QStringLiteral("Variables Charts")); }
+namespace {
+VarChartTableStamp& Stamp() {
+  static VarChartTableStamp stamp;
+  return stamp;
+}
+}  // namespace
 
-// Until the analysis window lands.
-void ShowChartInfoForm(QWidget*, const QString&) { NotAvailableYet(QStringLiteral("Chart Information")); }
+const VarChartTableStamp& VarChartBuiltFrom() { return Stamp(); }
+
+void StoreVarChartTableStamp() {
+  const DataDocument& d = TheWorkspace().data;
+  Stamp() = VarChartTableStamp{true, d.VariablesChangeCount, d.NewTableCount};
+}
+
+bool VarChartsCurrent() {
+  const DataDocument& d = TheWorkspace().data;
+  const VarChartTableStamp& s = Stamp();
+  return s.built && s.variables == d.VariablesChangeCount && s.newTable == d.NewTableCount;
+}
+
+static std::function<void()>& ChartFormDiscard() {
+  static std::function<void()> discard;
+  return discard;
+}
+
+void SetVARchartFormDiscard(std::function<void()> discard) { ChartFormDiscard() = std::move(discard); }
+
+void DiscardVARchartForm() {
+  Stamp().built = false;
+  DiscardChartInfoForm();
+  if (ChartFormDiscard()) ChartFormDiscard()();
+}
+
+void ReturnToVARchartForm() {
+  // The charts come from the setup window: without it there is nothing to return to.
+  TForm_VARsetup* setup = ExistingVarSetupForm();
+  if (!setup) return;
+  if (VarChartsCurrent()) ShowVARchartForm(setup, VarSetupFormName);
+  else ShowForm(setup);
+}
 
 }  // namespace dorove::gui

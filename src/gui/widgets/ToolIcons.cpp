@@ -88,6 +88,53 @@ QPixmap Draw(const QString& name) {
     p.drawPolygon(QPolygonF({QPointF(3.5, 3.5), QPointF(20.5, 3.5), QPointF(3.5, 20.5)}));
     p.setBrush(QColor(30, 30, 30));
     p.drawPolygon(QPolygonF({QPointF(20.5, 3.5), QPointF(20.5, 20.5), QPointF(3.5, 20.5)}));
+  } else if (name == QLatin1String("titles")) {  // a bold T over a line of text
+    QFont f(QStringLiteral("Serif"));
+    f.setBold(true);
+    f.setPixelSize(16);
+    p.setFont(f);
+    p.setPen(Ink);
+    p.drawText(QRect(0, 0, 24, 18), Qt::AlignCenter, QStringLiteral("T"));
+    p.setPen(QPen(QColor(140, 150, 170), 1.5));
+    p.drawLine(QPointF(5, 20.5), QPointF(19, 20.5));
+  } else if (name == QLatin1String("zoomout")) {  // a lens with a minus
+    p.setPen(QPen(Ink, 1.6));
+    p.setBrush(Paper);
+    p.drawEllipse(QRectF(3.5, 3.5, 12, 12));
+    p.drawLine(QPointF(14, 14), QPointF(20.5, 20.5));
+    p.drawLine(QPointF(6.5, 9.5), QPointF(12.5, 9.5));
+  } else if (name == QLatin1String("info")) {  // an "i" in a circle
+    p.setPen(QPen(QColor(20, 110, 60), 1.2));
+    p.setBrush(QColor(60, 170, 100));
+    p.drawEllipse(QRectF(3, 3, 18, 18));
+    QFont f(QStringLiteral("Serif"));
+    f.setBold(true);
+    f.setPixelSize(14);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(3, 3, 18, 18), Qt::AlignCenter, QStringLiteral("i"));
+  } else if (name == QLatin1String("fontup") || name == QLatin1String("fontdown")) {
+    // A letter A with an arrow: larger or smaller report fonts.
+    const bool up = name == QLatin1String("fontup");
+    QFont f(QStringLiteral("Serif"));
+    f.setBold(true);
+    f.setPixelSize(up ? 17 : 12);
+    p.setFont(f);
+    p.setPen(Ink);
+    p.drawText(QRect(0, 2, 16, 22), Qt::AlignCenter, QStringLiteral("A"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 140, 60));
+    p.drawPolygon(up ? QPolygonF({QPointF(15, 11), QPointF(23, 11), QPointF(19, 4)})
+                     : QPolygonF({QPointF(15, 13), QPointF(23, 13), QPointF(19, 20)}));
+  } else if (name == QLatin1String("printgrid")) {  // a printer with a small table
+    p.setPen(QPen(Ink, 1.2));
+    p.setBrush(QColor(200, 200, 205));
+    p.drawRect(QRectF(2.5, 10.5, 19, 8));
+    p.setBrush(Paper);
+    p.drawRect(QRectF(6.5, 2.5, 11, 9));
+    for (double x : {10.0, 13.5}) p.drawLine(QPointF(x, 2.5), QPointF(x, 11.5));
+    p.drawLine(QPointF(6.5, 6.5), QPointF(17.5, 6.5));
+    p.drawRect(QRectF(6.5, 16.5, 11, 5));
   } else if (name == QLatin1String("help")) {
     p.setPen(QPen(QColor(20, 60, 140), 1.2));
     p.setBrush(QColor(60, 120, 210));

@@ -163,7 +163,7 @@ TEST(VarChartModel, BreakLeavesOneEmptyPositionAndNoConnection) {
   EXPECT_TRUE(loc[3].Violation);
   // No connection across the gap (points 2 -> 3), all others joined.
   for (const auto& c : m.Connections) EXPECT_FALSE(c.From.X == 1 && c.To.X == 3);
-  EXPECT_EQ(m.Connections.size(), 8u);  // 4 location + 4 dispersion joins
+  EXPECT_EQ(m.Connections.size(), 6u);  // 3 location + 3 dispersion joins
   // The limit line breaks: two pieces per limit line on each pane.
   int uclPieces = 0;
   for (const auto& p : m.StepLines) uclPieces += p.Series == m.FindSeries("Series_UCL");

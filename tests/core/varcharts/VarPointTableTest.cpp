@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/app/Workspace.h"
+#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/varcharts/VarPointTable.h"
 #include "core/varcharts/VarSetupModel.h"
@@ -90,6 +91,24 @@ TEST(VarPointTable, IndividualValuesMovingRangeOfThreeAndSets) {
   EXPECT_EQ(c.At(Row::Loc, 9), 9);
   EXPECT_EQ(c.At(Row::Disp, 8), 3);
   EXPECT_EQ(c.At(Row::Disp, 9), 6);
+}
+
+// A trend of seven rising values marks points under every limit calculation but None:
+// a chart without limits is not tested at all, so no code reaches the picture or the JSON.
+TEST(VarPointTable, NoCodesWithoutLimitCalculation) {
+  Chart c({Numbers("X", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})});
+  c.m.IncludeChartVariable(1);
+  c.First();
+  bool any = false;
+  for (int i = 1; i <= 10; ++i) any = any || !c.session.Chart.Codes.Get(0, i).empty();
+  ASSERT_TRUE(any);  // the trend test marks the run with limits
+  int none = -1;
+  for (size_t i = 0; i < c.m.LocCalc.Items.size(); ++i)
+    if (c.m.LocCalc.Items[i] == "None") none = static_cast<int>(i);
+  ASSERT_GE(none, 0);
+  c.m.SelectLocCalc(none);
+  c.First();
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(c.session.Chart.Codes.Get(0, i), "") << i;
 }
 
 TEST(VarPointTable, SampleVariableGapsAndConstantSize) {
@@ -207,6 +226,22 @@ TEST(VarPointTable, MeanRangeChartEndToEnd) {
   EXPECT_EQ(GetPointCodes(d.Codes, 0, 21), "O");
   EXPECT_EQ(c.ws.VarChart.SigmaMethodUsed, LimitCalc::AverageRange);
   EXPECT_NEAR(c.At(Row::Sigma, 1), rbar / d2_5, 1e-12);
+}
+
+// The Action refuses settings that chart nothing: "No Charts Found!" instead of an empty
+// chart window.
+TEST(VarPointTable, ActionWithoutPointsFindsNoCharts) {
+  Chart c({Numbers("X", {1, 2, 3}), Numbers("S", {1, 1, 2})});
+  c.m.IncludeChartVariable(1);
+  ScopedPrompts scope(c.prompts);
+  ASSERT_EQ(VarSetupAction(c.ws, c.m, c.session), VarActionResult::Charts);
+  EXPECT_EQ(c.session.BuildChartList().size(), 1u);
+  // Every value text unreadable: no chart has points.
+  for (int r = 1; r <= 3; ++r) c.ws.data.table.SetText(1, r, "");
+  c.ws.data.UpdateData();
+  EXPECT_EQ(VarSetupAction(c.ws, c.m, c.session), VarActionResult::NoCharts);
+  EXPECT_EQ(c.prompts.Texts("error"), (std::vector<std::string>{"No Charts Found!"}));
+  EXPECT_EQ(StatusCode, 1);
 }
 
 }  // namespace

@@ -241,5 +241,59 @@ TEST(VarSetupModel, ValidateMessagesAndSettings) {
   EXPECT_EQ(s.LayoutKind, 14);
 }
 
+// Entries behind hidden controls do not count: a Constant Sample Size box hidden under
+// Subgroups in Rows is unticked, and a known mean or sigma is asked for only while its
+// centre list is shown. A shown Std Err must be a number above 0.
+TEST(VarSetupModel, HiddenChoicesAndStdErr) {
+  ScriptedPrompts prompts;
+  ScopedPrompts scope(prompts);
+  VarSetupModel m = Model(3);
+  m.IncludeChartVariable(1);
+  m.IncludeChartVariable(2);
+  m.SetConstantSize(true);
+  m.SetSubgroupsInRows(true);
+  EXPECT_FALSE(m.View.ConstantSizeShown);
+  VarChartSettings s;
+  ASSERT_TRUE(ValidateVarSetup(m, s));
+  EXPECT_EQ(s.ConstantN, 0);
+  EXPECT_EQ(s.LayoutKind, 2);  // not 0, which would chart nothing
+
+  // Known Mean chosen, then the calculation set to None or User Defined hides the centre
+  // list: an empty Mu no longer stops the Action. Known Std Dev on the dispersion side
+  // likewise for Sigma.
+  VarSetupModel k = Model(1);
+  k.IncludeChartVariable(1);
+  k.SelectLocCenter(2);
+  k.SelectDispCenter(2);
+  EXPECT_TRUE(k.View.MuShown && k.View.SigmaShown);
+  k.SelectDispCalc(5);  // User Defined (the location list follows it)
+  k.SelectLocCalc(6);   // None
+  k.DispUserChecked = {false, false, false};
+  k.RefreshVarSetup();
+  EXPECT_FALSE(k.View.MuShown);
+  EXPECT_FALSE(k.View.SigmaShown);
+  EXPECT_TRUE(ValidateVarSetup(k, s)) << prompts.Texts("error").back();
+  EXPECT_FALSE(s.KnownMeanUsed || s.KnownSigmaUsed);
+
+  // Std Err: checked before the known values; a hidden one keeps the default.
+  VarSetupModel e = Model(1);
+  e.IncludeChartVariable(1);
+  e.SelectLocCalc(3);  // Known Std Dev, Sigma left empty
+  for (const char* text : {"", "0", "-2", "."}) {
+    e.StdErrText = text;
+    EXPECT_FALSE(ValidateVarSetup(e, s)) << text;
+    EXPECT_EQ(prompts.Texts("error").back(), "Std Err Not Valid!") << text;
+  }
+  e.StdErrText = "2.5";
+  EXPECT_FALSE(ValidateVarSetup(e, s));
+  EXPECT_EQ(prompts.Texts("error").back(), "Known Sigma Not Valid!");
+  e.SelectLocCalc(6);
+  e.SelectDispCalc(6);  // both None: no limits, the entry is hidden
+  e.StdErrText = "";
+  EXPECT_FALSE(e.View.StdErrShown);
+  ASSERT_TRUE(ValidateVarSetup(e, s));
+  EXPECT_DOUBLE_EQ(s.SigmaMultiplier, 3);
+}
+
 }  // namespace
 }  // namespace dorove

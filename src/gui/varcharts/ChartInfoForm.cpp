@@ -1,0 +1,336 @@
+#include "gui/varcharts/ChartInfoForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "core/app/Workspace.h"
+#include "core/varcharts/PointInfoGrid.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DataFiles.h"
+#include "gui/common/Help.h"
+#include "gui/output/GridOutput.h"
+#include "gui/output/ReportOutput.h"
+#include "gui/output/ReportView.h"
+#include "gui/varcharts/PointInfoModel.h"
+#include "gui/varcharts/VarChartLinks.h"
+#include "gui/widgets/DigitsEdit.h"
+#include "gui/widgets/ToolIcons.h"
+
+namespace dorove::gui {
+
+namespace {
+
+constexpr int HelpTopicAnalysis = 3780;
+constexpr double MinFontSize = 6, MaxFontSize = 72;
+const QString FormName = QStringLiteral("Variables Control Chart Analysis");
+
+QPointer<TForm_CChart_Info>& TheForm() {
+  static QPointer<TForm_CChart_Info> form;
+  return form;
+}
+
+// Restores the normal cursor however a build ends.
+struct BusyCursor {
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+}  // namespace
+
+TForm_CChart_Info* ExistingChartInfoForm() { return TheForm(); }
+
+void ShowChartInfoForm(QWidget* caller, const QString& callerName) {
+  if (!TheForm()) {
+    TheForm() = new TForm_CChart_Info;
+    OwnForm(TheForm());
+  }
+  TheForm()->ShowFrom(caller, callerName);
+}
+
+void DiscardChartInfoForm() {
+  if (TheForm()) TheForm()->Discard();
+}
+
+TForm_CChart_Info::TForm_CChart_Info(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form_CChart_Info"));
+  setWindowTitle(FormName);
+  pages_ = new QTabWidget(this);
+  report_ = new TReportView(pages_);
+  report_->viewport()->installEventFilter(this);
+  pages_->addTab(report_, QStringLiteral("&Report"));
+
+  grid_ = new QTableView(pages_);
+  model_ = new PointInfoModel(grid_);
+  grid_->setModel(model_);
+  grid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 6);
+  QPalette pal = grid_->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    pal.setColor(group, QPalette::Highlight, QColor(0, 0, 128));  // navy
+    pal.setColor(group, QPalette::HighlightedText, Qt::white);
+  }
+  grid_->setPalette(pal);
+  pages_->addTab(grid_, QStringLiteral("&Point Information"));
+  setCentralWidget(pages_);
+
+  status_ = new QLabel(this);
+  statusBar()->addWidget(status_);
+  BuildMenus();
+  resize(760, 560);
+}
+
+void TForm_CChart_Info::BuildMenus() {
+  auto add = [this](QMenu* m, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
+    QAction* a = m->addAction(QString::fromUtf8(caption));
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  auto editor = [this] { ShowDataEditorFrom(this, FormName); };
+  auto printText = [this] { PrintReport(report_, title_); };
+  auto printGrid = [this] {
+    const std::string& file = TheWorkspace().data.DataFilename;
+    PrintGridView(grid_, file.empty() ? FormName : QString::fromStdString(file), title_);
+  };
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  add(file, "Save &As...", [this] { SaveReport(report_); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  add(file, "&Print Text...", printText, QKeySequence(Qt::CTRL | Qt::Key_P));
+  add(file, "Print &Grid...", printGrid);
+  file->addSeparator();
+  add(file, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
+  returnAction_ = add(file, "&Return", [this] { Return(); });
+  add(file, "View &Main Form", [] { ShowMainForm(); }, QKeySequence(Qt::Key_F6));
+  add(file, "&Close", [this] { close(); });
+
+  editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
+  struct Item { const char* caption; const char* name; QKeySequence key; };
+  const Item items[] = {{"&Undo", "Undo1", QKeySequence::Undo},
+                        {"Cu&t", "Cut1", QKeySequence::Cut},
+                        {"&Copy", "Copy1", QKeySequence::Copy},
+                        {"&Paste", "Paste1", QKeySequence::Paste},
+                        {"Select &All", "Select1", QKeySequence::SelectAll}};
+  for (const Item& it : items) {
+    const QString name = QString::fromUtf8(it.name);
+    QAction* a = editMenu_->addAction(QString::fromUtf8(it.caption));
+    a->setObjectName(name);
+    a->setShortcut(it.key);
+    // The focused control handles the keys itself; the menu items act on the page shown.
+    a->setShortcutContext(Qt::WidgetShortcut);
+    connect(a, &QAction::triggered, this, [this, name] {
+      if (name == QLatin1String("Copy1")) CopyCommand();
+      else if (name == QLatin1String("Select1") && !ReportPage()) SelectAllGrid(grid_);
+      else if (ReportPage()) ReportEditCommand(name, report_);
+    });
+  }
+  connect(editMenu_, &QMenu::aboutToShow, this, [this] { EnableEditMenu(); });
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  add(view, "&Increase Font", [this] { ChangeFontSize(1); });
+  add(view, "&Decrease Font", [this] { ChangeFontSize(-1); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  add(help, "&Contents", [] { ShowHelpContents(); });
+  add(help, "&Help on Chart Analysis", [] { ShowHelpTopic(HelpTopicAnalysis); }, QKeySequence(Qt::Key_F1));
+
+  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+  bar->setObjectName(QStringLiteral("ChartInfoToolBar"));
+  bar->setMovable(false);
+  bar->setIconSize(QSize(22, 22));
+  auto tool = [&](const char* icon, const char* hint, auto slot) {
+    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
+    a->setToolTip(QString::fromUtf8(hint));
+    a->setObjectName(QString::fromUtf8(hint));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  returnTool_ = tool("return", "Return", [this] { Return(); });
+  tool("editor", "Data Editor", editor);
+  tool("copy", "Copy", [this] { CopyCommand(); });
+  tool("save", "Save Report", [this] { SaveReport(report_); });
+  tool("print", "Print Text", printText);
+  tool("printgrid", "Print Grid", printGrid);
+  tool("fontup", "Increase Font", [this] { ChangeFontSize(1); });
+  tool("fontdown", "Decrease Font", [this] { ChangeFontSize(-1); });
+  bar->addSeparator();
+  auto* decLabel = new QLabel(QStringLiteral(" Report &Decimals: "), bar);
+  decimals_ = new DigitsEdit(1, 0, 9, bar);
+  decimals_->SetEmptyValue(style_.Decimals);
+  decimals_->SetValue(style_.Decimals);
+  decimals_->setMaximumWidth(32);
+  decimals_->setToolTip(QStringLiteral("Report Decimals (0..9)"));
+  decLabel->setBuddy(decimals_);
+  bar->addWidget(decLabel);
+  bar->addWidget(decimals_);
+  connect(decimals_, &QLineEdit::textChanged, this, [this] { DecimalsChanged(); });
+  bar->addSeparator();
+  tool("help", "Help", [] { ShowHelpTopic(HelpTopicAnalysis); });
+}
+
+bool TForm_CChart_Info::ReportPage() const { return pages_->currentWidget() == report_; }
+
+void TForm_CChart_Info::ShowFrom(QWidget* caller, const QString& callerName) {
+  caller_ = caller;
+  callerName_ = callerName;
+  returnAction_->setText(QStringLiteral("&Return to ") + callerName);
+  returnTool_->setToolTip(QStringLiteral("Return to ") + callerName);
+  if (builtFor_ != VarChartBuildCount()) Rebuild();
+  report_->moveCursor(QTextCursor::Start);
+  report_->verticalScrollBar()->setValue(0);
+  grid_->scrollToTop();
+  ShowForm(this);
+}
+
+void TForm_CChart_Info::Rebuild() {
+  // A chart list the table has outgrown names columns that are gone: nothing is read.
+  if (!VarChartsCurrent()) {
+    Clear();
+    return;
+  }
+  BusyCursor busy;
+  RebuildReport();
+  const VarChartSession& session = TheVarChartSession();
+  model_->SetGrid(BuildPointInfoGrid(session.Chart, TheWorkspace().VarChart, style_.Decimals));
+  status_->setText(QString::fromStdString(model_->Grid().Status));
+  FitColumns();
+  builtFor_ = VarChartBuildCount();
+  ++builds_;
+}
+
+void TForm_CChart_Info::RebuildReport() {
+  Workspace& ws = TheWorkspace();
+  const VarChartSession& session = TheVarChartSession();
+  report_->ClearReport();
+  report_->SetAsTarget();
+  BuildVarReport(ws, session, style_);
+  report_->Refresh();
+  title_ = QString::fromStdString(VarReportTitle(ws, session));
+}
+
+void TForm_CChart_Info::Clear() {
+  report_->ClearReport();
+  model_->SetGrid(PointInfoGrid{});
+  status_->clear();
+  title_.clear();
+  builtFor_ = -1;
+}
+
+void TForm_CChart_Info::FitColumns() {
+  // Each column as wide as its widest text plus two digit widths. A long chart is
+  // measured on an even sample of its rows.
+  const QFontMetrics fm = grid_->fontMetrics();
+  const int extra = 2 * fm.horizontalAdvance(QLatin1Char('0'));
+  const int rows = model_->rowCount();
+  const int step = std::max(1, rows / 2000);
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    int w = fm.horizontalAdvance(model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    for (int r = 0; r < rows; r += step)
+      w = std::max(w, fm.horizontalAdvance(model_->index(r, c).data().toString()));
+    grid_->setColumnWidth(c, w + extra);
+  }
+}
+
+void TForm_CChart_Info::DecimalsChanged() {
+  if (decimals_->text().isEmpty()) return;
+  const int d = decimals_->Value();
+  if (d == style_.Decimals) return;
+  style_.Decimals = d;
+  model_->SetDecimals(d);
+  FitColumns();
+  if (builtFor_ < 0) return;
+  // The report again with the new decimals, where the user was reading it.
+  const int scroll = report_->verticalScrollBar()->value();
+  BusyCursor busy;
+  RebuildReport();
+  report_->verticalScrollBar()->setValue(scroll);
+}
+
+void TForm_CChart_Info::ChangeFontSize(int step) {
+  const double sizes[] = {style_.TitleSize + step, style_.HeadingSize + step, style_.BodySize + step};
+  for (double s : sizes)
+    if (s < MinFontSize || s > MaxFontSize) return;
+  style_.TitleSize = sizes[0];
+  style_.HeadingSize = sizes[1];
+  style_.BodySize = sizes[2];
+  // The report keeps the user's edits; the sizes above hold for its next builds.
+  report_->ScaleFonts(step, 1);
+}
+
+void TForm_CChart_Info::CopyCommand() {
+  if (ReportPage()) ReportEditCommand(QStringLiteral("Copy1"), report_);
+  else CopyGrid(grid_);
+}
+
+void TForm_CChart_Info::EnableEditMenu() {
+  const bool report = ReportPage();
+  const bool selection = report ? report_->textCursor().hasSelection() : grid_->selectionModel()->hasSelection();
+  for (QAction* a : editMenu_->actions()) {
+    const QString n = a->objectName();
+    if (n == QLatin1String("Undo1")) a->setEnabled(report && report_->document()->isUndoAvailable());
+    else if (n == QLatin1String("Cut1")) a->setEnabled(report && selection);
+    else if (n == QLatin1String("Copy1")) a->setEnabled(selection);
+    else if (n == QLatin1String("Paste1")) a->setEnabled(report && !QApplication::clipboard()->text().isEmpty());
+  }
+}
+
+void TForm_CChart_Info::Return() {
+  hide();
+  ReturnToVARchartForm();
+}
+
+void TForm_CChart_Info::Discard() {
+  Clear();
+  hide();
+}
+
+void TForm_CChart_Info::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+}
+
+void TForm_CChart_Info::Activated() {
+  if (!VarChartsCurrent()) {
+    // The table's variables changed (back from the data editor, say): the chart is gone.
+    Discard();
+    ReturnToVARchartForm();
+    return;
+  }
+  if (builtFor_ != VarChartBuildCount()) Rebuild();
+}
+
+void TForm_CChart_Info::closeEvent(QCloseEvent* e) {
+  // Hidden, not destroyed: its place and size last for the run; the contents are stale.
+  e->ignore();
+  builtFor_ = -1;
+  hide();
+  ReturnToVARchartForm();
+}
+
+bool TForm_CChart_Info::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == report_->viewport() && e->type() == QEvent::Wheel) {
+    auto* w = static_cast<QWheelEvent*>(e);
+    if (w->modifiers() & Qt::ControlModifier) {
+      if (w->angleDelta().y() != 0) ChangeFontSize(w->angleDelta().y() > 0 ? 1 : -1);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, e);
+}
+
+}  // namespace dorove::gui

@@ -1,0 +1,126 @@
+#pragma once
+#include <QMainWindow>
+#include <QPointer>
+#include <cstdint>
+#include <qcustomplot.h>
+#include <vector>
+
+#include "charting/ControlChartDraw.h"
+#include "core/charts/ChartModel.h"
+#include "core/varcharts/VarChartModel.h"
+#include "core/varcharts/VarPointTable.h"
+
+class QAction;
+class QActionGroup;
+class QCustomPlot;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMouseEvent;
+class QScrollBar;
+class QSlider;
+class QSpinBox;
+
+namespace dorove::gui {
+
+// "Variables Chart": the chart list beside the chart (location over dispersion), the
+// view options, point size, line thickness and sizing. The points come from the
+// program's chart session, the drawn chart from core's chart model; this window only
+// collects the choices and shows what they give.
+class TVARchart_Form : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TVARchart_Form(QWidget* parent = nullptr);
+
+  // The setup's Action (and the analysis window's return): remembers the caller, fills
+  // the chart list and shows the first chart.
+  void ShowFrom(QWidget* caller, const QString& callerName);
+  // Draws the current chart with the present view options.
+  void DisplayVARchart();
+  // Empties the point label texts of both charts.
+  void ClearPointText();
+  // Activation: back to the caller when the table's variables changed; the caption.
+  void Activated();
+
+  const ControlChartModel& Model() const { return model_; }
+  const charting::ChartDrawOptions& DrawOptions() const { return options_; }
+  bool Zoomed() const { return zoomed_; }
+
+  QListWidget* ListBox_Selection() const { return list_; }
+  QCustomPlot* Chart() const { return chart_; }
+  QLabel* SeriesLabel() const { return seriesLabel_; }
+  QLabel* ValueLabel() const { return valueLabel_; }
+  QScrollBar* ScrollBar_PointSize() const { return pointSize_; }
+  QSpinBox* UpDown_Thickness() const { return thickness_; }
+  QSlider* TrackBar_Sizing() const { return sizing_; }
+  QMenu* ViewMenu() const { return viewMenu_; }
+  QMenu* DecimalsMenu() const { return decimalsMenu_; }
+  // Actions by their menu caption ("&Zoom Out", "Display Zones", ...).
+  QAction* Command(const QString& caption) const;
+
+ protected:
+  void changeEvent(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolBar();
+  QWidget* BuildSliderPanel();
+  void UpdateViewMenu();
+  VarChartView CurrentView() const;
+  void Repaint();
+  void ResetChart();
+  void ChartChosen(int row);
+  void Rebuild();
+  void RefreshMarks();
+  void SetReturnCaption(const QString& name);
+  void ReturnToCaller();
+  void SizingMoved(int position);
+  void ChooseDecimals(int decimals);
+  void ZoomOut();
+  void UserZoomed();
+  void MouseMoved(QMouseEvent* e);
+  void MousePressed(QMouseEvent* e);
+  void MouseReleased(QMouseEvent* e);
+  void EditLabelAt(const QPointF& pos);
+  bool OverTitle(const QPointF& pos) const;
+  void ToggleAllPoints(bool on);
+  void ToggleBreaks(bool on);
+
+  std::vector<VarChartListEntry> entries_;
+  ControlChartModel model_;
+  charting::ChartDrawOptions options_;
+  VarChartFlags flags_;  // of the last draw
+  QPointer<QWidget> caller_;
+  QString callerName_;
+  std::uint32_t variablesSeen_ = 0;
+  bool zoomed_ = false;
+  int previousSizing_ = 60;
+  // The ranges of the last draw, which "Zoom Out" gives back.
+  QCPRange drawnX_;
+  QCPRange drawnY_[2];
+  QPointF pressPos_;
+  QPointF panFrom_;
+  bool panning_ = false;
+
+  QListWidget* list_;
+  QCustomPlot* chart_;
+  QLabel* seriesLabel_;
+  QLabel* valueLabel_;
+  QScrollBar* pointSize_ = nullptr;
+  QSpinBox* thickness_ = nullptr;
+  QSlider* sizing_ = nullptr;
+  QWidget* sizingPanel_ = nullptr;
+  QMenu* viewMenu_ = nullptr;
+  QMenu* decimalsMenu_ = nullptr;
+  QActionGroup* decimals_ = nullptr;
+  QAction* returnAction_ = nullptr;
+  QAction* returnTool_ = nullptr;
+};
+
+// The program's one variables chart window, made on first use.
+TVARchart_Form& VARchartForm();
+TVARchart_Form* ExistingVARchartForm();
+
+}  // namespace dorove::gui

@@ -1,0 +1,395 @@
+// The variables chart window's work: drawing the chosen chart, the view options, zoom,
+// the mouse read-out and clicks, activation.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "core/app/Workspace.h"
+#include "core/data/AnalysisData.h"
+#include "gui/app/AppContext.h"
+#include "gui/varcharts/VarChartForm.h"
+#include "gui/varcharts/VarChartLinks.h"
+#include "gui/widgets/ChartTitlesForm.h"
+#include "gui/widgets/PointLabelForm.h"
+
+namespace dorove::gui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+struct BusyCursor {
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+std::string Caption(const std::string& file) {
+  return file.empty() ? "Variables Chart" : "Variables Chart - " + file;
+}
+
+}  // namespace
+
+void TVARchart_Form::SetReturnCaption(const QString& name) {
+  returnAction_->setText(QStringLiteral("&Return to ") + name);
+  returnTool_->setToolTip(QStringLiteral("Return to ") + name);
+  returnTool_->setText(QStringLiteral("Return to ") + name);
+}
+
+void TVARchart_Form::ShowFrom(QWidget* caller, const QString& callerName) {
+  caller_ = caller;
+  callerName_ = callerName;
+  SetReturnCaption(callerName);
+  Workspace& ws = TheWorkspace();
+  variablesSeen_ = ws.data.VariablesChangeCount;
+  setWindowTitle(Q(Caption(ws.data.DataFilename)));
+  const VarChartSettings& s = ws.VarChart;
+  sizingPanel_->setVisible(s.LocChartType != ChartType::None && s.DispChartType != ChartType::None);
+  VarChartSession& session = TheVarChartSession();
+  session.Options.ShowAllPoints = Command(QStringLiteral("Show &All Points"))->isChecked();
+  session.Options.ShowBreaks = Command(QStringLiteral("&Show Breaks"))->isChecked();
+  {
+    BusyCursor busy;
+    entries_ = session.BuildChartList();
+  }
+  {
+    const QSignalBlocker block(list_);
+    list_->clear();
+    for (const VarChartListEntry& e : entries_) list_->addItem(Q(e.Name));
+  }
+  if (entries_.empty()) {
+    ResetChart();
+  } else {
+    {
+      const QSignalBlocker block(list_);
+      list_->setCurrentRow(0);
+    }
+    ChartChosen(0);
+  }
+  ShowForm(this);
+}
+
+void TVARchart_Form::ChartChosen(int row) {
+  if (row < 0 || row >= static_cast<int>(entries_.size())) return;
+  {
+    BusyCursor busy;
+    VarChartSession& session = TheVarChartSession();
+    session.ShowChart(entries_[static_cast<size_t>(row)]);
+    session.RI.CurrentName = entries_[static_cast<size_t>(row)].Name;
+  }
+  DisplayVARchart();
+}
+
+void TVARchart_Form::Rebuild() {
+  if (entries_.empty()) return;
+  {
+    BusyCursor busy;
+    TheVarChartSession().BuildPointTable();
+  }
+  DisplayVARchart();
+}
+
+VarChartView TVARchart_Form::CurrentView() const {
+  auto on = [this](const char* caption) { return Command(QString::fromUtf8(caption))->isChecked(); };
+  VarChartView v;
+  v.ShowViolations = on("&Display Control Violations");
+  v.ShowCodes = on("Display Control Violation Codes");
+  v.ShowZones = on("Display Zones");
+  v.ShowAllPoints = on("Show &All Points");
+  v.ShowSigmaLines = on("Show \u00b1&3 Sigma Lines");
+  v.ShowSpecs = on("Show Specifications");
+  v.RemoveLocation = on("Remove Plot of Location Statistics");
+  v.Connect = on("&Connect Points");
+  v.LimitInfo = on("&Add Limit Information to Chart");
+  v.FileMods = on("Add File &Modifications to Chart");
+  v.BlackAndWhite = BlackAndWhite();
+  v.SizingPercent = sizing_->value();
+  return v;
+}
+
+void TVARchart_Form::ResetChart() {
+  model_ = ControlChartModel();
+  charting::DrawControlChart(*chart_, model_, options_);
+  chart_->replot();
+  seriesLabel_->clear();
+  valueLabel_->clear();
+}
+
+void TVARchart_Form::DisplayVARchart() {
+  if (entries_.empty()) return;
+  BusyCursor busy;
+  Workspace& ws = TheWorkspace();
+  const VarChartView view = CurrentView();
+  flags_ = VarDisplayFlags(ws.VarChart, view.SizingPercent);
+  if (!flags_.LocShown && !flags_.DispShown) {
+    ResetChart();
+    return;
+  }
+  ++VarChartBuildCount();
+  const VarChartSession& session = TheVarChartSession();
+  const std::string runName = ws.VarChart.LayoutKind > 7 ? GetRunName(ws, ws.VarChart.CurrentRun, session.RI) : "";
+  model_ = BuildVarChartModel({session.Chart, ws.VarChart, ws.data, ws.filters, runName, view});
+  charting::DrawControlChart(*chart_, model_, options_);
+  const charting::ControlChartLayout l = charting::FindControlChartLayout(*chart_);
+  if (l.BottomAxis()) drawnX_ = l.BottomAxis()->range();
+  for (int p = 0; p < 2; ++p)
+    if (l.ValueAxis(p)) drawnY_[p] = l.ValueAxis(p)->range();
+  zoomed_ = false;
+  for (QAction* a : {Command(QStringLiteral("&Zoom Out")), Command(QStringLiteral("Zoom Out"))}) a->setEnabled(false);
+  chart_->replot();
+}
+
+// Redraws the model as it stands (point size, thickness, decimals), keeping a zoom.
+void TVARchart_Form::Repaint() {
+  if (model_.Empty) return;
+  const charting::ControlChartLayout before = charting::FindControlChartLayout(*chart_);
+  QCPRange x, y[2];
+  if (zoomed_) {
+    x = before.BottomAxis()->range();
+    for (int p = 0; p < 2; ++p)
+      if (before.ValueAxis(p)) y[p] = before.ValueAxis(p)->range();
+  }
+  charting::DrawControlChart(*chart_, model_, options_);
+  if (zoomed_) {
+    const charting::ControlChartLayout l = charting::FindControlChartLayout(*chart_);
+    l.BottomAxis()->setRange(x);
+    for (int p = 0; p < 2; ++p)
+      if (l.ValueAxis(p)) l.ValueAxis(p)->setRange(y[p]);
+  }
+  chart_->replot();
+}
+
+void TVARchart_Form::SizingMoved(int position) {
+  // Steps of 5.
+  const int snapped = (position + 2) / 5 * 5;
+  if (snapped != position) {
+    sizing_->setValue(snapped);
+    return;
+  }
+  sizing_->setToolTip(Q(SizingHint(position)));
+  const int previous = previousSizing_;
+  previousSizing_ = position;
+  if (SizingChangesCharts(previous, position)) {
+    DisplayVARchart();  // a chart comes into the plot or leaves it
+  } else {
+    model_.SplitPercent = position;
+    charting::SetPaneSplit(*chart_, position);
+    chart_->replot();
+  }
+}
+
+void TVARchart_Form::ChooseDecimals(int decimals) {
+  options_.AxisDecimals = decimals;
+  decimalsMenu_->setTitle(Q(AxisDecimalsCaption(decimals)));
+  Repaint();
+}
+
+void TVARchart_Form::UserZoomed() {
+  zoomed_ = true;
+  for (QAction* a : {Command(QStringLiteral("&Zoom Out")), Command(QStringLiteral("Zoom Out"))}) a->setEnabled(true);
+}
+
+void TVARchart_Form::ZoomOut() {
+  const charting::ControlChartLayout l = charting::FindControlChartLayout(*chart_);
+  if (l.BottomAxis()) l.BottomAxis()->setRange(drawnX_);
+  for (int p = 0; p < 2; ++p)
+    if (l.ValueAxis(p)) l.ValueAxis(p)->setRange(drawnY_[p]);
+  zoomed_ = false;
+  for (QAction* a : {Command(QStringLiteral("&Zoom Out")), Command(QStringLiteral("Zoom Out"))}) a->setEnabled(false);
+  chart_->replot();
+}
+
+void TVARchart_Form::RefreshMarks() {
+  const VarChartData& d = TheVarChartSession().Chart;
+  model_.Marks.clear();
+  for (int k = 0; k < static_cast<int>(model_.Series.size()); ++k) {
+    const ChartSeries& s = model_.Series[static_cast<size_t>(k)];
+    if (s.Kind != SeriesKind::Statistic || s.LabelArray < 0 || s.LabelArray > 1) continue;
+    for (int e = 0; e < static_cast<int>(s.Entries.size()); ++e) {
+      std::string text = d.Labels[static_cast<size_t>(s.LabelArray)].Get(s.Entries[static_cast<size_t>(e)].Point);
+      if (!text.empty()) model_.Marks.push_back({k, e, std::move(text)});
+    }
+  }
+  charting::UpdateChartMarks(*chart_, model_, options_);
+  chart_->replot();
+}
+
+void TVARchart_Form::ClearPointText() {
+  VarChartData& d = TheVarChartSession().Chart;
+  for (PointLabelArray& labels : d.Labels)
+    for (int i = 0; i < labels.Size(); ++i) labels.Set(i, std::string());
+  RefreshMarks();
+}
+
+void TVARchart_Form::ToggleAllPoints(bool on) {
+  VarChartSession& session = TheVarChartSession();
+  session.Options.ShowAllPoints = on;
+  if (on) {
+    // The subgroups' values are collected only while the option is on.
+    Rebuild();
+    return;
+  }
+  Command(QStringLiteral("Show \u00b1&3 Sigma Lines"))->setChecked(false);
+  Command(QStringLiteral("Remove Plot of Location Statistics"))->setChecked(false);
+  if (TheWorkspace().VarChart.LocChartType != ChartType::X) Command(QStringLiteral("Show Specifications"))->setChecked(false);
+  DisplayVARchart();
+}
+
+void TVARchart_Form::ToggleBreaks(bool on) {
+  TheVarChartSession().Options.ShowBreaks = on;
+  if (!entries_.empty()) TheVarChartSession().BuildPointTable();
+  // Positions move with the breaks: the labels would sit on other points.
+  ClearPointText();
+  DisplayVARchart();
+}
+
+void TVARchart_Form::UpdateViewMenu() {
+  const VarChartSettings& s = TheWorkspace().VarChart;
+  auto cmd = [this](const char* caption) { return Command(QString::fromUtf8(caption)); };
+  cmd("&Black && White")->setChecked(BlackAndWhite());
+  cmd("&Zoom Out")->setEnabled(zoomed_);
+  const bool xChart = s.LocChartType == ChartType::X;
+  QAction* all = cmd("Show &All Points");
+  all->setEnabled(!xChart);
+  if (xChart) all->setChecked(false);
+  const bool allOn = all->isChecked();
+  cmd("Show \u00b1&3 Sigma Lines")->setEnabled(xChart || allOn);
+  cmd("Remove Plot of Location Statistics")->setEnabled(allOn);
+  QAction* specs = cmd("Show Specifications");
+  specs->setEnabled(xChart || allOn);
+  if (!specs->isEnabled()) specs->setChecked(false);
+  cmd("Display Zones")->setEnabled(flags_.LocLimitsShown || flags_.DispLimitsShown);
+  cmd("Display Control Violation Codes")->setEnabled(cmd("&Display Control Violations")->isChecked());
+  bool anyText = false;
+  for (const PointLabelArray& labels : TheVarChartSession().Chart.Labels)
+    for (int i = 0; i < labels.Size() && !anyText; ++i) anyText = !labels.Get(i).empty();
+  cmd("Clear Point &Text")->setEnabled(anyText);
+}
+
+bool TVARchart_Form::OverTitle(const QPointF& pos) const {
+  const charting::ControlChartLayout l = charting::FindControlChartLayout(*chart_);
+  return l.Title && !l.Title->text().isEmpty() && l.Title->outerRect().contains(pos.toPoint());
+}
+
+void TVARchart_Form::MouseMoved(QMouseEvent* e) {
+  if (panning_) {
+    // Dragging with the right button scrolls the chart.
+    const charting::ControlChartLayout l = charting::FindControlChartLayout(*chart_);
+    if (QCPAxis* x = l.BottomAxis()) {
+      const double dx = x->pixelToCoord(panFrom_.x()) - x->pixelToCoord(e->position().x());
+      x->moveRange(dx);
+      panFrom_ = e->position();
+      UserZoomed();
+      chart_->replot(QCustomPlot::rpQueuedReplot);
+    }
+    return;
+  }
+  chart_->setCursor(Qt::ArrowCursor);
+  seriesLabel_->clear();
+  valueLabel_->clear();
+  if (!isActiveWindow() || model_.Empty) return;
+  if (OverTitle(e->position())) {
+    chart_->setCursor(Qt::PointingHandCursor);
+    return;
+  }
+  const charting::ChartHit hit = charting::HitTestControlChart(*chart_, model_, e->position(), charting::HitKind::ReadOut, options_);
+  std::string title, values;
+  if (hit.Found() && ChartReadOut(model_, hit.Series, hit.Entry, !flags_.LocShown, title, values)) {
+    chart_->setCursor(Qt::CrossCursor);
+    seriesLabel_->setText(Q(title));
+    valueLabel_->setText(Q(values));
+  }
+}
+
+void TVARchart_Form::MousePressed(QMouseEvent* e) {
+  pressPos_ = e->position();
+  if (e->button() == Qt::RightButton && !model_.Empty) {
+    panning_ = true;
+    panFrom_ = e->position();
+  }
+}
+
+void TVARchart_Form::MouseReleased(QMouseEvent* e) {
+  panning_ = false;
+  if (e->button() != Qt::LeftButton || model_.Empty) return;
+  // A drag was a zoom, not a click.
+  if ((e->position() - pressPos_).manhattanLength() > 4) return;
+  if (OverTitle(e->position())) {
+    EditChartTitles(this, *chart_);
+    return;
+  }
+  EditLabelAt(e->position());
+}
+
+void TVARchart_Form::EditLabelAt(const QPointF& pos) {
+  const charting::ChartHit hit = charting::HitTestControlChart(*chart_, model_, pos, charting::HitKind::Statistic, options_);
+  if (!hit.Found()) return;
+  const ChartSeries& s = model_.Series[static_cast<size_t>(hit.Series)];
+  const int point = s.Entries[static_cast<size_t>(hit.Entry)].Point;
+  PointLabelArray& labels = TheVarChartSession().Chart.Labels[static_cast<size_t>(s.LabelArray)];
+  QString text = Q(labels.Get(point));
+  if (!EditPointLabel(this, text)) return;
+  labels.Set(point, text.toStdString());
+  RefreshMarks();
+}
+
+void TVARchart_Form::ReturnToCaller() {
+  QWidget* target = caller_ ? caller_.data() : nullptr;
+  if (target) ShowForm(target);
+  else ShowMainForm();
+}
+
+void TVARchart_Form::Activated() {
+  Workspace& ws = TheWorkspace();
+  setWindowTitle(Q(Caption(ws.data.DataFilename)));
+  if (ws.data.VariablesChangeCount == variablesSeen_) return;
+  // The chart list names columns that may be gone: back to the caller.
+  variablesSeen_ = ws.data.VariablesChangeCount;
+  entries_.clear();
+  {
+    const QSignalBlocker block(list_);
+    list_->clear();
+  }
+  ResetChart();
+  zoomed_ = false;
+  for (QAction* a : {Command(QStringLiteral("&Zoom Out")), Command(QStringLiteral("Zoom Out"))}) a->setEnabled(false);
+  const VarChartSettings& s = ws.VarChart;
+  sizingPanel_->setVisible(s.LocChartType != ChartType::None && s.DispChartType != ChartType::None);
+  hide();
+  if (caller_) ShowForm(caller_);
+}
+
+void TVARchart_Form::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+}
+
+void TVARchart_Form::closeEvent(QCloseEvent* e) {
+  // Hidden, never destroyed: the choices last for the run.
+  e->ignore();
+  hide();
+}
+
+bool TVARchart_Form::eventFilter(QObject* watched, QEvent* e) {
+  // Enter in the chart list builds the chart again.
+  if (watched == list_ && e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Rebuild();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, e);
+}
+
+}  // namespace dorove::gui

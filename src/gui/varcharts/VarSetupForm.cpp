@@ -1,0 +1,318 @@
+// The variables chart setup window: its controls, menus and tool bar. What the controls
+// show and what the user's choices do is in VarSetupFormView.cpp.
+#include "gui/varcharts/VarSetupForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/app/Workspace.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/DataFiles.h"
+#include "gui/app/RecentFilesMenu.h"
+#include "gui/common/Help.h"
+#include "gui/filters/DialogSupport.h"
+#include "gui/filters/FilterCommands.h"
+#include "gui/output/FormResize.h"
+#include "gui/output/ReportView.h"
+#include "gui/varcharts/VarSetupFormNames.h"
+#include "gui/widgets/DigitsEdit.h"
+#include "gui/widgets/ToolIcons.h"
+
+namespace dorove::gui {
+
+namespace {
+
+QPointer<TForm_VARsetup>& TheForm() {
+  static QPointer<TForm_VARsetup> form;
+  return form;
+}
+
+QPushButton* ArrowButton(const char* text, QWidget* parent) {
+  auto* b = new QPushButton(QString::fromUtf8(text), parent);
+  b->setAutoDefault(false);
+  b->setFixedWidth(36);
+  return b;
+}
+
+QListWidget* VariableList(QWidget* parent, bool multi) {
+  auto* l = new QListWidget(parent);
+  l->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+  l->setMinimumWidth(140);
+  return l;
+}
+
+QLineEdit* OneColumnBox(QWidget* parent) {
+  auto* e = new QLineEdit(parent);
+  e->setReadOnly(true);
+  e->setFocusPolicy(Qt::NoFocus);
+  e->setMinimumWidth(140);
+  return e;
+}
+
+QLineEdit* NumberEntry(QWidget* parent, EntryKeyFilter filter, const QString& text = QString()) {
+  auto* e = new QLineEdit(text, parent);
+  e->setAlignment(Qt::AlignRight);
+  e->setMaximumWidth(110);
+  InstallKeyFilter(e, filter);
+  return e;
+}
+
+QComboBox* ChoiceBox(QWidget* parent) {
+  auto* c = new QComboBox(parent);
+  c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  c->setMinimumWidth(200);
+  return c;
+}
+
+}  // namespace
+
+TForm_VARsetup& VarSetupForm() {
+  if (!TheForm()) {
+    TheForm() = new TForm_VARsetup;
+    OwnForm(TheForm());
+  }
+  return *TheForm();
+}
+
+TForm_VARsetup* ExistingVarSetupForm() { return TheForm(); }
+
+TForm_VARsetup::TForm_VARsetup(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form_VARsetup"));
+  auto* central = new QWidget(this);
+  auto* row = new QHBoxLayout(central);
+  row->addWidget(BuildVariablesPanel(central), 1);
+  row->addWidget(BuildChartPanel(central), 1);
+  setCentralWidget(central);
+  BuildMenus();
+  ConnectControls();
+  ResetLists();
+  setWindowTitle(QString::fromStdString(VarSetupCaption(TheWorkspace().data.DataFilename)));
+  resize(900, 580);
+}
+
+QWidget* TForm_VARsetup::BuildVariablesPanel(QWidget* parent) {
+  auto* panel = new QWidget(parent);
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  dataVars_ = VariableList(panel, true);
+  chartVars_ = VariableList(panel, true);
+  groups_ = VariableList(panel, true);
+  auto* dataLabel = new QLabel(QStringLiteral("&Data Variables"), panel);
+  dataLabel->setBuddy(dataVars_);
+  grid->addWidget(dataLabel, 0, 0);
+  grid->addWidget(dataVars_, 1, 0, 9, 1);
+
+  auto arrows = [&](QPushButton*& in, QPushButton*& out, QPushButton*& allOut) {
+    auto* box = new QVBoxLayout;
+    box->addStretch(1);
+    in = ArrowButton(">", panel);
+    out = ArrowButton("<", panel);
+    allOut = ArrowButton("<<", panel);
+    box->addWidget(in);
+    box->addWidget(out);
+    box->addWidget(allOut);
+    box->addStretch(1);
+    return box;
+  };
+  chartVarsLabel_ = new QLabel(panel);
+  chartVarsLabel_->setBuddy(chartVars_);
+  grid->addWidget(chartVarsLabel_, 0, 2);
+  grid->addLayout(arrows(inChart_, outChart_, allOutChart_), 1, 1);
+  grid->addWidget(chartVars_, 1, 2);
+
+  groupsLabel_ = new QLabel(QStringLiteral("Chart &Groups"), panel);
+  groupsLabel_->setBuddy(groups_);
+  grid->addWidget(groupsLabel_, 2, 2);
+  grid->addLayout(arrows(inGroup_, outGroup_, allOutGroup_), 3, 1);
+  grid->addWidget(groups_, 3, 2);
+
+  sampleLabel_ = new QLabel(panel);
+  sampleButton_ = ArrowButton(">", panel);
+  sampleEdit_ = OneColumnBox(panel);
+  constantN_ = new QCheckBox(QStringLiteral("Co&nstant Sample Size"), panel);
+  sampleSize_ = new DigitsEdit(3, 2, 999, panel);
+  sampleSize_->SetEmptyValue(5);
+  sampleSize_->SetValue(5);
+  sampleSize_->setMaximumWidth(60);
+  auto* sizeRow = new QHBoxLayout;
+  sizeRow->addWidget(sampleEdit_, 1);
+  sizeRow->addWidget(sampleSize_);
+  grid->addWidget(sampleLabel_, 4, 2);
+  grid->addWidget(sampleButton_, 5, 1);
+  grid->addLayout(sizeRow, 5, 2);
+  grid->addWidget(constantN_, 6, 2);
+
+  setsLabel_ = new QLabel(QStringLiteral("Sets"), panel);
+  setsButton_ = ArrowButton(">", panel);
+  setsEdit_ = OneColumnBox(panel);
+  grid->addWidget(setsLabel_, 7, 2);
+  grid->addWidget(setsButton_, 8, 1);
+  grid->addWidget(setsEdit_, 8, 2);
+
+  layoutBox_ = new QGroupBox(QStringLiteral("Layout"), panel);
+  auto* lb = new QVBoxLayout(layoutBox_);
+  layout_ = new QButtonGroup(this);
+  const char* layouts[] = {"Subgroups in &Columns", "Subgroups in &Rows"};
+  for (int i = 0; i < 2; ++i) {
+    auto* r = new QRadioButton(QString::fromUtf8(layouts[i]), layoutBox_);
+    layout_->addButton(r, i);
+    lb->addWidget(r);
+  }
+  grid->addWidget(layoutBox_, 9, 2, Qt::AlignTop);
+  grid->setRowStretch(1, 3);
+  grid->setRowStretch(3, 2);
+  grid->setRowStretch(9, 1);
+  return panel;
+}
+
+TForm_VARsetup::UserBlock TForm_VARsetup::BuildUserBlock(const QString& caption, bool location, QWidget* parent) {
+  UserBlock b;
+  b.box = new QGroupBox(caption, parent);
+  auto* g = new QGridLayout(b.box);
+  const char* names[] = {"UCL", "CL", "LCL"};
+  for (int i = 0; i < 3; ++i) {
+    b.check[size_t(i)] = new QCheckBox(QString::fromUtf8(names[i]), b.box);
+    b.check[size_t(i)]->setChecked(true);
+    b.edit[size_t(i)] = NumberEntry(b.box, location ? RealKeyFilter : PositiveRealKeyFilter);
+    g->addWidget(b.check[size_t(i)], i, 0);
+    g->addWidget(b.edit[size_t(i)], i, 1);
+  }
+  return b;
+}
+
+QWidget* TForm_VARsetup::BuildChartPanel(QWidget* parent) {
+  auto* panel = new QWidget(parent);
+  auto* col = new QVBoxLayout(panel);
+  col->setContentsMargins(0, 0, 0, 0);
+  // A form: a row whose entry is hidden takes no room (setRowVisible).
+  auto* g = new QFormLayout;
+  g->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  g->setLabelAlignment(Qt::AlignLeft);
+  chartForm_ = g;
+  auto addRow = [&](const char* caption, QWidget* w) {
+    auto* l = new QLabel(QString::fromUtf8(caption), panel);
+    l->setBuddy(w);
+    g->addRow(l, w);
+  };
+  locType_ = ChoiceBox(panel);
+  locCalc_ = ChoiceBox(panel);
+  locCenter_ = ChoiceBox(panel);
+  dispType_ = ChoiceBox(panel);
+  dispCalc_ = ChoiceBox(panel);
+  dispCenter_ = ChoiceBox(panel);
+  axisLabels_ = ChoiceBox(panel);
+  mu_ = NumberEntry(panel, RealKeyFilter);
+  sigma_ = NumberEntry(panel, PositiveRealKeyFilter);
+  stdErr_ = NumberEntry(panel, PositiveRealKeyFilter, QStringLiteral("3"));
+  mrCount_ = new DigitsEdit(2, 2, 30, panel);
+  mrCount_->SetEmptyValue(2);
+  mrCount_->SetValue(2);
+  mrCount_->setMaximumWidth(60);
+  positive_ = new QCheckBox(QStringLiteral("&Positive Limits Only"), panel);
+
+  addRow("&Location Chart Type", locType_);
+  addRow("Location Limit Calculations", locCalc_);
+  addRow("Location Centerline", locCenter_);
+  g->addRow(QString(), positive_);
+  addRow("&Mu", mu_);
+  addRow("D&ispersion Chart Type", dispType_);
+  addRow("Dispersion Limit Calculations", dispCalc_);
+  addRow("Dispersion Centerline", dispCenter_);
+  addRow("&Sigma", sigma_);
+  addRow("MR &Count", mrCount_);
+  addRow("Std &Err", stdErr_);
+  addRow("A&xis Labels", axisLabels_);
+  col->addLayout(g);
+
+  auto* blocks = new QHBoxLayout;
+  locUser_ = BuildUserBlock(QStringLiteral("Location User Defined Limits"), true, panel);
+  dispUser_ = BuildUserBlock(QStringLiteral("Dispersion User Defined Limits"), false, panel);
+  blocks->addWidget(locUser_.box);
+  blocks->addWidget(dispUser_.box);
+  col->addLayout(blocks);
+  col->addStretch(1);
+
+  auto* buttons = new QHBoxLayout;
+  action_ = new QPushButton(QStringLiteral("&Action"), panel);
+  action_->setDefault(true);
+  buttons->addStretch(1);
+  buttons->addWidget(action_);
+  buttons->addWidget(HelpButton(panel, HelpTopicVarSetup));
+  col->addLayout(buttons);
+  return panel;
+}
+
+void TForm_VARsetup::BuildMenus() {
+  auto add = [this](QMenu* m, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
+    QAction* a = m->addAction(QString::fromUtf8(caption));
+    if (!key.isEmpty()) a->setShortcut(key);
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  auto editor = [this] { ShowDataEditorFrom(this, VarSetupFormName); };
+  auto open = [this] { OpenDataFileDialog(this, VarSetupFormName); };
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  add(file, "&New Data", [this] { NewDataAndShowEditor(this, VarSetupFormName); });
+  add(file, "&Open Data File", open, QKeySequence(Qt::Key_F3));
+  add(file, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
+  add(file, "&Process If", [this] { ShowProcessIfDialog(this); }, QKeySequence(Qt::Key_F8));
+  file->addSeparator();
+  add(file, "&Return to Main Form", [] { ShowMainForm(); }, QKeySequence(Qt::Key_F6));
+  AddRecentFileItems(file, this);
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  const char* items[][2] = {{"&Undo", "Undo1"}, {"Cu&t", "Cut1"}, {"&Copy", "Copy1"}, {"&Paste", "Paste1"}};
+  for (const auto& item : items) {
+    const QString name = QString::fromUtf8(item[1]);
+    add(edit, item[0], [name] { ReportEditCommand(name, QApplication::focusWidget()); });
+  }
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  QAction* resize = view->addAction(QStringLiteral("&Form Resize"));
+  connect(resize, &QAction::triggered, this, [this, resize] { ToggleFormSize(this, resize); });
+  SetFormResizeAction(resize, 1.0);
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  add(help, "&Contents", [] { ShowHelpContents(); });
+  add(help, "&Help on Variables Chart Setup", [] { ShowHelpTopic(HelpTopicVarSetup); }, QKeySequence(Qt::Key_F1));
+
+  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
+  bar->setObjectName(QStringLiteral("VarSetupToolBar"));
+  bar->setMovable(false);
+  bar->setIconSize(QSize(22, 22));
+  auto tool = [&](const char* icon, const char* hint, auto slot) {
+    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
+    a->setToolTip(QString::fromUtf8(hint));
+    a->setObjectName(QString::fromUtf8(hint));
+    connect(a, &QAction::triggered, this, slot);
+    return a;
+  };
+  tool("return", "Return to Main Form", [] { ShowMainForm(); });
+  tool("open", "Open Data File", open);
+  tool("editor", "Data Editor", editor);
+  tool("processif", "Process If", [this] { ShowProcessIfDialog(this); });
+  copyTool_ = tool("copy", "Copy", [] { ReportEditCommand(QStringLiteral("Copy1"), QApplication::focusWidget()); });
+  pasteTool_ = tool("paste", "Paste", [] { ReportEditCommand(QStringLiteral("Paste1"), QApplication::focusWidget()); });
+  bar->addAction(resize);
+  tool("help", "Help", [] { ShowHelpTopic(HelpTopicVarSetup); });
+  connect(qApp, &QApplication::focusChanged, this, [this] { EnableEditTools(); });
+  EnableEditTools();
+}
+
+}  // namespace dorove::gui
