@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test in one place. Usage:
 #   scripts/dorove.sh run [DATAFILE]   install what is missing, build Release, start Dorove
-#   scripts/dorove.sh test             install what is missing, build both presets, run every test
+#   scripts/dorove.sh test             install what is missing, build the release and asan presets
+#                                      and run every test, then build the fuzz targets (clang,
+#                                      core only) and run each for a few seconds
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# clang and libclang-rt-14-dev build the fuzz targets (libFuzzer); clang only recommends
+# the runtime, so it is named here.
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libqcustomplot-dev libgl-dev
-          libgtest-dev libbenchmark-dev)
+          libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -42,6 +46,8 @@ case "${1:-}" in
     ctest --preset release -j "$(jobs)"
     build asan
     ctest --preset asan -j "$(jobs)"
+    build fuzz
+    ctest --preset fuzz
     ;;
   *)
     echo "usage: $0 run [DATAFILE] | test" >&2

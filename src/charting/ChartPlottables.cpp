@@ -8,12 +8,38 @@ namespace dorove::charting {
 
 namespace {
 
+// Plot coordinates to pixels without a call per point: both axes of the control charts
+// are linear (a logarithmic axis falls back to the axes' own mapping).
+struct PixelMap {
+  const QCPAbstractPlottable& p;
+  bool linear;
+  double k0, kLower, kScale, v0, vLower, vScale;
+  explicit PixelMap(const QCPAbstractPlottable& plottable) : p(plottable) {
+    const QCPAxis* k = p.keyAxis();
+    const QCPAxis* v = p.valueAxis();
+    linear = k->scaleType() == QCPAxis::stLinear && v->scaleType() == QCPAxis::stLinear &&
+             k->orientation() == Qt::Horizontal && v->orientation() == Qt::Vertical;
+    const QCPRange kr = k->range(), vr = v->range();
+    kLower = kr.lower;
+    k0 = k->coordToPixel(kr.lower);
+    kScale = kr.size() > 0 ? (k->coordToPixel(kr.upper) - k0) / kr.size() : 0;
+    vLower = vr.lower;
+    v0 = v->coordToPixel(vr.lower);
+    vScale = vr.size() > 0 ? (v->coordToPixel(vr.upper) - v0) / vr.size() : 0;
+  }
+  QPointF operator()(const QPointF& c) const {
+    if (!linear) return p.coordsToPixels(c.x(), c.y());
+    return {k0 + (c.x() - kLower) * kScale, v0 + (c.y() - vLower) * vScale};
+  }
+};
+
 // Appends the pixel polyline of pts[i0..i1], keeping per pixel column only its first,
 // lowest, highest and last vertex when the points are denser than the pixels: what
 // reaches the screen is the same, the work is bounded by the plot's width.
 void PixelPolyline(const QCPAbstractPlottable& p, const std::vector<QPointF>& pts, size_t i0, size_t i1,
                    QVector<QPointF>& out) {
   out.clear();
+  const PixelMap toPixel(p);
   // Dense: more vertices than a few per pixel column of the stretch they cover.
   const double span = std::abs(p.keyAxis()->coordToPixel(pts[i1].x()) - p.keyAxis()->coordToPixel(pts[i0].x()));
   const bool dense = static_cast<double>(i1 - i0) > 4 * (span + 1);
@@ -29,12 +55,12 @@ void PixelPolyline(const QCPAbstractPlottable& p, const std::vector<QPointF>& pt
     if (last != out.back()) out.push_back(last);
   };
   for (size_t i = i0; i <= i1; ++i) {
-    const QPointF q = p.coordsToPixels(pts[i].x(), pts[i].y());
+    const QPointF q = toPixel(pts[i]);
     if (!dense) {
       out.push_back(q);
       continue;
     }
-    const long c = std::lround(std::floor(q.x()));
+    const long c = static_cast<long>(std::floor(q.x()));
     if (c != column) {
       flush();
       column = c;
@@ -240,18 +266,23 @@ void PointPlottable::draw(QCPPainter* painter) {
     p.drawEllipse(QPointF(side / 2.0, side / 2.0), r, r);
     stampRatio_ = ratio;
   }
-  // One circle per pixel: later points at the same pixel would cover it exactly.
+  // One circle per cell of a third of its diameter: later points in the same cell would
+  // land on it, differing by a pixel at most at the rim.
   const QRect area = clipRect();
-  std::vector<bool> used(static_cast<size_t>(std::max(0, area.width() + 1)) * static_cast<size_t>(std::max(0, area.height() + 1)));
+  const int cellSize = std::max(1, static_cast<int>(diameter_ / 3));
+  const int columns = area.width() / cellSize + 1, rows = area.height() / cellSize + 1;
+  std::vector<bool> used(static_cast<size_t>(std::max(0, columns)) * static_cast<size_t>(std::max(0, rows)));
   applyScattersAntialiasingHint(painter);
   painter->setPen(QPen(outline_, 1));
   painter->setBrush(fill_);
   const double half = stamp_.isNull() ? 0 : stamp_.width() / ratio / 2.0;
+  const PixelMap toPixel(*this);
   for (auto it = first; it != last; ++it) {
-    const QPointF q = coordsToPixels(it->x(), it->y());
-    const long px = std::lround(q.x()) - area.left(), py = std::lround(q.y()) - area.top();
-    if (px >= 0 && py >= 0 && px <= area.width() && py <= area.height()) {
-      const size_t cell = static_cast<size_t>(py) * static_cast<size_t>(area.width() + 1) + static_cast<size_t>(px);
+    const QPointF q = toPixel(*it);
+    const long px = static_cast<long>(q.x() + 0.5 - area.left()) / cellSize;
+    const long py = static_cast<long>(q.y() + 0.5 - area.top()) / cellSize;
+    if (q.x() >= area.left() && q.y() >= area.top() && px < columns && py < rows) {
+      const size_t cell = static_cast<size_t>(py) * static_cast<size_t>(columns) + static_cast<size_t>(px);
       if (used[cell]) continue;
       used[cell] = true;
     }

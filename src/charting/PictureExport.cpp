@@ -26,7 +26,7 @@ namespace {
 // painter's scaling then carries to the device like the lines.
 class ScreenSizedFonts {
  public:
-  explicit ScreenSizedFonts(QCustomPlot& plot) : plot_(plot), dpi_(plot.logicalDpiY() > 0 ? plot.logicalDpiY() : 96) {
+  explicit ScreenSizedFonts(QCustomPlot& plot) : dpi_(plot.logicalDpiY() > 0 ? plot.logicalDpiY() : 96) {
     for (QCPAxisRect* r : plot.axisRects())
       for (QCPAxis* a : r->axes()) {
         Take(a, &QCPAxis::labelFont, &QCPAxis::setLabelFont);
@@ -60,7 +60,6 @@ class ScreenSizedFonts {
     restore_.push_back([object, set, f] { (object->*set)(f); });
     (object->*set)(Pixels(f));
   }
-  QCustomPlot& plot_;
   int dpi_;
   std::vector<std::function<void()>> restore_;
 };
@@ -158,8 +157,8 @@ QString SavePlotPicture(QCustomPlot& plot, const QString& path, const PictureOpt
   const QByteArray bytes = RenderPicture(plot, format, options);
   if (bytes.isEmpty()) return QStringLiteral("The picture could not be drawn: ") + path;
   std::string error;
-  if (!WriteFileReplacing(path.toStdString(), bytes.toStdString(), error))
-    return QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + QString::fromStdString(error);
+  if (!WriteFileReplacing(path.toStdString(), bytes.toStdString(), error, nullptr, options.dataFile))
+    return QString::fromStdString(WriteFailureText(path.toStdString(), error));
   return QString();
 }
 

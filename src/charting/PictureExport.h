@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QRectF>
 #include <QString>
+#include <string>
 
 class QCustomPlot;
 class QCPPainter;
@@ -16,6 +17,7 @@ struct PictureOptions {
   int height = 800;
   int jpegQuality = 95;  // 1..100
   bool grayScale = false;
+  std::string dataFile;  // the open data file, never replaced by a picture
 };
 
 enum class PictureFormat { Png, Jpeg, Bmp, Svg, Pdf, Invalid };
@@ -29,7 +31,8 @@ QByteArray RenderPicture(QCustomPlot& plot, PictureFormat format, const PictureO
 // Saves the plot as a picture chosen by the file's extension. The picture is drawn in
 // memory first and then replaces the file in one step, so a failed save keeps the old
 // picture. Returns an empty text on success, else the message to show: "File Extension
-// Not Valid!" for an extension without a writer, or why the file could not be written.
+// Not Valid!" for an extension without a writer, or "Error Writing File" with the path and
+// the system's reason. The file is replaced by the one safe-save routine (SafeFileWrite.h).
 QString SavePlotPicture(QCustomPlot& plot, const QString& path, const PictureOptions& options);
 
 // Paints the plot into area of the painter's device: the chart is laid out at the

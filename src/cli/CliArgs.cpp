@@ -1,5 +1,9 @@
 #include "cli/CliArgs.h"
 
+#include <algorithm>
+
+#include "core/common/SafeFileWrite.h"
+
 namespace dorove::cli {
 
 std::optional<std::string> ParsedArgs::Value(const std::string& opt) const {
@@ -36,6 +40,27 @@ std::optional<ParsedArgs> ParseArgs(const std::vector<std::string>& words, const
     }
   }
   return out;
+}
+
+const std::vector<std::string>& OutputOptions() {
+  static const std::vector<std::string> options = {"--report", "--image"};
+  return options;
+}
+
+bool RefuseDataFileAsOutput(const std::string& dataPath, const std::string& outPath, std::string& error) {
+  if (!SameFile(dataPath, outPath)) return false;
+  error = "the output file " + outPath + " is the data file " + dataPath + "; the data file is never written";
+  return true;
+}
+
+bool RefuseInputsAsOutputs(const std::vector<std::string>& words, std::string& error) {
+  const auto& outputs = OutputOptions();
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
+    if (std::find(outputs.begin(), outputs.end(), words[i]) == outputs.end()) continue;
+    for (size_t j = 0; j < words.size(); ++j)
+      if (j != i + 1 && RefuseDataFileAsOutput(words[j], words[i + 1], error)) return true;
+  }
+  return false;
 }
 
 }  // namespace dorove::cli

@@ -35,6 +35,21 @@ struct OptionSpec {
 std::optional<ParsedArgs> ParseArgs(const std::vector<std::string>& words, const OptionSpec& spec,
                                     std::string& error);
 
+// Nothing is ever written to the data file. Every option whose value names a file that
+// dorove-cli writes is listed in OutputOptions() ("--report", "--image"): add a new output
+// option there and RunCli refuses it, for every command, when it names a file given
+// elsewhere on the command line (the data file), whatever links lead to it.
+const std::vector<std::string>& OutputOptions();
+
+// True, with a one-line reason in error, when outPath is the data file itself: the same
+// device and inode, so symbolic and hard links to it are caught. The command then exits
+// with ExitBadCommandLine. convert calls it for its OUT; other writers may call it too.
+bool RefuseDataFileAsOutput(const std::string& dataPath, const std::string& outPath, std::string& error);
+
+// RefuseDataFileAsOutput for the value of every output option among the words, against
+// every other word (the data file is one of them).
+bool RefuseInputsAsOutputs(const std::vector<std::string>& words, std::string& error);
+
 // Each command: words after the command name. Returns the exit status.
 int RunInfo(const std::vector<std::string>& words);
 int RunConvert(const std::vector<std::string>& words);

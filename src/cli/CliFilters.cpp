@@ -139,6 +139,12 @@ int FindVariable(const Workspace& ws, const std::string& text) {
   return 0;
 }
 
+bool TransformFailed(const ScriptedPrompts& prompts) {
+  for (const auto& text : prompts.Texts("error"))
+    if (text.rfind("Transform Error", 0) == 0) return true;
+  return false;
+}
+
 bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& error) {
   CaseFilterState& f = ws.filters;
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/CliArgs.h"
+#include "core/common/UserPrompts.h"
 
 namespace dorove {
 struct Workspace;
@@ -27,5 +28,11 @@ int FindVariable(const Workspace& ws, const std::string& text);
 // conditions) returns false with a one-line reason: the command then exits with
 // ExitBadCommandLine.
 bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& error);
+
+// True when a transform met a value outside its domain while the analysis ran ("Transform
+// Error - Turning Off Transform!" was logged). The desktop program shows the untransformed
+// result after the message; dorove-cli was asked for the transformed one, which did not
+// run, so the command exits with ExitAnalysisFailed after the message.
+bool TransformFailed(const ScriptedPrompts& prompts);
 
 }  // namespace dorove::cli

@@ -37,6 +37,11 @@ int RunCli(const std::vector<std::string>& args) {
     return ExitOk;
   }
   std::vector<std::string> rest(args.begin() + 1, args.end());
+  std::string error;
+  if (RefuseInputsAsOutputs(rest, error)) {
+    std::cerr << "dorove-cli " << cmd << ": " << error << "\n";
+    return ExitBadCommandLine;
+  }
   if (cmd == "info") return RunInfo(rest);
   if (cmd == "convert") return RunConvert(rest);
   if (cmd == "stats") return RunStats(rest);

@@ -11,7 +11,9 @@
 #include "cli/CliArgs.h"
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
+#include "cli/CliNumbers.h"
 #include "cli/JsonWriter.h"
+#include "cli/CliSettings.h"
 #include "core/app/Workspace.h"
 #include "core/attrcharts/AttrChart.h"
 #include "core/attrcharts/AttrSummary.h"
@@ -168,14 +170,19 @@ int RunAttrChart(const std::vector<std::string>& words) {
     return ExitOk;
   }
   if (args->positional.size() != 1) return BadLine("give one data file");
-  for (const char* opt : {"--sample-size", "--known", "--std-err", "--ucl", "--cl", "--lcl"})
-    if (const auto v = args->Value(opt); v && !IsNumberText(TrimSpaces(*v))) return BadLine(std::string("unreadable number for ") + opt + ": " + *v);
+  // Every numeric field takes positive numbers only; Std Err must be above 0.
+  if (!CheckNumberOptions(*args,
+                          {NonNegativeNumber("--sample-size"), NonNegativeNumber("--known"), PositiveNumber("--std-err"),
+                           NonNegativeNumber("--ucl"), NonNegativeNumber("--cl"), NonNegativeNumber("--lcl")},
+                          error))
+    return BadLine(error);
   const bool reference = args->Has("--groups") || args->Has("--measure");
   if (reference && args->Has("--measures")) return BadLine("give --measures, or --measure and --groups");
   if (args->Has("--sample-size") && args->Has("--sample-size-var"))
     return BadLine("give either --sample-size or --sample-size-var");
 
   Workspace ws;
+  UseStoredProgramSettings(ws);
   if (!LoadDataFile(ws.data, args->positional.front())) return ExitAnalysisFailed;
   if (!ApplyFilterOptions(*args, ws, error)) return BadLine(error);
 
@@ -266,6 +273,9 @@ int RunAttrChart(const std::vector<std::string>& words) {
   std::vector<Chart> charts;
   SetupIndex(ws, ws.AttrChart.Run);
   while (NextAttrRun(ws)) charts.push_back(TakeChart(ws));
+  for (const auto& e : prompts.log)
+    if (e.kind == "warning" || e.kind == "error") std::cerr << e.text << "\n";
+  if (TransformFailed(prompts)) return ExitAnalysisFailed;
   // The case filters may leave no value in any run: there is nothing to report.
   if (charts.empty()) {
     std::cerr << "dorove-cli attrchart: no run has points\n";

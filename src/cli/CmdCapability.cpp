@@ -10,6 +10,7 @@
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
 #include "cli/JsonWriter.h"
+#include "cli/CliSettings.h"
 #include "core/app/Workspace.h"
 #include "core/capability/CapAnalysis.h"
 #include "core/capability/DistCalc.h"
@@ -273,6 +274,7 @@ struct ImageRequest {
   int width = 1200, height = 800;
   int chart = 0;  // 0 histogram, 1 polygon, 2 probability
   bool linear = false, relative = false;
+  std::string dataFile;  // never replaced by the picture
 };
 
 bool ReadImageOptions(const ParsedArgs& a, ImageRequest& img, std::string& error) {
@@ -321,6 +323,7 @@ bool SaveImage(Workspace& ws, CapAnalysis& cap, const ImageRequest& img) {
   charting::PictureOptions po;
   po.width = img.width;
   po.height = img.height;
+  po.dataFile = img.dataFile;
   const QString message = charting::SavePlotPicture(plot, QString::fromStdString(img.path), po);
   if (!message.isEmpty()) {
     std::cerr << message.toStdString() << "\n";
@@ -361,11 +364,13 @@ int RunCapability(const std::vector<std::string>& words) {
   if (args->Has("--run") && args->Has("--all")) return bad("--run and --all exclude each other");
 
   Workspace ws;
+  UseStoredProgramSettings(ws);
   if (!LoadDataFile(ws.data, args->positional[0])) return ExitAnalysisFailed;
   Options o;
   if (!ReadOptions(*args, ws, o, error)) return bad(error);
   ImageRequest img;
   if (args->Has("--image") && !ReadImageOptions(*args, img, error)) return bad(error);
+  img.dataFile = args->positional[0];
 
   ScriptedPrompts prompts(PromptAnswer::No);
   ScopedPrompts scope(prompts);
@@ -379,7 +384,7 @@ int RunCapability(const std::vector<std::string>& words) {
   CapSetupModel setup;
   BuildSetup(ws, o, setup);
   CapAnalysis cap;
-  if (!CapabilityAction(ws, setup, cap)) {
+  if (!CapabilityAction(ws, setup, cap) || TransformFailed(prompts)) {
     flushMessages();
     return ExitAnalysisFailed;
   }
@@ -417,9 +422,14 @@ int RunCapability(const std::vector<std::string>& words) {
   }
 
   std::vector<RunOutput> outputs;
+  bool specOrderWarned = false;
   for (int i : entries) {
     cap.Selection = i;
     if (!BuildStatsTable(ws, cap)) continue;
+    if (!ws.Spec.LimitsInOrder && !specOrderWarned) {
+      prompts.Warning(SpecOrderWarning);
+      specOrderWarned = true;
+    }
     RunOutput r;
     r.name = cap.SelectionList[i];
     r.table = cap.Table;
@@ -429,6 +439,10 @@ int RunCapability(const std::vector<std::string>& words) {
       r.calcs.push_back({req, DistCalcAction(ws.Sample, ws.Dist, ws.Johnson, req.want,
                                              o.display, req.value, o.decimals)});
     outputs.push_back(std::move(r));
+  }
+  if (TransformFailed(prompts)) {
+    flushMessages();
+    return ExitAnalysisFailed;
   }
   // The picture shows the first entry analysed (with several, the one --run names).
   if (args->Has("--image") && !entries.empty()) {

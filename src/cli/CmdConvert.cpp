@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <iostream>
 
 #include "cli/CliArgs.h"
@@ -36,9 +35,8 @@ int RunConvert(const std::vector<std::string>& words) {
   }
   const std::string& in = args->positional[0];
   const std::string& out = args->positional[1];
-  std::error_code ec;
-  if (std::filesystem::equivalent(in, out, ec)) {
-    std::cerr << "dorove-cli convert: the output file is the data file; it is never written\n";
+  if (RefuseDataFileAsOutput(in, out, error)) {
+    std::cerr << "dorove-cli convert: " << error << "\n";
     return ExitBadCommandLine;
   }
   DataDocument doc;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/CliArgs.h"
+#include "cli/CliNumbers.h"
 #include "cli/JsonWriter.h"
 #include "core/common/Constants.h"
 #include "core/common/NumberText.h"
@@ -61,6 +62,11 @@ int RunLimits(const std::vector<std::string>& words) {
     return ExitOk;
   }
   if (!args->positional.empty()) return BadLine("no data file is read: " + args->positional.front());
+  if (!CheckNumberOptions(*args,
+                          {AnyNumber("--center"), NonNegativeNumber("--statistic"), NonNegativeNumber("--n"),
+                           PositiveNumber("--std-err"), WholeNumber("--decimals", 0, 9, "a whole number 0..9")},
+                          error))
+    return BadLine(error);
 
   CalculatorEntries e;
   if (const auto chart = args->Value("--chart")) {

@@ -10,6 +10,7 @@
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
 #include "cli/JsonWriter.h"
+#include "cli/CliSettings.h"
 #include "core/app/Workspace.h"
 #include "core/common/Constants.h"
 #include "core/common/NumberText.h"
@@ -198,6 +199,7 @@ int RunStats(const std::vector<std::string>& words) {
   }
 
   Workspace ws;
+  UseStoredProgramSettings(ws);
   if (!LoadDataFile(ws.data, args->positional[0])) return ExitAnalysisFailed;
 
   const int col = FindVariable(ws, *var);
@@ -230,6 +232,12 @@ int RunStats(const std::vector<std::string>& words) {
   for (const Run& run : CollectRuns(ws, col, groupCol)) results.push_back(Analyse(ws.Sample, run));
   for (const auto& e : prompts.log)
     if (e.kind == "warning" || e.kind == "error") std::cerr << e.text << "\n";
+  if (TransformFailed(prompts)) return ExitAnalysisFailed;
+  // The case filters may leave no value in any group: there is nothing to report.
+  if (results.empty()) {
+    std::cerr << "dorove-cli stats: no group has values\n";
+    return ExitAnalysisFailed;
+  }
   if (args->Has("--json")) {
     WriteJson(results);
   } else {

@@ -10,9 +10,12 @@
 #include "cli/CliArgs.h"
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
+#include "cli/CliNumbers.h"
+#include "cli/CliSettings.h"
 #include "cli/JsonWriter.h"
 #include "core/app/Workspace.h"
 #include "core/common/NumberText.h"
+#include "core/common/SafeFileWrite.h"
 #include "core/common/UserPrompts.h"
 #include "core/output/Report.h"
 #include "core/output/ReportSave.h"
@@ -20,8 +23,17 @@
 #include "core/varcharts/VarReport.h"
 #include "core/varcharts/VarSetupModel.h"
 
+#include <filesystem>
+
+#include "core/data/AnalysisData.h"
+#include "core/varcharts/VarChartModel.h"
+
 #ifdef DOROVE_CLI_WITH_CHARTING
-#include "charting/QtSettingsStore.h"
+#include <QApplication>
+#include <qcustomplot.h>
+
+#include "charting/ControlChartDraw.h"
+#include "charting/PictureExport.h"
 #endif
 
 namespace dorove::cli {
@@ -46,6 +58,10 @@ const char* kVarChartHelp =
     "  --labels VAR               Axis Labels\n"
     "  --show-breaks --show-all-points\n"
     "  --chart NAME               only the chart of that name (default: every chart)\n"
+    "  --image FILE [--size WxH]  the chart drawn as the window draws it (.png .jpg .bmp .svg\n"
+    "                             .pdf; default 1200x800): the first chart, or the --chart one\n"
+    "  --zones --codes --sigma-lines --specs --bw --limit-info --no-violations --no-connect\n"
+    "  --sizing N                 view options of the picture (sizing 10..90, default 60)\n"
     "  --report FILE              write the analysis report as rich text (.rtf) or plain text\n"
     "  --json                     one JSON object on standard output\n";
 
@@ -216,14 +232,7 @@ bool ApplyOptions(const ParsedArgs& a, Workspace& ws, VarSetupModel& m, std::str
   }
   if (auto v = a.Value("--mu")) m.MuText = *v;
   if (auto v = a.Value("--sigma")) m.SigmaText = *v;
-  if (auto v = a.Value("--mr-count")) {
-    double k = 0;
-    if (ScanNumber(*v, k) != 0 || k != static_cast<int>(k)) {
-      error = "--mr-count must be a whole number 2..30";
-      return false;
-    }
-    m.MRCountText = *v;
-  }
+  if (auto v = a.Value("--mr-count")) m.MRCountText = *v;
   if (auto v = a.Value("--std-err")) m.StdErrText = *v;
   m.PositiveLimitsOnly = a.Has("--positive-limits-only");
   // User-defined lines: the ones given are checked, the others are not.
@@ -256,6 +265,87 @@ VarChartData Trimmed(const VarChartData& d) {
   return c;
 }
 
+// The picture's choices: the chart window's view options.
+struct ImageRequest {
+  std::string path;
+  int width = 1200, height = 800;
+  VarChartView view;
+};
+
+bool ReadImageOptions(const ParsedArgs& a, ImageRequest& img, std::string& error) {
+  img.path = *a.Value("--image");
+  if (const auto size = a.Value("--size")) {
+    const auto x = size->find('x');
+    double w = 0, h = 0;
+    if (x == std::string::npos || ScanNumber(size->substr(0, x), w) != 0 || ScanNumber(size->substr(x + 1), h) != 0 ||
+        w < 1 || h < 1 || w > 20000 || h > 20000 || w != static_cast<int>(w) || h != static_cast<int>(h)) {
+      error = "--size takes WxH in pixels";
+      return false;
+    }
+    img.width = static_cast<int>(w);
+    img.height = static_cast<int>(h);
+  }
+  VarChartView& v = img.view;
+  v.ShowZones = a.Has("--zones");
+  v.ShowCodes = a.Has("--codes");
+  v.ShowSigmaLines = a.Has("--sigma-lines");
+  v.ShowSpecs = a.Has("--specs");
+  v.BlackAndWhite = a.Has("--bw");
+  v.LimitInfo = a.Has("--limit-info");
+  v.ShowViolations = !a.Has("--no-violations");
+  v.Connect = !a.Has("--no-connect");
+  v.ShowAllPoints = a.Has("--show-all-points");
+  if (v.ShowCodes && !v.ShowViolations) {
+    error = "--codes needs the control violations shown (drop --no-violations)";
+    return false;
+  }
+  if (const auto sizing = a.Value("--sizing")) {
+    double n = 0;
+    if (ScanNumber(*sizing, n) != 0 || n < 10 || n > 90 || n != static_cast<int>(n)) {
+      error = "--sizing must be a whole number 10..90";
+      return false;
+    }
+    v.SizingPercent = static_cast<int>(n);
+  }
+  return true;
+}
+
+// Draws the chart with the window's drawing code and saves it; false with the message on
+// standard error when the picture cannot be written.
+bool SaveImage(Workspace& ws, const VarChartData& chart, const VarChartSettings& settings, const std::string& runName,
+               const ImageRequest& img) {
+#ifdef DOROVE_CLI_WITH_CHARTING
+  if (!QApplication::instance()) {
+    // No display is needed to draw a picture.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "dorove-cli";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+  }
+  const ControlChartModel model = BuildVarChartModel({chart, settings, ws.data, ws.filters, runName, img.view});
+  QCustomPlot plot;
+  plot.resize(img.width, img.height);
+  plot.setViewport(QRect(0, 0, img.width, img.height));
+  charting::DrawControlChart(plot, model, {});
+  charting::PictureOptions po;
+  po.width = img.width;
+  po.height = img.height;
+  const QString message = charting::SavePlotPicture(plot, QString::fromStdString(img.path), po);
+  if (!message.isEmpty()) {
+    std::cerr << "dorove-cli varchart: " << message.toStdString() << "\n";
+    return false;
+  }
+  return true;
+#else
+  (void)ws, (void)chart, (void)settings, (void)runName, (void)img;
+  std::cerr << "dorove-cli varchart: this build draws no pictures\n";
+  return false;
+#endif
+}
+
 void WritePoint(JsonWriter& json, const VarChartData& d, int i) {
   json.BeginObject();
   for (int r = 0; r < VarRow::Count; ++r) json.Field(kPointKeys[r], d.Table[r][i]);
@@ -271,8 +361,11 @@ int RunVarChart(const std::vector<std::string>& words) {
   spec.withValue = {"--vars",      "--groups",      "--sample",     "--sample-size", "--sets",      "--loc",
                     "--disp",      "--loc-limits",  "--disp-limits", "--loc-center", "--disp-center", "--mu",
                     "--sigma",     "--mr-count",    "--std-err",    "--loc-ucl",     "--loc-cl",    "--loc-lcl",
-                    "--disp-ucl",  "--disp-cl",     "--disp-lcl",   "--labels",      "--chart",       "--report"};
-  spec.flags = {"--rows", "--positive-limits-only", "--show-breaks", "--show-all-points", "--json", "--help"};
+                    "--disp-ucl",  "--disp-cl",     "--disp-lcl",   "--labels",      "--chart",       "--report",
+                    "--image",     "--size",        "--sizing"};
+  spec.flags = {"--rows",  "--positive-limits-only", "--show-breaks", "--show-all-points", "--json", "--help",
+                "--zones", "--codes", "--sigma-lines", "--specs", "--bw", "--limit-info", "--no-violations",
+                "--no-connect"};
   AddFilterOptions(spec);
   std::string error;
   const auto args = ParseArgs(words, spec, error);
@@ -292,20 +385,53 @@ int RunVarChart(const std::vector<std::string>& words) {
     std::cerr << "dorove-cli varchart: --vars is required\n";
     return ExitBadCommandLine;
   }
+  // The entries' key filters: Mu and the location lines signed, Sigma, Std Err and the
+  // dispersion lines positive, MR Count and the sample size digits in their ranges.
+  if (!CheckNumberOptions(*args,
+                          {WholeNumber("--sample-size", 2, 999, "a whole number 2..999"),
+                           WholeNumber("--mr-count", 2, 30, "a whole number 2..30"), PositiveNumber("--std-err"),
+                           AnyNumber("--mu"), NonNegativeNumber("--sigma"), AnyNumber("--loc-ucl"),
+                           AnyNumber("--loc-cl"), AnyNumber("--loc-lcl"), NonNegativeNumber("--disp-ucl"),
+                           NonNegativeNumber("--disp-cl"), NonNegativeNumber("--disp-lcl")},
+                          error)) {
+    std::cerr << "dorove-cli varchart: " << error << "\n";
+    return ExitBadCommandLine;
+  }
+
+  ImageRequest img;
+  const bool image = args->Has("--image");
+  if (image) {
+    if (!ReadImageOptions(*args, img, error)) {
+      std::cerr << "dorove-cli varchart: " << error << "\n";
+      return ExitBadCommandLine;
+    }
+    std::error_code ec;
+    if (std::filesystem::equivalent(args->positional[0], img.path, ec)) {
+      std::cerr << "dorove-cli varchart: the picture file is the data file; it is never written\n";
+      return ExitBadCommandLine;
+    }
+#ifdef DOROVE_CLI_WITH_CHARTING
+    if (charting::PictureFormatOf(QString::fromStdString(img.path)) == charting::PictureFormat::Invalid) {
+      std::cerr << "dorove-cli varchart: File Extension Not Valid! (.png, .jpg, .bmp, .svg or .pdf)\n";
+      return ExitBadCommandLine;
+    }
+#endif
+  } else {
+    for (const char* opt : {"--size", "--sizing", "--zones", "--codes", "--sigma-lines", "--specs", "--bw",
+                            "--limit-info", "--no-violations", "--no-connect"})
+      if (args->Has(opt)) {
+        std::cerr << "dorove-cli varchart: " << opt << " applies to --image only\n";
+        return ExitBadCommandLine;
+      }
+  }
 
   Workspace ws;
+  UseStoredProgramSettings(ws);
   if (!LoadDataFile(ws.data, args->positional[0])) return ExitAnalysisFailed;
   if (!ApplyFilterOptions(*args, ws, error)) {
     std::cerr << "dorove-cli varchart: " << error << "\n";
     return ExitBadCommandLine;
   }
-#ifdef DOROVE_CLI_WITH_CHARTING
-  {
-    // The tests for statistical control as the user last saved them.
-    QtSettingsStore store;
-    ws.ControlTests = LoadControlTestSettings(store);
-  }
-#endif
 
   VarSetupModel m;
   std::vector<std::string> headers;
@@ -338,6 +464,10 @@ int RunVarChart(const std::vector<std::string>& words) {
     VarChartData data;
   };
   std::vector<ChartOut> charts;
+  // The chart the picture shows: the first one listed (or the one --chart names).
+  std::optional<VarChartData> imageChart;
+  VarChartSettings imageSettings;
+  std::string imageRunName;
   std::vector<Report::Line> allLines;
   const TextStyle defaultStyle = Report{}.defaultStyle;
   int sigmaMethod = 0;
@@ -348,6 +478,11 @@ int RunVarChart(const std::vector<std::string>& words) {
       const VarChartData& d = session.Chart;
       if (only && d.Name != *only) continue;
       const VarChartSettings& s = ws.VarChart;
+      if (image && !imageChart) {
+        imageChart = d;
+        imageSettings = s;
+        imageRunName = s.LayoutKind > 7 ? GetRunName(ws, s.CurrentRun, session.RI) : "";
+      }
       const Report report = ChartReport(ws, session);
       AppendChartReport(allLines, defaultStyle, report);
       charts.push_back(
@@ -356,6 +491,7 @@ int RunVarChart(const std::vector<std::string>& words) {
     }
   }
   for (const auto& t : prompts.Texts("error")) std::cerr << t << "\n";
+  if (TransformFailed(prompts)) return ExitAnalysisFailed;
   if (only && charts.empty()) {
     std::cerr << "dorove-cli varchart: no chart named " << *only << "\n";
     return ExitAnalysisFailed;
@@ -365,12 +501,13 @@ int RunVarChart(const std::vector<std::string>& words) {
     std::cerr << "dorove-cli varchart: " << NoChartsFoundMessage << " (no chart has points)\n";
     return ExitAnalysisFailed;
   }
+  if (image && !SaveImage(ws, *imageChart, imageSettings, imageRunName, img)) return ExitAnalysisFailed;
   if (auto path = args->Value("--report")) {
     std::string saveError;
     Report all;
     all.SetLines(std::move(allLines), false);
-    if (!SaveReport(all, *path, saveError)) {
-      std::cerr << "dorove-cli varchart: cannot write " << *path << ": " << saveError << "\n";
+    if (!SaveReport(all, *path, saveError, args->positional[0])) {
+      std::cerr << WriteFailureText(*path, saveError) << "\n";
       return ExitAnalysisFailed;
     }
   }

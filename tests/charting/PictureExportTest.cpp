@@ -4,10 +4,12 @@
 
 #include <QImage>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <qcustomplot.h>
 
 #include "charting/PictureExport.h"
+#include "core/common/SafeFileWrite.h"
 #include "support/TempDir.h"
 
 namespace dorove::charting {
@@ -67,12 +69,36 @@ TEST(PictureExport, AFailedWriteKeepsTheOldPictureAndSaysWhy) {
   const QString message = SavePlotPicture(plot, QString::fromStdString(old), {});
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, previous);
-  EXPECT_TRUE(message.startsWith(QStringLiteral("Cannot write "))) << message.toStdString();
+  EXPECT_TRUE(message.startsWith(QStringLiteral("Error Writing File: "))) << message.toStdString();
   EXPECT_GT(message.size(), QString::fromStdString(old).size() + 15);  // the reason follows
   EXPECT_EQ(testing::ReadAll(old), "old picture");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
   // A folder that does not exist.
-  EXPECT_FALSE(SavePlotPicture(plot, QString::fromStdString(dir.File("no/such.png")), {}).isEmpty());
+  const std::string missing = dir.File("no/such.png");
+  EXPECT_EQ(SavePlotPicture(plot, QString::fromStdString(missing), {}).toStdString(),
+            "Error Writing File: " + missing + ": No such file or directory");
+}
+
+// Pictures go through the same safe-save routine as data files and reports: a link stays
+// a link, what a killed save left is cleared, and the open data file is never replaced.
+TEST(PictureExport, SavesThroughTheSafeSaveRoutine) {
+  testing::TempDir dir;
+  QCustomPlot plot;
+  TitledPlot(plot);
+  const std::string png = dir.Write("chart.png", "old");
+  std::filesystem::create_symlink(png, dir.File("link.png"));
+  dir.Write("chart.png.dorove-tmp", "half a save");
+  EXPECT_EQ(SavePlotPicture(plot, QString::fromStdString(dir.File("link.png")), {.width = 200, .height = 100}), QString());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.png")));
+  EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(200, 100));
+  EXPECT_FALSE(std::filesystem::exists(dir.File("chart.png.dorove-tmp")));
+
+  const std::string data = dir.Write("data.png", "1\t2\n");  // a data file of any name
+  PictureOptions o;
+  o.dataFile = data;
+  EXPECT_EQ(SavePlotPicture(plot, QString::fromStdString(data), o).toStdString(),
+            "Error Writing File: " + data + ": " + DataFileIsNotAnOutput);
+  EXPECT_EQ(testing::ReadAll(data), "1\t2\n");
 }
 
 // The height of the dark rows at the top of a picture (the title), as a share of its width.

@@ -74,12 +74,12 @@ TEST(StatsThroughFilters, GroupsAndFiltersDecideTheRuns) {
   EXPECT_NE(c.out.find("{\"name\":\"30\",\"n\":2,\"mean\":6,"), std::string::npos) << c.out;
   EXPECT_EQ(c.out.find("\"name\":\"20\""), std::string::npos);
 
-  // LOG fails on 0: the values before it stay transformed, the transform turns off with
-  // its message, and the analysis goes on.
+  // LOG fails on 0: the transform turns off with its message, and the transformed
+  // analysis that was asked for did not run.
   c = RunCaptured({"stats", path, "--var", "X", "--json", "--transform", "LOG"});
-  ASSERT_EQ(c.status, ExitOk) << c.err;
+  EXPECT_EQ(c.status, ExitAnalysisFailed);
   EXPECT_NE(c.err.find("Transform Error - Turning Off Transform!"), std::string::npos);
-  EXPECT_NE(c.out.find("\"n\":6,"), std::string::npos) << c.out;
+  EXPECT_EQ(c.out, "");
 
   c = RunCaptured({"stats", path, "--var", "X", "--process-if", "Lot = 1"});
   EXPECT_EQ(c.status, ExitBadCommandLine);

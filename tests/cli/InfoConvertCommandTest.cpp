@@ -115,7 +115,7 @@ TEST(ConvertCommand, Failures) {
   EXPECT_EQ(r.err, "File Error\n");
   r = RunCliBinary({"convert", in, dir.File("no-dir/x.kivs")});
   EXPECT_EQ(r.exit, ExitAnalysisFailed);
-  EXPECT_EQ(r.err, "Error Writing File\n");
+  EXPECT_EQ(r.err, "Error Writing File: " + dir.File("no-dir/x.kivs") + ": No such file or directory\n");
   r = RunCliBinary({"convert", in, in});  // the data file is never written
   EXPECT_EQ(r.exit, ExitBadCommandLine);
   EXPECT_EQ(testing::ReadAll(in), "1\t2\n");

@@ -72,7 +72,7 @@ TEST(VarChartCommand, ReportFileAsRichOrPlainText) {
 
   const Outcome bad = RunCaptured({"varchart", "--vars", "X", "--report", dir.File("no/such/dir/r.txt"), path});
   EXPECT_EQ(bad.status, ExitAnalysisFailed);
-  EXPECT_NE(bad.err.find("cannot write"), std::string::npos);
+  EXPECT_NE(bad.err.find("Error Writing File"), std::string::npos);
 }
 
 TEST(VarChartCommand, RefusalsAndExitStatus) {

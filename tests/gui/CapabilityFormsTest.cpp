@@ -15,8 +15,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTest>
 #include <qcustomplot.h>
 
 #include "core/stats/DistributionState.h"
@@ -151,6 +153,16 @@ TEST_F(CapabilityFormsTest, ActionShowsTheTableTheCliPrints) {
   // The normality tests' header cells and the table's own layout.
   EXPECT_EQ(Value(rows, "(A-D)A²*"), QStringLiteral("p-value"));
   EXPECT_FALSE(p->StringGrid_Param()->isHidden());
+  // At the window's first size the indices show without scrolling; empty rows are the
+  // thin separators.
+  const QTableWidget* g = p->StringGrid_Param();
+  for (int r = 0; r < g->rowCount(); ++r) {
+    const QString label = g->item(r, 0)->text();
+    if (label == QStringLiteral("Cp") || label == QStringLiteral("Cpk"))
+      EXPECT_LE(g->visualItemRect(g->item(r, 1)).bottom(), g->viewport()->height()) << label.toStdString();
+    if (label.isEmpty() && g->item(r, 1)->text().isEmpty()) EXPECT_EQ(g->rowHeight(r), 5) << r;
+  }
+  EXPECT_EQ(g->verticalScrollBar()->value(), 0);
   // The table's pop-up Copy: the whole table as tab-separated lines.
   p->StringGrid_Param()->clearSelection();
   p->StringGrid_Param()->actions().at(0)->trigger();
@@ -279,15 +291,20 @@ TEST_F(CapabilityFormsTest, DistributionCalculator) {
   EXPECT_EQ(c.Label_DistTitle()->text(), QStringLiteral("Distribution: Normal"));
   EXPECT_EQ(c.Label_MeasureTitle()->text(), QStringLiteral("Analysis: Piston Ring Inside Diameter (mm)"));
 
+  auto type = [&c](const char* text) {  // through the entry's key filter, as typed
+    c.Edit_Value()->setFocus();
+    QTest::keyClick(c.Edit_Value(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(c.Edit_Value(), QString::fromUtf8(text));
+  };
   c.WantRadioGroup()->button(2)->click();  // Value (Given Upper-Proportion)
   EXPECT_EQ(c.Label_Value()->text(), QStringLiteral("Proportion Above:"));
   EXPECT_EQ(c.Label_Dtype()->text(), QStringLiteral("%"));
-  c.Edit_Value()->setText(QStringLiteral("0.135"));
-  c.ActionButton()->click();
+  type("0.135");
+  QTest::keyClick(c.Edit_Value(), Qt::Key_Return);  // Enter calculates
   EXPECT_EQ(c.Edit_Result()->text(), Value(TableRows(p), "UPL"));
 
   c.WantRadioGroup()->button(3)->click();  // lower share of 100 %: no such value
-  c.Edit_Value()->setText(QStringLiteral("100"));
+  type("100");
   c.ActionButton()->click();
   EXPECT_EQ(c.Edit_Result()->text(), QStringLiteral("Error"));
   EXPECT_EQ(c.Edit_Observed()->text(), QStringLiteral("Error"));
@@ -296,7 +313,7 @@ TEST_F(CapabilityFormsTest, DistributionCalculator) {
   EXPECT_EQ(c.Label_Dtype()->text(), QStringLiteral("ppm"));
   c.WantRadioGroup()->button(1)->click();  // Proportion Above
   EXPECT_EQ(c.Label_Dtype()->text(), QString());
-  c.Edit_Value()->setText(QStringLiteral("74.03"));
+  type("74.03");
   c.ActionButton()->click();
   EXPECT_TRUE(c.Edit_Result()->text().endsWith(QStringLiteral(" ppm"))) << c.Edit_Result()->text().toStdString();
   Screenshot(&c, QStringLiteral("capability-calculator"));
@@ -314,9 +331,12 @@ TEST_F(CapabilityFormsTest, FixedParameters) {
   EXPECT_EQ(f.Label(1)->text(), QStringLiteral("Std Deviation:"));
   EXPECT_TRUE(f.Edit(2)->isHidden());
 
+  // Typed as the user types: select what the entry holds, then the keys one by one
+  // through the entry's key filter.
   auto type = [](QLineEdit* e, const char* text) {
-    e->setText(QString::fromUtf8(text));
-    emit e->textEdited(e->text());
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, QString::fromUtf8(text));
   };
   type(f.Edit(0), "74");
   type(f.Edit(1), "0");
@@ -334,6 +354,8 @@ TEST_F(CapabilityFormsTest, FixedParameters) {
   EXPECT_EQ(p.StringGrid_Param()->item(0, 0)->background().color(), QColor(Qt::red));
   EXPECT_EQ(Value(rows, "Est %Below Spec"), QStringLiteral("0.135"));
   EXPECT_EQ(Value(rows, "Est %Out Spec"), QStringLiteral("0.270"));
+  EXPECT_EQ(static_cast<double>(TheWorkspace().Dist.DistMu), 74.0);  // as typed, not as fitted
+  EXPECT_EQ(static_cast<double>(TheWorkspace().Dist.DistSigma), 0.01);
   Screenshot(&f, QStringLiteral("capability-fixed-parameters"));
 
   p.ComboBox_Dist()->setCurrentIndex(2);  // Exponential (0)

@@ -9,7 +9,10 @@
 #include <QDropEvent>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 #include "core/data/CaseFilters.h"
 #include "core/data/TableEdits.h"
@@ -334,6 +337,134 @@ TEST_F(DataEditorTest, UnsavedChangesQuestionOnClose) {
   QFile saved(path + QStringLiteral(".kiv"));
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(saved.readAll(), QByteArray("1.1\r\n1.2\r\n"));
+}
+
+// Prompts that look at the windows while "File Not Saved.  Save?" is open.
+class WatchingPrompts : public ScriptedPrompts {
+ public:
+  PromptAnswer AskYesNoCancel(const std::string& question) override {
+    if (whileAsking) whileAsking();
+    return ScriptedPrompts::AskYesNoCancel(question);
+  }
+  std::function<void()> whileAsking;
+};
+
+// Open (F3 in the main window) while the table holds unsaved edits asks first, with the
+// table still shown and nothing else on the screen; Cancel keeps everything, No loads.
+TEST_F(DataEditorTest, OpenAsksAboutUnsavedEditsBeforeAnythingChanges) {
+  TDataForm& f = Table(2, 3);
+  TDataGridView* g = f.DataGrid();
+  g->setFocus();
+  g->SetCurrentCell(1, 2);
+  QTest::keyClicks(g, "9");
+  QTest::keyClick(g->viewport()->findChild<QLineEdit*>(), Qt::Key_Return);
+  ASSERT_EQ(Cell(f, 1, 2), "9");
+  ASSERT_TRUE(f.Doc().FileModified);
+
+  WatchingPrompts watching;
+  ScopedPrompts scope(watching);
+  int asked = 0;
+  watching.whileAsking = [&] {
+    ++asked;
+    EXPECT_EQ(g->model()->rowCount(), 3);
+    EXPECT_EQ(g->model()->index(1, 0).data().toString(), QStringLiteral("9"));  // still shown
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      EXPECT_FALSE(w->isVisible() && w->windowTitle() == QStringLiteral("Loading File...")) << "progress shown";
+  };
+  SetFileDialogAnswer([](const FileDialogRequest&) { return Example; });
+  QAction* open = nullptr;
+  for (QAction* a : main->findChildren<QAction*>())
+    if (a->shortcut() == QKeySequence(Qt::Key_F3)) open = a;
+  ASSERT_TRUE(open);
+
+  watching.QueueAnswer(PromptAnswer::Cancel);
+  open->trigger();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(Cell(f, 1, 2), "9");
+  EXPECT_TRUE(f.Doc().FileModified);
+  EXPECT_EQ(g->model()->rowCount(), 3);
+  EXPECT_EQ(g->model()->index(1, 0).data().toString(), QStringLiteral("9"));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  watching.QueueAnswer(PromptAnswer::No);
+  open->trigger();
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Data - ") + Example);
+  EXPECT_EQ(g->model()->index(0, 1).data().toString(), QStringLiteral("74.007"));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Collects what Qt prints (warnings and the like) while it lives.
+class QtMessages {
+ public:
+  QtMessages() : previous_(qInstallMessageHandler(&Handler)) { Log().clear(); }
+  ~QtMessages() { qInstallMessageHandler(previous_); }
+  static QStringList& Log() {
+    static QStringList log;
+    return log;
+  }
+
+ private:
+  static void Handler(QtMsgType, const QMessageLogContext&, const QString& text) { Log().append(text); }
+  QtMessageHandler previous_;
+};
+
+// A value typed into a cell is kept however the user leaves the cell (Enter, Tab, a click
+// on another cell, the other page, closing the program), and Qt has nothing to complain
+// about.
+TEST_F(DataEditorTest, TypedValuesAreKeptHoweverTheCellIsLeft) {
+  TDataForm& f = Table(3, 4);
+  TDataGridView* g = f.DataGrid();
+  QtMessages messages;
+  auto typeInto = [&](int c, int r, const char* text) {
+    g->setFocus();
+    g->SetCurrentCell(c, r);
+    QTest::keyClicks(g, QString::fromUtf8(text).left(1));  // typing opens the cell editor
+    QLineEdit* editor = nullptr;  // closed editors linger until deleted
+    for (QLineEdit* l : g->viewport()->findChildren<QLineEdit*>())
+      if (l->isVisible()) editor = l;
+    EXPECT_TRUE(editor);
+    if (editor) QTest::keyClicks(editor, QString::fromUtf8(text).mid(1));
+    return editor;
+  };
+
+  QLineEdit* e = typeInto(1, 1, "11.5");
+  QTest::keyClick(e, Qt::Key_Return);
+  QApplication::processEvents();  // anything the editor's delegate queued runs now
+  EXPECT_EQ(Cell(f, 1, 1), "11.5");
+  EXPECT_EQ(g->CurrentRow(), 2);
+
+  e = typeInto(1, 2, "22.5");
+  QTest::keyClick(e, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(f, 1, 2), "22.5");
+  EXPECT_EQ(g->CurrentCol(), 2);
+
+  typeInto(2, 3, "33.5");
+  ClickCell(g, 3, 4);
+  QApplication::processEvents();
+  EXPECT_EQ(Cell(f, 2, 3), "33.5");
+
+  typeInto(3, 1, "44.5");
+  auto* pages = f.findChild<QTabWidget*>();
+  ASSERT_TRUE(pages);
+  QTabBar* bar = pages->tabBar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  QApplication::processEvents();
+  EXPECT_EQ(pages->currentIndex(), 1);
+  EXPECT_EQ(Cell(f, 3, 1), "44.5");
+
+  // A value still in its cell counts as an unsaved change when the program is closed.
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+  f.Doc().SetFileModified(false);
+  typeInto(2, 4, "55.5");
+  prompts.QueueAnswer(PromptAnswer::Cancel);
+  EXPECT_FALSE(main->close());
+  EXPECT_EQ(prompts.Texts("yesnocancel"), std::vector<std::string>{"File Not Saved.  Save?"});
+  EXPECT_EQ(Cell(f, 2, 4), "55.5");
+
+  EXPECT_TRUE(messages.Log().isEmpty()) << messages.Log().join(QStringLiteral("\n")).toStdString();
 }
 
 TEST_F(DataEditorTest, PrintsTheGridAndItsSelection) {

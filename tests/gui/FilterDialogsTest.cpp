@@ -24,6 +24,7 @@
 #include "gui/data/DataForm.h"
 #include "gui/filters/BkbPrompts.h"
 #include "gui/filters/ComputeVariablesForm.h"
+#include "gui/filters/DialogSupport.h"
 #include "gui/filters/FindDialog.h"
 #include "gui/filters/MissingValuesDialog.h"
 #include "gui/filters/ProcessIfDialog.h"
@@ -468,6 +469,23 @@ TEST_F(FilterDialogsTest, ComputeVariablesLogsEachAction) {
   form->Activated();
   EXPECT_TRUE(form->ReportView()->toPlainText().isEmpty());
   form->close();
+}
+
+// What the key filter lets through counts as typing: the windows that follow textEdited
+// see every accepted key, and a refused key only beeps.
+TEST_F(FilterDialogsTest, FilteredEntriesReportTypingAsEdits) {
+  QLineEdit e;
+  InstallKeyFilter(&e, &RealKeyFilter);
+  e.show();
+  QStringList edits;
+  QObject::connect(&e, &QLineEdit::textEdited, &e, [&](const QString& t) { edits.append(t); });
+  prompts.log.clear();
+  QTest::keyClicks(&e, QStringLiteral("-7x3.5"));
+  EXPECT_EQ(e.text(), QStringLiteral("-73.5"));
+  EXPECT_EQ(edits, (QStringList{"-", "-7", "-73", "-73.", "-73.5"}));
+  EXPECT_EQ(prompts.Count("beep"), 1);
+  QTest::keyClick(&e, Qt::Key_Backspace);
+  EXPECT_EQ(edits.back(), QStringLiteral("-73."));
 }
 
 TEST_F(FilterDialogsTest, GenerateBkbPrompts) {

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "charting/QtSettingsStore.h"
+#include "settings/QtSettingsStore.h"
 #include "core/common/UserPrompts.h"
 #include "gui/app/AppContext.h"
 #include "gui/common/FileDialogs.h"

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -26,6 +28,46 @@ TEST_F(MainWindowTest, HelpAndWebLinksGoToTheDesktopAndReportFailure) {
   urlOpenerWorks = false;
   QTest::mouseClick(form.Button_Help, Qt::LeftButton);
   EXPECT_EQ(prompts.Texts("error"), std::vector<std::string>{"WEB Site not accessible"});
+}
+
+// The desktop launcher (xdg-open on Linux) gets the address as its one argument, and the
+// program learns of a failure from its exit status, after the launcher has ended. Fake
+// launchers record their arguments and exit with 0 (opened) or 3 (xdg-open: no program
+// for the address).
+TEST_F(MainWindowTest, HelpReportsALauncherThatFindsNoBrowser) {
+  QTemporaryDir dir;
+  auto launcher = [&dir](const char* name, int status) {
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > \"$0.args\"\nexit %1\n").arg(status).toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+  };
+  auto argsOf = [](const QString& path) {
+    QFile f(path + QStringLiteral(".args"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+  };
+  Settings().setValue(QStringLiteral("Settings/HelpHost"), QStringLiteral("http://help.test"));
+  TMainForm_DOROVE form;
+
+  const QString works = launcher("opens", 0);
+  SetUrlOpener(LauncherUrlOpener(works));
+  QTest::mouseClick(form.Button_Help, Qt::LeftButton);
+  QTRY_COMPARE(argsOf(works), QStringLiteral("1|http://help.test/help/help.php?s100|"));
+  QTest::qWait(200);  // the launcher has ended: still no message
+  EXPECT_EQ(prompts.Count("error"), 0);
+
+  const QString fails = launcher("no-browser", 3);
+  SetUrlOpener(LauncherUrlOpener(fails));
+  QTest::mouseClick(form.Button_Help, Qt::LeftButton);
+  QTRY_COMPARE(prompts.Texts("error"), std::vector<std::string>{"WEB Site not accessible"});
+  EXPECT_EQ(argsOf(fails), QStringLiteral("1|http://help.test/help/help.php?s100|"));
+
+  SetUrlOpener(LauncherUrlOpener(dir.filePath(QStringLiteral("missing"))));
+  QTest::mouseClick(form.Button_Help, Qt::LeftButton);
+  EXPECT_EQ(prompts.Count("error"), 2);  // at once: nothing could start
 }
 
 TEST_F(MainWindowTest, RecentFilesAreKeptInTheSettingsStoreAndShownInTheFileMenu) {

@@ -12,7 +12,9 @@
 #include <QTextBlock>
 #include <QToolBar>
 
+#include "core/common/SafeFileWrite.h"
 #include "core/output/Report.h"
+#include "gui/app/AppContext.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/output/FormResize.h"
@@ -128,6 +130,30 @@ TEST_F(ReportViewTest, SavesRichAndPlainTextAndPrintsPages) {
   EXPECT_TRUE(r.startsWith("{\\rtf1"));
   EXPECT_TRUE(r.contains("\\page"));
   EXPECT_FALSE(r.contains("-Page-"));
+  // The open data file is never replaced by a report.
+  const QString data = dir.filePath(QStringLiteral("data.kivs"));
+  {
+    QFile f(data);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("1\n");
+  }
+  TheWorkspace().data.DataFilename = data.toStdString();
+  answer = data;
+  EXPECT_FALSE(SaveReport(&v));
+  TheWorkspace().data.DataFilename.clear();
+  {
+    QFile f(data);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("1\n"));
+  }
+  EXPECT_EQ(prompts.Texts("error"),
+            std::vector<std::string>{"Error Writing File: " + data.toStdString() + ": " + DataFileIsNotAnOutput});
+  prompts.log.clear();
+  // A save that cannot be written says why in the box.
+  answer = dir.filePath(QStringLiteral("no-folder/report.txt"));
+  EXPECT_FALSE(SaveReport(&v));
+  EXPECT_EQ(prompts.Texts("error"),
+            std::vector<std::string>{"Error Writing File: " + answer.toStdString() + ": No such file or directory"});
 
   // Printing: the page mark starts a second page.
   const QString pdf = dir.filePath(QStringLiteral("report.pdf"));

@@ -79,6 +79,7 @@ class VarChartFormTest : public GuiTest {
       EXPECT_TRUE(ValidateVarSetup(m, ws.VarChart));
       TheVarChartSession().SetupRunInfo(m);
     }
+    StoreVarChartTableStamp();
     EXPECT_EQ(ws.VarChart.LocChartType, ChartType::Mean);
     EXPECT_EQ(ws.VarChart.DispChartType, ChartType::Range);
     ShowVARchartForm(main.get(), QStringLiteral("Variables Chart Setup Form"));
@@ -269,6 +270,40 @@ TEST_F(VarChartFormTest, TitlesWindowCancelRestoresAndOkIsRemembered) {
   EXPECT_EQ(l.ValueAxis(0)->label(), QStringLiteral("Mean width"));
   EXPECT_EQ(LastTitles().Y, QStringLiteral("Mean width"));
   EXPECT_EQ(LastTitles().Title, title);
+}
+
+// The View menu brings its items up to date when it opens.
+TEST_F(VarChartFormTest, ViewMenuEnablingFollowsTheOptions) {
+  TVARchart_Form& f = Open();
+  auto item = [&](const char* caption) { return f.Command(QString::fromUtf8(caption)); };
+  struct Case {
+    const char* toggle;  // an option switched before the menu opens (nullptr: none)
+    const char* item;
+    bool enabled;
+  };
+  const Case cases[] = {{nullptr, "Show \u00b1&3 Sigma Lines", false},     // a Mean chart without all points
+                        {nullptr, "Remove Plot of Location Statistics", false},
+                        {nullptr, "Display Zones", true},                   // limits are shown
+                        {nullptr, "Clear Point &Text", false},
+                        {"Show &All Points", "Show \u00b1&3 Sigma Lines", true},
+                        {nullptr, "Remove Plot of Location Statistics", true},
+                        {nullptr, "Show Specifications", true},
+                        {"&Display Control Violations", "Display Control Violation Codes", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    if (c.toggle) item(c.toggle)->trigger();
+    emit f.ViewMenu()->aboutToShow();
+    EXPECT_EQ(item(c.item)->isEnabled(), c.enabled);
+  }
+  // Turning all points off unchecks what needs them.
+  item("Show \u00b1&3 Sigma Lines")->trigger();
+  ASSERT_TRUE(item("Show \u00b1&3 Sigma Lines")->isChecked());
+  item("Show &All Points")->trigger();
+  EXPECT_FALSE(item("Show \u00b1&3 Sigma Lines")->isChecked());
+  // Axis decimals: the submenu names the choice.
+  f.DecimalsMenu()->actions().at(3)->trigger();
+  EXPECT_EQ(f.DecimalsMenu()->title(), QStringLiteral("Axis Decimal &Places (2)"));
+  EXPECT_EQ(f.DrawOptions().AxisDecimals, 2);
 }
 
 // Two hundred points with labels: the axis shows as many as fit, none overlapping.

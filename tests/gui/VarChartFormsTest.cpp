@@ -28,6 +28,7 @@
 #include "gui/data/DataForm.h"
 #include "gui/output/ReportView.h"
 #include "gui/varcharts/ChartInfoForm.h"
+#include "gui/varcharts/VarChartForm.h"
 #include "gui/varcharts/VarChartLinks.h"
 #include "gui/varcharts/VarSetupForm.h"
 #include "gui/widgets/DigitsEdit.h"
@@ -126,21 +127,46 @@ class VarChartFormsTest : public GuiTest {
     QTest::keyClick(e, Qt::Key_Backspace);
     if (!text.isEmpty()) QTest::keyClicks(e, text);
   }
+  // The chart window's list of charts.
   static QStringList ChartNames() {
     QStringList names;
-    for (const auto& e : TheVarChartSession().BuildChartList()) names << QString::fromStdString(e.Name);
+    TVARchart_Form* f = ExistingVARchartForm();
+    EXPECT_TRUE(f && f->isVisible());
+    if (!f) return names;
+    for (int i = 0; i < f->ListBox_Selection()->count(); ++i) names << f->ListBox_Selection()->item(i)->text();
     return names;
   }
-  // What the chart window does on a draw: build a listed chart and count the draw.
-  static void DrawChart(int index = 0) {
-    VarChartSession& session = TheVarChartSession();
-    const auto list = session.BuildChartList();
-    ASSERT_GT(int(list.size()), index);
-    session.ShowChart(list[size_t(index)]);
-    ++VarChartBuildCount();
+  // The chart window's "Chart Information".
+  static TForm_CChart_Info* OpenChartInfo() {
+    TVARchart_Form* f = ExistingVARchartForm();
+    EXPECT_TRUE(f);
+    if (!f) return nullptr;
+    ClickTool(f, "Chart Information");
+    TForm_CChart_Info* info = ExistingChartInfoForm();
+    EXPECT_TRUE(info && info->isVisible());
+    return info;
   }
+  // Picks a chart in the chart window's list, which draws it.
+  static void DrawChart(int index = 0) {
+    TVARchart_Form* f = ExistingVARchartForm();
+    ASSERT_TRUE(f);
+    QListWidget* list = f->ListBox_Selection();
+    ASSERT_GT(list->count(), index);
+    const int before = VarChartBuildCount();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(index)).center());
+    if (VarChartBuildCount() == before) {  // the row was current already: Enter draws again
+      list->setFocus();
+      QTest::keyClick(list, Qt::Key_Return);
+    }
+    ASSERT_GT(VarChartBuildCount(), before);
+  }
+  // Clicks a tool bar button, found by its action's name or text.
   static void ClickTool(QMainWindow* w, const char* name) {
-    auto* a = w->findChild<QAction*>(QString::fromUtf8(name));
+    const QString n = QString::fromUtf8(name);
+    QAction* a = w->findChild<QAction*>(n);
+    for (QToolBar* bar : w->findChildren<QToolBar*>())
+      for (QAction* t : bar->actions())
+        if (!a && t->text() == n) a = t;
     ASSERT_TRUE(a) << name;
     for (QToolBar* bar : w->findChildren<QToolBar*>())
       if (QWidget* b = bar->widgetForAction(a)) {
@@ -344,10 +370,10 @@ TEST_F(VarChartFormsTest, AnalysisWindowOfAChartWithTwoSets) {
   Shot(&s, QStringLiteral("varsetup-diameter-by-sample"));
   QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
   ASSERT_TRUE(VarChartsCurrent());
-  DrawChart();
-  ShowChartInfoForm(&s, QStringLiteral("Variables Chart"));
-  TForm_CChart_Info* info = ExistingChartInfoForm();
-  ASSERT_TRUE(info && info->isVisible());
+  EXPECT_EQ(ChartNames(), QStringList{"Diameter"});
+  Shot(ExistingVARchartForm(), QStringLiteral("varchart-from-setup"));
+  TForm_CChart_Info* info = OpenChartInfo();
+  ASSERT_TRUE(info);
   EXPECT_EQ(info->windowTitle(), QStringLiteral("Variables Control Chart Analysis"));
   EXPECT_EQ(info->ReturnAction()->text(), QStringLiteral("&Return to Variables Chart"));
   const QString report = info->RichEdit_Report()->toPlainText();
@@ -371,7 +397,9 @@ TEST_F(VarChartFormsTest, AnalysisWindowOfAChartWithTwoSets) {
 
   // Shown again without a redraw: not rebuilt; after a redraw: rebuilt.
   EXPECT_EQ(info->BuildCount(), 1);
-  ShowChartInfoForm(&s, QStringLiteral("Variables Chart"));
+  ClickTool(info, "Return");
+  EXPECT_TRUE(ExistingVARchartForm()->isVisible());
+  ASSERT_EQ(OpenChartInfo(), info);
   info->Activated();
   EXPECT_EQ(info->BuildCount(), 1);
   DrawChart();
@@ -426,8 +454,7 @@ TEST_F(VarChartFormsTest, GridColumnsForCenterlineOnlyAndNone) {
   for (const Case& c : cases) {
     Choose(s.ComboBox_LocLimitCalc(), QString::fromUtf8(c.calc));
     QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
-    DrawChart();
-    ShowChartInfoForm(&s, QStringLiteral("Variables Chart"));
+    ASSERT_TRUE(OpenChartInfo());
     const QStringList h = Headers(ExistingChartInfoForm()->StringGrid_PointInfo());
     EXPECT_EQ(h.mid(0, c.loc.size()), c.loc) << c.calc;
     EXPECT_EQ(h.mid(c.loc.size(), 1), QStringList{"Range"}) << c.calc;
@@ -442,15 +469,17 @@ TEST_F(VarChartFormsTest, GridColumnsForCenterlineOnlyAndNone) {
 TEST_F(VarChartFormsTest, DataEditorRoundTripAfterDeletingAColumn) {
   TForm_VARsetup& s = DiameterBySample(QStringLiteral("Phase"));
   QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
-  DrawChart();
-  ShowChartInfoForm(&s, QStringLiteral("Variables Chart"));
-  TForm_CChart_Info* info = ExistingChartInfoForm();
+  TForm_CChart_Info* info = OpenChartInfo();
+  ASSERT_TRUE(info);
 
   // Return while the charts describe the table: back to the chart window.
   ClickTool(info, "Return");
   EXPECT_FALSE(info->isVisible());
+  TVARchart_Form* chart = ExistingVARchartForm();
+  EXPECT_TRUE(chart->isVisible());
+  EXPECT_EQ(ChartNames(), QStringList{"Diameter"});
   EXPECT_EQ(prompts.Count("error"), 0);
-  ShowChartInfoForm(&s, QStringLiteral("Variables Chart"));
+  ASSERT_EQ(OpenChartInfo(), info);
 
   ClickTool(info, "Data Editor");
   TDataForm* editor = ExistingDataForm();
@@ -465,6 +494,9 @@ TEST_F(VarChartFormsTest, DataEditorRoundTripAfterDeletingAColumn) {
   editor->Return();
   info->Activated();
   EXPECT_FALSE(info->isVisible());
+  chart->Activated();  // shown again by the window list, say: it gives up its charts too
+  EXPECT_FALSE(chart->isVisible());
+  EXPECT_EQ(chart->ListBox_Selection()->count(), 0);
   EXPECT_TRUE(info->RichEdit_Report()->toPlainText().isEmpty());
   EXPECT_EQ(info->StringGrid_PointInfo()->model()->rowCount(), 0);
   EXPECT_TRUE(s.isVisible());
@@ -490,9 +522,8 @@ TEST_F(VarChartFormsTest, DataEditorRoundTripAfterDeletingAColumn) {
 TEST_F(VarChartFormsTest, AnalysisReportAndGridOutput) {
   TForm_VARsetup& s = DiameterBySample();
   QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
-  DrawChart();
-  ShowChartInfoForm(&s, QStringLiteral("Variables Chart"));
-  TForm_CChart_Info* info = ExistingChartInfoForm();
+  TForm_CChart_Info* info = OpenChartInfo();
+  ASSERT_TRUE(info);
   QTemporaryDir dir;
   QString pdf;
   SetPrintDialogAnswer([&pdf](QPrinter& printer, bool, bool&) {

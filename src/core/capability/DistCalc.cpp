@@ -73,7 +73,8 @@ DistCalcAnswer DistCalcAction(SampleStats& s, DistributionState& d, const Johnso
     case WantValueGivenLower: {
       if (!(g > 0 && g < 1)) return error;
       const double p = want == WantValueGivenUpper ? 1 - g : g;
-      a.Result = FormatDecimals(DistQuantile(d, j, p), decimals);
+      a.Result = FormatDecimals(want == WantValueGivenUpper ? DistUpperQuantile(d, j, g) : DistQuantile(d, j, p),
+                                decimals);
       a.Observed = FormatDecimals(static_cast<double>(s.SamplePercentile(p)), decimals);
       break;
     }

@@ -97,19 +97,26 @@ Estimate SampleSubgroupEstimate(Workspace& ws, CapAnalysis& cap, int run) {
   // (rounded sample value, value) pairs; a stable sort keeps case order within a subgroup.
   std::vector<std::pair<long long, double>> pairs;
   pairs.reserve(rows.size());
-  for (int r : rows) {
-    const double j = list.Value(sampleCol, r);
-    if (IsMissing(j)) continue;
-    double x = list.Value(col, r);
-    if (!DataValid(ws.filters.Missing, x)) continue;
-    if (raw && TransformOn(t)) {
-      t.Error = false;
-      if (!TransformValue(t, x)) {
-        TransformErrorOff(t);
-        continue;
+  // A value outside the transform's domain turns the transform off, and the pairs are
+  // collected again untransformed: no estimate mixes transformed and raw values.
+  for (bool again = true; again;) {
+    again = false;
+    pairs.clear();
+    for (int r : rows) {
+      const double j = list.Value(sampleCol, r);
+      if (IsMissing(j)) continue;
+      double x = list.Value(col, r);
+      if (!DataValid(ws.filters.Missing, x)) continue;
+      if (raw && TransformOn(t)) {
+        t.Error = false;
+        if (!TransformValue(t, x)) {
+          TransformErrorOff(t);
+          again = true;
+          break;
+        }
       }
+      pairs.emplace_back(std::llrint(std::nearbyint(j)), x);
     }
-    pairs.emplace_back(std::llrint(std::nearbyint(j)), x);
   }
   std::stable_sort(pairs.begin(), pairs.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });

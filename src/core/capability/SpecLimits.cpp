@@ -35,6 +35,7 @@ void SetSpecLimits(SpecLimits& s, double USL, double Target, double LSL) {
   if (s.HasLSL && s.HasTarget && !(LSL < Target)) ordered = false;
   if (s.HasUSL && s.HasTarget && !(Target < USL)) ordered = false;
   s.SpecOrderOK = ordered;
+  s.LimitsInOrder = !s.BothLimits || LSL < USL;
 }
 
 namespace {

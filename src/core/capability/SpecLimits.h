@@ -23,7 +23,14 @@ struct SpecLimits {
   // At least one limit present and every present pair in order:
   // LSL < USL, LSL < Target, Target < USL.
   bool SpecOrderOK = false;
+  // False when both limits are present and USL <= LSL: the width between them has no
+  // meaning, and neither has any figure computed from both (Cp, Cpk, % Out Spec, ...).
+  // A target outside the limits does not count here.
+  bool LimitsInOrder = true;
 };
+
+// dorove-cli's warning for limits out of order (the figures that need them stay empty).
+inline constexpr const char* SpecOrderWarning = "Specification limits out of order";
 
 // Fills s from the three description values (MissingValue when absent).
 void SetSpecLimits(SpecLimits& s, double USL, double Target, double LSL);

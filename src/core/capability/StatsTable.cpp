@@ -142,12 +142,24 @@ void CapabilityRows(const StatsTableInput& in, Rows& r) {
   if (spec.HasUSL) r.Add("USL", spec.USLText);
   const int below = spec.HasLSL ? s.CountBelow(spec.LSL) : 0;
   const int above = spec.HasUSL ? s.CountAbove(spec.USL) : 0;
+  // With USL <= LSL the figures that take both limits in order would read "% Out Spec
+  // 200" or a negative Cp: their rows stay, with empty cells.
+  const auto ordered = [&](const std::string& label, long double v, int decimals) {
+    if (spec.LimitsInOrder) r.Num(label, v, decimals);
+    else r.Add(label, "");
+  };
+  // Cpm over the width between the limits needs them in order; over one limit it does not.
+  const auto cpm = [&](const std::string& label) {
+    const long double v = CpmIndex(spec, s.N, s.StdDev, s.Mean);
+    if (spec.BothLimits) ordered(label, v, 3);
+    else r.Num(label, v, 3);
+  };
   if (spec.HasLSL) r.Add("n Below Spec", std::to_string(below));
   if (spec.HasUSL) r.Add("n Above Spec", std::to_string(above));
-  if (spec.BothLimits) r.Add("n Out Spec", std::to_string(below + above));
+  if (spec.BothLimits) r.Add("n Out Spec", spec.LimitsInOrder ? std::to_string(below + above) : std::string());
   if (spec.HasLSL) r.Num("% Below Spec", 100 * below / n, 3);
   if (spec.HasUSL) r.Num("% Above Spec", 100 * above / n, 3);
-  if (spec.BothLimits) r.Num("% Out Spec", 100 * (below + above) / n, 3);
+  if (spec.BothLimits) ordered("% Out Spec", 100 * (below + above) / n, 3);
 
   const FittedFamily fit{d, in.j};
   if (d.DistKind > DistNone) {
@@ -155,22 +167,20 @@ void CapabilityRows(const StatsTableInput& in, Rows& r) {
     const long double pAbove = spec.HasUSL ? 1 - DistCDF(d, in.j, spec.USL) : 0;
     if (spec.HasLSL) r.Num("Est %Below Spec", 100 * pBelow, 3);
     if (spec.HasUSL) r.Num("Est %Above Spec", 100 * pAbove, 3);
-    if (spec.BothLimits) r.Num("Est %Out Spec", 100 * (pBelow + pAbove), 3);
-    if (spec.HasTarget) r.Num("Cpm", CpmIndex(spec, s.N, s.StdDev, s.Mean), 3);
-    r.Num(d.DistKind == DistNormal ? "Cpk" : "Cpk(E)",
-          CpkIndex(spec, d.DistKind, s.StdDev, s.Mean, &fit), 3);
-    r.Num("Cp", CpIndex(spec, d.DistKind, s.StdDev, s.Mean, &fit), 3);
+    if (spec.BothLimits) ordered("Est %Out Spec", 100 * (pBelow + pAbove), 3);
+    if (spec.HasTarget) cpm("Cpm");
+    ordered(d.DistKind == DistNormal ? "Cpk" : "Cpk(E)", CpkIndex(spec, d.DistKind, s.StdDev, s.Mean, &fit), 3);
+    ordered("Cp", CpIndex(spec, d.DistKind, s.StdDev, s.Mean, &fit), 3);
     if (d.DistKind == DistNormal && IsPresent(in.SigmaPot))
-      r.Num("Cp(potential)", CpIndex(spec, DistNormal, in.SigmaPot, s.Mean), 3);
+      ordered("Cp(potential)", CpIndex(spec, DistNormal, in.SigmaPot, s.Mean), 3);
   }
-  if (spec.HasTarget && spec.BothLimits)
-    r.Num("% Off-Target", OffTargetPercent(spec, s.Mean), 2);
+  if (spec.HasTarget && spec.BothLimits) ordered("% Off-Target", OffTargetPercent(spec, s.Mean), 2);
   if (in.CapabilityMode) return;
-  r.Num("Ppk", CpkIndex(spec, 0, s.StdDev, s.Mean), 3);
-  if (spec.HasTarget) r.Num("Ppm", CpmIndex(spec, s.N, s.StdDev, s.Mean), 3);
-  r.Num("Pp", CpIndex(spec, 0, s.StdDev, s.Mean), 3);
-  if (IsPresent(in.SigmaStream)) r.Num("Pp(stream)", CpIndex(spec, 0, in.SigmaStream, s.Mean), 3);
-  if (IsPresent(in.SigmaPot)) r.Num("Cp(potential)", CpIndex(spec, 0, in.SigmaPot, s.Mean), 3);
+  ordered("Ppk", CpkIndex(spec, 0, s.StdDev, s.Mean), 3);
+  if (spec.HasTarget) cpm("Ppm");
+  ordered("Pp", CpIndex(spec, 0, s.StdDev, s.Mean), 3);
+  if (IsPresent(in.SigmaStream)) ordered("Pp(stream)", CpIndex(spec, 0, in.SigmaStream, s.Mean), 3);
+  if (IsPresent(in.SigmaPot)) ordered("Cp(potential)", CpIndex(spec, 0, in.SigmaPot, s.Mean), 3);
   VarianceComponentRows(in, r, in.Decimals);
 }
 

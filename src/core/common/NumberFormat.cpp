@@ -1,6 +1,7 @@
 #include "core/common/NumberFormat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -149,25 +150,35 @@ std::string FormatSignificant(double x, int s) {
 std::string FormatGeneral(double x) {
   if (!std::isfinite(x)) return NonFinite(x);
   if (x == 0.0) return "0";
-  Digits18 g = ToDigits18(x);
-  std::string digits = g.digits;
+  // The shortest digits that read back to the same double (std::to_chars without a
+  // precision rounds correctly and never needs more than 17), so 73.95 shows as typed
+  // and not as its binary neighbour 73.9500000000000028.
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+  const std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
+  const size_t e = sci.find('e');
+  std::string digits;
+  for (char c : sci.substr(0, e))
+    if (c >= '0' && c <= '9') digits.push_back(c);
+  int exp = 0;
+  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exp);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string out = g.negative ? "-" : "";
-  if (g.exp < -5 || g.exp >= 18) {
+  std::string out = x < 0 ? "-" : "";
+  if (exp < -5 || exp >= 18) {
     out += digits[0];
     if (digits.size() > 1) {
       out += '.';
       out.append(digits, 1);
     }
     out += 'E';
-    out += std::to_string(g.exp);
+    out += std::to_string(exp);
     return out;
   }
-  if (g.exp < 0) {
-    out += "0." + std::string(static_cast<size_t>(-g.exp - 1), '0') + digits;
+  if (exp < 0) {
+    out += "0." + std::string(static_cast<size_t>(-exp - 1), '0') + digits;
     return out;
   }
-  const size_t intCount = static_cast<size_t>(g.exp) + 1;
+  const size_t intCount = static_cast<size_t>(exp) + 1;
   if (digits.size() <= intCount) {
     out += digits + std::string(intCount - digits.size(), '0');
   } else {

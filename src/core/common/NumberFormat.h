@@ -15,9 +15,10 @@ const std::string& DecimalSeparator();
 std::string FormatDecimals(double x, int d);
 // FormatDecimals with the decimals chosen to show s significant digits.
 std::string FormatSignificant(double x, int s);
-// Shortest general notation with up to 18 significant digits and "." as decimal mark:
-// fixed notation for decimal exponents -5..17, else mantissa, "E" and the exponent
-// ("1.5E-7", "2E20"). A double shows its stored value to 18 significant digits.
+// Shortest general notation with "." as decimal mark: the fewest significant digits
+// (never more than 17) that read back to the same double, so a typed 73.95 shows as
+// "73.95"; fixed notation for decimal exponents -5..17, else mantissa, "E" and the
+// exponent ("1.5E-7", "2E20"). Negative zero shows as "0".
 std::string FormatGeneral(double x);
 // d = -1: FormatGeneral; otherwise fixed notation with d decimals, no grouping.
 std::string FormatGeneralOrFixed(double x, int d);

@@ -1,5 +1,6 @@
 #include "core/common/TextEncoding.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -19,8 +20,13 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
   } else if (cp < 0x800) {
     out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
+  } else if (cp < 0x10000) {
     out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
   }
@@ -87,6 +93,80 @@ std::string DecodeUtf8OrWindows1252(std::string_view bytes) {
     ++i;
   }
   return out;
+}
+
+}  // namespace dorove
+
+namespace dorove {
+
+ByteOrderMark DetectByteOrderMark(std::string_view s) {
+  if (s.substr(0, 3) == "\xEF\xBB\xBF") return ByteOrderMark::Utf8;
+  if (s.substr(0, 2) == "\xFF\xFE") return ByteOrderMark::Utf16LE;
+  if (s.substr(0, 2) == "\xFE\xFF") return ByteOrderMark::Utf16BE;
+  return ByteOrderMark::None;
+}
+
+size_t ByteOrderMarkLength(ByteOrderMark mark) {
+  switch (mark) {
+    case ByteOrderMark::Utf8: return 3;
+    case ByteOrderMark::Utf16LE:
+    case ByteOrderMark::Utf16BE: return 2;
+    case ByteOrderMark::None: break;
+  }
+  return 0;
+}
+
+void Utf16Decoder::Unit(char16_t u, std::string& out) {
+  const bool high = u >= 0xD800 && u <= 0xDBFF;
+  const bool low = u >= 0xDC00 && u <= 0xDFFF;
+  if (high_ != 0) {
+    if (low) {
+      const std::uint32_t cp = 0x10000 + ((std::uint32_t{high_} - 0xD800) << 10) + (u - 0xDC00);
+      high_ = 0;
+      AppendUtf8(out, cp);
+      return;
+    }
+    AppendUtf8(out, 0xFFFD);
+    high_ = 0;
+  }
+  if (high) {
+    high_ = u;
+  } else {
+    AppendUtf8(out, low ? 0xFFFD : u);
+  }
+}
+
+void Utf16Decoder::Decode(std::string_view bytes, std::string& out) {
+  size_t i = 0;
+  if (haveByte_ && !bytes.empty()) {
+    const unsigned char b = static_cast<unsigned char>(bytes[0]);
+    Unit(static_cast<char16_t>(bigEndian_ ? (byte_ << 8) | b : (b << 8) | byte_), out);
+    haveByte_ = false;
+    i = 1;
+  }
+  for (; i + 1 < bytes.size(); i += 2) {
+    const unsigned char a = static_cast<unsigned char>(bytes[i]);
+    const unsigned char b = static_cast<unsigned char>(bytes[i + 1]);
+    Unit(static_cast<char16_t>(bigEndian_ ? (a << 8) | b : (b << 8) | a), out);
+  }
+  if (i < bytes.size()) {
+    byte_ = static_cast<unsigned char>(bytes[i]);
+    haveByte_ = true;
+  }
+}
+
+void Utf16Decoder::Finish(std::string& out) {
+  if (high_ != 0 || haveByte_) AppendUtf8(out, 0xFFFD);
+  high_ = 0;
+  haveByte_ = false;
+}
+
+bool FirstLineMostlyNul(std::string_view s) {
+  const size_t lf = s.find('\n');
+  const std::string_view line = s.substr(0, std::min(lf, FirstLineSample));
+  size_t nul = 0;
+  for (char c : line) nul += c == '\0';
+  return line.size() >= 2 && 2 * nul >= line.size();
 }
 
 }  // namespace dorove

@@ -97,8 +97,8 @@ inline bool TransformOn(const TransformRec& t) { return t.no != 0; }
 // returns false.
 bool TransformValue(TransformRec& t, double& x);
 
-// Clears Error and transforms A_Array[1..N] in place, stopping after the first failure
-// (the values before it stay transformed). Returns false on a failure.
+// Clears Error and transforms A_Array[1..N] in place, all or nothing: on the first
+// failure every value stays as loaded (untransformed) and the result is false.
 bool TransformArray(TransformRec& t, SampleStats& sample);
 
 // Reports the failure through Prompts().ErrorBox and switches the transform off.

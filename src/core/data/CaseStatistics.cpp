@@ -27,14 +27,25 @@ void ComputeCaseStatistics(Workspace& ws) {
     meanCol[r] = sdCol[r] = countCol[r] = MissingValue;
     if (!ProcessOK(ws.filters.ProcessIf, d, r)) continue;
     vals.clear();
+    bool failed = false;
     for (int c : cols) {
       double x = d.Value(c, r);
       if (!DataValid(ws.filters.Missing, x)) continue;
       if (TransformOn(t)) {
         t.Error = false;
-        if (!TransformValue(t, x)) TransformErrorOff(t);
+        if (!TransformValue(t, x)) {
+          TransformErrorOff(t);
+          failed = true;
+          break;
+        }
       }
       vals.push_back(x);
+    }
+    // The transform is off now: every case is computed again from the raw values, so
+    // that no column mixes transformed and raw statistics.
+    if (failed) {
+      r = 0;
+      continue;
     }
     const size_t n = vals.size();
     countCol[r] = static_cast<double>(n);

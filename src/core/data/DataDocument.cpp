@@ -51,6 +51,7 @@ bool DataDocument::New() {
       }
     }
   }
+  if (hooks.replacingTable) hooks.replacingTable();
   list.Cleardata();
   list = TDataList();
   table.Clear();

@@ -13,6 +13,9 @@ struct DataHooks {
   // Save As (the Configure Save dialog, the save dialog, then SaveFile); true when the
   // table was saved. Asked for by New when the user answers Yes to "File Not Saved.  Save?".
   std::function<bool()> saveAs;
+  // New has its answer to "File Not Saved.  Save?" (or needed none) and empties the
+  // table next: the windows stop showing it now, not while the question is open.
+  std::function<void()> replacingTable;
   // New switches Process If and the transform off.
   std::function<void()> filtersOffForNewTable;
   // Column edits switch Process If off (column numbers change).

@@ -11,7 +11,9 @@ namespace dorove {
 // The data file format: plain text, one case per line, fields separated by tabs (or by
 // commas or spaces when read), an optional names line first, "Title:", "USL:",
 // "Target:" and "LSL:" description lines anywhere, "*" comment lines. Every extension
-// holds the same format.
+// holds the same format. Lines end in LF, CR LF or CR alone; the text is UTF-8 (bytes that
+// are not fall back to Windows-1252), or UTF-16 of either byte order when the file starts
+// with its byte-order mark.
 
 inline constexpr std::string_view TooManyColumnsWarning =
     "The Maximum Number of Columns was Exceeded. Columns Truncated.";
@@ -20,6 +22,7 @@ struct LoadReport {
   bool loaded = false;     // the table was replaced by the file's contents (maybe partly)
   bool truncated = false;  // some line held more than 512 fields
   bool readError = false;  // reading stopped part-way
+  bool notText = false;    // most of the first line is NUL bytes: "File Error", nothing read
 };
 
 // Reads a data file into the table (after New, which may be cancelled). StatusCode: 0 on

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "core/common/FieldSplit.h"
@@ -51,23 +52,17 @@ class Loader {
     fields_.reserve(kMaxFields);
   }
 
+  // The text up to an LF (or the end of the file). CR LF ends a line, and so does a CR
+  // alone: old Mac exports end their lines with CR only.
   void Line(std::string_view raw) {
-    bytesRead_ += static_cast<long long>(raw.size()) + 2;
-    // A lone CR does not end a line and is dropped; CR LF ends it.
-    std::string_view line = raw;
-    if (line.find('\r') != std::string_view::npos) {
-      noCr_.clear();
-      for (char c : raw)
-        if (c != '\r') noCr_.push_back(c);
-      line = noCr_;
+    bytesRead_ += static_cast<long long>(raw.size()) + 1;
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    for (size_t start = 0;;) {
+      const size_t cr = raw.find('\r', start);
+      OneLine(raw.substr(start, cr == std::string_view::npos ? std::string_view::npos : cr - start));
+      if (cr == std::string_view::npos) break;
+      start = cr + 1;
     }
-    if (!IsAscii(line)) {
-      decoded_ = DecodeUtf8OrWindows1252(line);
-      line = decoded_;
-    }
-    ++lineNumber_;
-    if (!line.empty() && line[0] != '*') Process(line);
-    if (++linesSinceProgress_ >= 4096 || Percent() != lastPercent_) ReportProgress();
   }
 
   void Finish() {
@@ -86,11 +81,23 @@ class Loader {
   bool truncated() const { return truncated_; }
 
  private:
-  int Percent() const { return fileSize_ > 0 ? static_cast<int>(bytesRead_ * 100 / fileSize_) : 100; }
+  void OneLine(std::string_view line) {
+    if (!IsAscii(line)) {
+      decoded_ = DecodeUtf8OrWindows1252(line);
+      line = decoded_;
+    }
+    ++lineNumber_;
+    if (!line.empty() && line[0] != '*') Process(line);
+    if (++linesSinceProgress_ >= 4096 || Percent() != lastPercent_) ReportProgress();
+  }
+
+  // Decoded wide text may count more bytes than the file holds.
+  long long Done() const { return std::min(bytesRead_, std::max(fileSize_, 0LL)); }
+  int Percent() const { return fileSize_ > 0 ? static_cast<int>(Done() * 100 / fileSize_) : 100; }
   void ReportProgress() {
     linesSinceProgress_ = 0;
     lastPercent_ = Percent();
-    if (doc_.hooks.progress) doc_.hooks.progress(bytesRead_, fileSize_);
+    if (doc_.hooks.progress) doc_.hooks.progress(Done(), fileSize_);
   }
 
   void Process(std::string_view line) {
@@ -177,8 +184,21 @@ class Loader {
   int linesSinceProgress_ = 0;
   std::vector<std::array<std::string, 4>> desc_;
   std::vector<std::string_view> fields_;
-  std::string noCr_, decoded_;
+  std::string decoded_;
 };
+
+// The first piece of the file: the whole first line, or its first FirstLineSample bytes,
+// whatever the size of the reads (the byte-order mark and the NUL test look at it).
+long long ReadFirstLine(const ReadBytes& read, char* buffer, size_t size) {
+  size_t have = 0;
+  while (have < FirstLineSample && !std::memchr(buffer, '\n', have)) {
+    const long long got = read(buffer + have, size - have);
+    if (got < 0) return have > 0 ? static_cast<long long>(have) : got;
+    if (got == 0) break;
+    have += static_cast<size_t>(got);
+  }
+  return static_cast<long long>(have);
+}
 
 }  // namespace
 
@@ -235,11 +255,14 @@ LoadReport LoadDataStream(DataDocument& doc, const ReadBytes& read, long long fi
     std::string carry;  // a line that runs over chunk ends
     bool ended = false;
     bool first = true;
+    std::optional<Utf16Decoder> wide;  // the file is UTF-16 (it has the mark)
+    std::string decoded;
     // Memory running out on a huge file ends the reading like a read error.
     try {
       while (!ended) {
         errno = 0;
-        long long got = read(buffer.get(), kChunk);
+        // The first piece holds at least the byte-order mark when the file has one.
+        long long got = first ? ReadFirstLine(read, buffer.get(), kChunk) : read(buffer.get(), kChunk);
         if (got < 0) {
           readErrno = errno ? errno : EIO;
           report.readError = true;
@@ -247,9 +270,24 @@ LoadReport LoadDataStream(DataDocument& doc, const ReadBytes& read, long long fi
         }
         if (got == 0) break;
         std::string_view chunk(buffer.get(), static_cast<size_t>(got));
-        // A UTF-8 byte-order mark at the start is no part of the text.
-        if (first && chunk.substr(0, 3) == "\xEF\xBB\xBF") chunk.remove_prefix(3);
-        first = false;
+        if (first) {
+          const ByteOrderMark mark = DetectByteOrderMark(chunk);
+          // Wide text without a mark (or no text at all) would read as garbage.
+          if (mark == ByteOrderMark::None && FirstLineMostlyNul(chunk)) {
+            report.notText = true;
+            break;
+          }
+          // The mark is no part of the text.
+          chunk.remove_prefix(ByteOrderMarkLength(mark));
+          if (mark == ByteOrderMark::Utf16LE || mark == ByteOrderMark::Utf16BE)
+            wide.emplace(mark == ByteOrderMark::Utf16BE);
+          first = false;
+        }
+        if (wide) {
+          decoded.clear();
+          wide->Decode(chunk, decoded);
+          chunk = decoded;
+        }
         // Ctrl+Z ends the file.
         if (const void* z = std::memchr(chunk.data(), kCtrlZ, chunk.size())) {
           chunk = chunk.substr(0, static_cast<size_t>(static_cast<const char*>(z) - chunk.data()));
@@ -273,16 +311,28 @@ LoadReport LoadDataStream(DataDocument& doc, const ReadBytes& read, long long fi
           pos = end + 1;
         }
       }
+      if (wide && !ended && !report.readError) {
+        decoded.clear();
+        wide->Finish(decoded);
+        carry += decoded;
+      }
       // The last line needs no line end; after a read error it may be cut short and is
       // dropped.
-      if (!report.readError && !carry.empty()) loader.Line(carry);
+      if (!report.readError && !report.notText && !carry.empty()) loader.Line(carry);
     } catch (const std::bad_alloc&) {
       readErrno = ENOMEM;
       report.readError = true;
     }
     loader.Finish();
-    report.loaded = true;
+    report.loaded = !report.notText;
     report.truncated = loader.truncated();
+  }
+  if (report.notText) {
+    Prompts().ErrorBox("File Error");
+    doc.DataFilename.clear();
+    doc.UpdateData();
+    StatusCode = EILSEQ;
+    return report;
   }
 
   if (report.truncated) Prompts().Warning(std::string(TooManyColumnsWarning));

@@ -174,7 +174,7 @@ bool SaveFile(DataDocument& doc, const std::string& path, bool names, const Grid
   if (!WriteFileReplacing(path, text, message, &err)) {
     // The table keeps its file name and stays modified.
     StatusCode = err;
-    Prompts().ErrorBox("Error Writing File");
+    Prompts().ErrorBox(WriteFailureText(path, message));
     return false;
   }
   StatusCode = 0;

@@ -90,8 +90,17 @@ struct PasteTarget {
   }
 };
 
-PasteResult Paste(PasteTarget target, std::string_view text, int x, int y, const GridRect& sel) {
+PasteResult Paste(PasteTarget target, std::string_view text, int x, int y, const GridRect& selection) {
   PasteResult result;
+  // The fixed name row and case-number column take no paste: a current cell or selection
+  // there starts at the first data cell.
+  x = std::max(x, 1);
+  y = std::max(y, 1);
+  GridRect sel = selection;
+  sel.left = std::max(sel.left, 1);
+  sel.top = std::max(sel.top, 1);
+  sel.right = std::max(sel.right, sel.left);
+  sel.bottom = std::max(sel.bottom, sel.top);
   DataDocument& doc = target.doc;
   if (text.empty()) {
     Prompts().Information(std::string(NoClipboardTextMessage));

@@ -1,6 +1,8 @@
 // The value transforms of the case filters and their formula texts.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/common/UserPrompts.h"
 #include "core/data/CaseFilters.h"
@@ -85,9 +87,13 @@ bool TransformValue(TransformRec& t, double& x) {
 
 bool TransformArray(TransformRec& t, SampleStats& sample) {
   t.Error = false;
-  for (int i = 1; i <= sample.N; ++i) {
-    if (!TransformValue(t, sample.A_Array[i])) return false;
-  }
+  // All or nothing: a failure part-way must not leave a mix of transformed and raw values
+  // for the analysis to compute on.
+  const auto first = sample.A_Array.begin() + 1;
+  std::vector<double> out(first, first + sample.N);
+  for (double& x : out)
+    if (!TransformValue(t, x)) return false;
+  std::copy(out.begin(), out.end(), first);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/output/ReportRtf.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -28,6 +29,10 @@ char32_t NextCodePoint(const std::string& s, size_t& i) {
     cp = (cp << 6) | (b & 0x3F);
   }
   i += len;
+  // Overlong forms, surrogates and values beyond U+10FFFF are no characters: they would
+  // be written as lone surrogates that read back as something else.
+  static constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kLeast[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
   return cp;
 }
 
@@ -164,6 +169,7 @@ bool ReportFromRtf(const std::string& rtf, Report& report) {
       return;
     }
     if (st.dest == Dest::FontTable) {
+      if (cp < 0x20) return;  // no part of a font's name
       if (cp == ';') {
         while (!fontName.empty() && fontName.front() == ' ') fontName.erase(0, 1);
         fontNames[fontTableNumber] = fontName;
@@ -174,6 +180,9 @@ bool ReportFromRtf(const std::string& rtf, Report& report) {
       return;
     }
     if (st.dest != Dest::Text) return;
+    // Raw control characters carry no text in rich text (line ends and tabs are control
+    // words), and the writer could not give them back.
+    if (cp < 0x20 && cp != '\t') return;
     std::string s;
     AppendUtf8(s, cp);
     tmp.Append(s, style());
@@ -246,7 +255,10 @@ bool ReportFromRtf(const std::string& rtf, Report& report) {
         ++j;
       }
       if (j < n && std::isdigit(static_cast<unsigned char>(rtf[j]))) {
-        while (j < n && std::isdigit(static_cast<unsigned char>(rtf[j]))) param = param * 10 + (rtf[j++] - '0');
+        // Parameters are 16-bit numbers; longer digit runs are held at a bound, never
+        // overflowed.
+        while (j < n && std::isdigit(static_cast<unsigned char>(rtf[j])))
+          param = std::min(param * 10 + (rtf[j++] - '0'), 999999L);
         if (neg) param = -param;
         hasParam = true;
         i = j;
@@ -330,7 +342,8 @@ std::string ScaleRtfFontSizes(const std::string& rtf, int step, double factor) {
       }
       size_t j = i + 3;
       long n = 0;
-      while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j]))) n = n * 10 + (line[j++] - '0');
+      while (j < line.size() && std::isdigit(static_cast<unsigned char>(line[j])))
+        n = std::min(n * 10 + (line[j++] - '0'), 999999L);
       long scaled = std::lround(std::nearbyint(static_cast<double>(n) * factor)) + 2L * step;
       if (scaled < 2) scaled = 2;
       out += "\\fs" + std::to_string(scaled);

@@ -36,12 +36,12 @@ std::string ReportPlainForSave(const Report& report) {
   return out;
 }
 
-bool SaveReport(const Report& report, const std::string& path, std::string& error) {
+bool SaveReport(const Report& report, const std::string& path, std::string& error, const std::string& dataFile) {
   std::string ext = std::filesystem::path(path).extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   const std::string bytes = ext == ".RTF" ? ReportRtfForSave(report) : ReportPlainForSave(report);
-  return WriteFileReplacing(path, bytes, error);
+  return WriteFileReplacing(path, bytes, error, nullptr, dataFile);
 }
 
 }  // namespace dorove

@@ -15,6 +15,8 @@ std::string ReportPlainForSave(const Report& report);
 // Saves the report as rich text when the file's extension is ".rtf" (any case), else as
 // plain text, through a temporary file renamed over the target. On failure returns false
 // with the system's message in error.
-bool SaveReport(const Report& report, const std::string& path, std::string& error);
+// dataFile: the open data file, which a report never replaces (refused with the reason).
+bool SaveReport(const Report& report, const std::string& path, std::string& error,
+                const std::string& dataFile = std::string());
 
 }  // namespace dorove

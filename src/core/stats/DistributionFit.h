@@ -24,6 +24,11 @@ void ApplyFixedParameters(const SampleStats& s, DistributionState& d, JohnsonO& 
 // non-zero they return 0, d.DistMu and 0.
 double DistCDF(DistributionState& d, const JohnsonO& j, double x);
 double DistQuantile(const DistributionState& d, const JohnsonO& j, double P);
+// The value with upper-tail proportion Q above it, DistQuantile(1 - Q) in exact arithmetic.
+// The families with a closed-form tail (normal, exponential, Weibull, uniform, Rayleigh)
+// take Q directly through log Q, so that proportions far below the double's 1e-16
+// resolution near 1 keep their precision; the others go through 1 - Q.
+double DistUpperQuantile(const DistributionState& d, const JohnsonO& j, double Q);
 double DistDensity(const DistributionState& d, const JohnsonO& j, double x);
 
 // Plotting position (i - 0.3)/(n + 0.4); 1 for i > n, 0 for i <= 0.

@@ -129,6 +129,8 @@ double DistQuantile(const DistributionState& d, const JohnsonO& j, double P) {
   switch (d.DistKind) {
     case DistNone:
     case DistNormal:
+      // The lower half by symmetry, so that a tiny P is not lost in 1 - P.
+      if (P < 0.5) return static_cast<double>(d.DistMu - d.DistSigma * NormalQuantile(1, P));
       return static_cast<double>(d.DistMu + d.DistSigma * NormalQuantile(1, 1 - static_cast<long double>(P)));
     case DistExponential0:
     case DistExponentialLow:
@@ -151,6 +153,31 @@ double DistQuantile(const DistributionState& d, const JohnsonO& j, double P) {
           L + d.DistBeta * std::sqrt(-2 * std::log1p(-static_cast<long double>(P))));
     default:
       return 0;
+  }
+}
+
+double DistUpperQuantile(const DistributionState& d, const JohnsonO& j, double Q) {
+  if (d.FitFailCode != 0) return static_cast<double>(d.DistMu);
+  if (!(Q > 0 && Q < 1)) return DistQuantile(d, j, 1 - Q);
+  StatusCode = 0;
+  const long double L = d.DistLow;
+  const long double q = Q;
+  switch (d.DistKind) {
+    case DistNone:
+    case DistNormal:
+      return static_cast<double>(d.DistMu + d.DistSigma * NormalQuantile(1, q));
+    case DistExponential0:
+    case DistExponentialLow:
+      return static_cast<double>(L - std::log(q) * (d.DistMu - L));
+    case DistWeibull:
+      return static_cast<double>(d.DistEta * std::pow(-std::log(q), 1 / d.DistBeta));
+    case DistUniform:
+      return static_cast<double>(d.DistHigh - q * (d.DistHigh - L));
+    case DistRayleigh0:
+    case DistRayleighLow:
+      return static_cast<double>(L + d.DistBeta * std::sqrt(-2 * std::log(q)));
+    default:
+      return DistQuantile(d, j, 1 - Q);
   }
 }
 

@@ -41,13 +41,17 @@ long double RealPower(long double Base, long double Exponent) {
   return std::exp(L);
 }
 
-long double Sinh(long double x) { return (std::exp(x) - std::exp(-x)) / 2; }
+// The library's hyperbolic functions, not their textbook formulas: ln(x + sqrt(x^2 + 1))
+// cancels for large negative x (and overflows x^2 beyond 1e2466), and (e^x - e^-x) / 2
+// and ln(x + sqrt(x^2 - 1)) cancel near 0 and 1; the Johnson SU and SB transforms reach
+// all of these.
+long double Sinh(long double x) { return std::sinh(x); }
 
-long double ArcSinh(long double x) { return std::log(x + std::sqrt(x * x + 1)); }
+long double ArcSinh(long double x) { return std::asinh(x); }
 
 long double ArcCosh(long double x) {
   if (x < 1) return 0;
-  return std::log(x + std::sqrt(x * x - 1));
+  return std::acosh(x);
 }
 
 long double Log10Or99(long double x) {

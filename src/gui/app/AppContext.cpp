@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "charting/QtSettingsStore.h"
+#include "settings/QtSettingsStore.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/FilterHooks.h"
 #include "gui/app/MainWindow.h"

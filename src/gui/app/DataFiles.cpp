@@ -34,7 +34,10 @@ void OpenDataFileDialog(QWidget* caller, const QString& callerName) {
   if (form.OpenFileDialog()) form.ShowDataEditor(caller, callerName);
 }
 
-bool DataModified() { return TheWorkspace().data.FileModified; }
+bool DataModified() {
+  if (TDataForm* f = ExistingDataForm()) f->CommitEdits();  // a value still in its cell counts
+  return TheWorkspace().data.FileModified;
+}
 
 bool SaveDataAs() { return DataForm().SaveAs(); }
 

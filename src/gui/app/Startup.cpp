@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "core/app/ProductConstants.h"
-#include "core/varcharts/ControlTests.h"
+#include "core/app/ProgramSettings.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/Splash.h"
@@ -19,8 +19,8 @@ int RunDorove(int argc, char** argv) {
   QtUserPrompts prompts;
   ScopedPrompts installed(prompts);
   TheMRUFiles();  // read at once
-  // The control test switches and parameters are program-wide and read once.
-  TheWorkspace().ControlTests = LoadControlTestSettings(TheSettings());
+  // The program-wide settings (the control tests) are read once, as dorove-cli reads them.
+  UseProgramSettings(TheWorkspace(), LoadProgramSettings(TheSettings()));
 
   int code = 0;
   {

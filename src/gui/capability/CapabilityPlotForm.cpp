@@ -75,6 +75,9 @@ TForm_CapabilityPlot::TForm_CapabilityPlot(QWidget* parent) : QMainWindow(parent
   grid_->setObjectName(QStringLiteral("StringGrid_Param"));
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
+  // Rows are set one by one (text rows and 5-pixel separators); the style's minimum
+  // would make every separator a full row.
+  grid_->verticalHeader()->setMinimumSectionSize(5);
   grid_->horizontalHeader()->setMinimumSectionSize(40);
   grid_->horizontalHeader()->setDefaultSectionSize(40);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -107,7 +110,7 @@ TForm_CapabilityPlot::TForm_CapabilityPlot(QWidget* parent) : QMainWindow(parent
   connect(pages_, &QTabWidget::currentChanged, this, [this] { PageChanged(); });
   PageChanged();
   ShowModeControls();
-  resize(1180, 640);
+  resize(1180, 760);  // tall enough for the statistics table down to its indices
 }
 
 QWidget* TForm_CapabilityPlot::BuildControls() {

@@ -285,7 +285,7 @@ void TForm_CapabilityPlot::ShowTable() {
       grid_->setItem(r, c, item);
       widths[c] = std::max(widths[c], fm.horizontalAdvance(text) + 10);
     }
-    grid_->setRowHeight(r, separator ? 5 : fm.height() + 4);
+    grid_->setRowHeight(r, separator ? 5 : fm.height() + 2);
   }
   grid_->setColumnWidth(0, widths[0]);
   grid_->setColumnWidth(1, widths[1]);

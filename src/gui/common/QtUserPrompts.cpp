@@ -4,13 +4,22 @@
 #include <QMessageBox>
 #include <QSpinBox>
 
+#include "gui/app/AppContext.h"
+#include "gui/app/MainWindow.h"
 #include "gui/filters/BkbPrompts.h"
 
 namespace dorove::gui {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-QWidget* Owner() { return QApplication::activeWindow(); }
+// The window the user works in owns every box, so that the box stays in front of it.
+// Right after a file dialog closes no window may be active yet: then the main window.
+QWidget* Owner() {
+  if (QWidget* w = QApplication::activeModalWidget()) return w;
+  if (QWidget* w = QApplication::activeWindow()) return w;
+  QWidget* main = MainForm();
+  return main && main->isVisible() ? main : nullptr;
+}
 }  // namespace
 
 void QtUserPrompts::Beep() { QApplication::beep(); }

@@ -48,7 +48,12 @@ class TDataForm : public QMainWindow {
   void SetStatusBarInfo(int panel, const QString& text);
   QString StatusBarText(int panel) const;
 
-  // File commands. Each returns true when it went through.
+  // Puts what is being typed into a cell of either grid into the table, so that the
+  // commands below (and the question about unsaved changes) see it.
+  void CommitEdits();
+
+  // File commands. Each returns true when it went through; each takes a cell edit in
+  // progress first.
   bool NewTable();
   bool LoadFile(const QString& path);
   // A recent-file choice: "File Not Found!" for a missing file, a beep for ".PER".

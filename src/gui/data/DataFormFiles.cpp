@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <functional>
 #include <QElapsedTimer>
+#include <memory>
 #include <QProgressDialog>
 
 #include "core/app/ProductConstants.h"
@@ -21,7 +22,13 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
+void TDataForm::CommitEdits() {
+  dataView_->CommitEdit();
+  descView_->CommitEdit();
+}
+
 bool TDataForm::NewTable() {
+  CommitEdits();
   BusyScope busy(busy_);
   if (!doc_.New()) return false;
   TableChanged();
@@ -40,32 +47,45 @@ bool TDataForm::OpenRecent(const QString& path) {
 }
 
 bool TDataForm::RunLoad(const std::function<bool()>& load) {
+  CommitEdits();
   BusyScope busy(busy_);
-  QProgressDialog progress(QStringLiteral("Loading File..."), QString(), 0, 100, this);
-  progress.setWindowTitle(QStringLiteral("Loading File..."));
-  progress.setWindowModality(Qt::ApplicationModal);
-  progress.setCancelButton(nullptr);
-  progress.setMinimumDuration(300);
-  progress.setAutoClose(false);
-  progress.setAutoReset(false);
+  // The grids keep showing the table, and no progress window or busy cursor appears,
+  // until "File Not Saved.  Save?" has its answer: Cancel must leave everything as it
+  // was, and the question must not hide behind a progress window.
+  std::unique_ptr<QProgressDialog> progress;
   QElapsedTimer sincePaint;
-  sincePaint.start();
+  bool replacing = false;
+  doc_.hooks.replacingTable = [&] {
+    replacing = true;
+    dataModel_->SetFrozen(true);
+    descModel_->SetFrozen(true);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    progress = std::make_unique<QProgressDialog>(QStringLiteral("Loading File..."), QString(), 0, 100, this);
+    progress->setWindowTitle(QStringLiteral("Loading File..."));
+    progress->setWindowModality(Qt::ApplicationModal);
+    progress->setCancelButton(nullptr);
+    progress->setMinimumDuration(300);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    sincePaint.start();
+  };
   doc_.hooks.progress = [&](long long bytes, long long size) {
-    progress.setValue(size > 0 ? int(bytes * 100 / size) : 0);
+    if (!progress) return;
+    progress->setValue(size > 0 ? int(bytes * 100 / size) : 0);
     if (sincePaint.elapsed() >= 30) {  // let the windows paint
       QApplication::processEvents();
       sincePaint.restart();
     }
   };
   const auto tableCount = doc_.NewTableCount;
-  dataModel_->SetFrozen(true);
-  descModel_->SetFrozen(true);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool loaded = load();
   doc_.hooks.progress = nullptr;
-  progress.close();
-  dataModel_->SetFrozen(false);
-  descModel_->SetFrozen(false);
+  doc_.hooks.replacingTable = nullptr;
+  if (progress) progress->close();
+  if (replacing) {
+    dataModel_->SetFrozen(false);
+    descModel_->SetFrozen(false);
+  }
   if (doc_.NewTableCount != tableCount) {  // a new table, loaded or not
     dataView_->SetDefaultColumnWidth(50);
     descView_->SetDefaultColumnWidth(50);
@@ -74,10 +94,10 @@ bool TDataForm::RunLoad(const std::function<bool()>& load) {
     ShowDataPage();
     dataView_->SetCurrentCell(1, 1);
     descView_->SetCurrentCell(1, 1);
-  } else {
+  } else if (replacing) {
     TableChanged();
   }
-  QApplication::restoreOverrideCursor();
+  if (replacing) QApplication::restoreOverrideCursor();
   UpdateStatusBarInfo();
   UpdateCaption();
   return loaded;
@@ -93,6 +113,7 @@ bool TDataForm::OpenFileDialog() {
 }
 
 bool TDataForm::Save() {
+  CommitEdits();
   BusyScope busy(busy_);
   const bool saved = SaveCommand(doc_);
   UpdateCaption();
@@ -100,6 +121,7 @@ bool TDataForm::Save() {
 }
 
 bool TDataForm::SaveAs() {
+  CommitEdits();
   BusyScope busy(busy_);
   const GridRect sel = dataView_->Selection();
   SaveChoices choices;
@@ -122,6 +144,7 @@ bool TDataForm::SaveAs() {
 }
 
 bool TDataForm::PrintGrid() {
+  CommitEdits();
   BusyScope busy(busy_);
   const bool dataPage = DataPageActive();
   TDataGridView* g = ActiveGrid();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,26 +17,33 @@
 
 namespace dorove::gui {
 
-namespace {
-
-// The cell editor gets the view as its first event filter, ahead of the delegate's own,
-// so that Enter and the key filter of the limit rows are the editor's.
+// The cell editor's keys reach the view before the delegate's own handling. The delegate
+// cannot simply be left to handle Enter: it queues its commit and close for later, and by
+// then the view has already committed, closed the editor and moved on, so the late commit
+// finds an editor that is no longer the view's (Qt warns "commitData called with an editor
+// that does not belong to this view"). Qt installs the delegate as the editor's event
+// filter after createEditor, so an extra filter installed there would run second.
 class GridDelegate : public QStyledItemDelegate {
  public:
   GridDelegate(TDataGridView* view) : QStyledItemDelegate(view), view_(view) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (editor) {
-      editor->setProperty("gridRow", index.row() + 1);
-      editor->installEventFilter(view_);
-    }
+    if (editor) editor->setProperty("gridRow", index.row() + 1);
     return editor;
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* editor = qobject_cast<QWidget*>(o);
+    if (editor && e->type() == QEvent::KeyPress && view_->CellEditorKey(editor, static_cast<QKeyEvent*>(e)))
+      return true;
+    return QStyledItemDelegate::eventFilter(o, e);
   }
 
  private:
   TDataGridView* view_;
 };
+
+namespace {
 
 // The keys the USL, Target and LSL rows take: digits, "-", ".", "E" and "e" (Backspace,
 // Tab, Enter and the clipboard keys are not characters here).
@@ -280,23 +288,6 @@ bool TDataGridView::eventFilter(QObject* o, QEvent* e) {
     }
   }
 
-  // The cell editor.
-  if (e->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(o) && o != nameEditor_) {
-    auto* ke = static_cast<QKeyEvent*>(e);
-    auto* editor = static_cast<QWidget*>(o);
-    if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
-      commitData(editor);
-      closeEditor(editor, QAbstractItemDelegate::NoHint);
-      MoveDownAfterEnter();
-      return true;
-    }
-    if (!dataGrid_ && editor->property("gridRow").toInt() >= 2 && !(ke->modifiers() & Qt::ControlModifier) &&
-        !LimitKey(ke->text())) {
-      Prompts().Beep();
-      return true;
-    }
-  }
-
   // The name editor.
   if (o == nameEditor_) {
     if (e->type() == QEvent::KeyPress) {
@@ -325,6 +316,36 @@ bool TDataGridView::eventFilter(QObject* o, QEvent* e) {
     }
   }
   return QTableView::eventFilter(o, e);
+}
+
+void TDataGridView::CommitEdit() {
+  if (state() != EditingState) return;
+  if (QWidget* editor = indexWidget(currentIndex())) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+}
+
+void TDataGridView::hideEvent(QHideEvent* e) {
+  // Without window focus (or where the page is swapped without a focus change) the
+  // editor would stay open, unseen, holding the typed text back from the table.
+  if (!e->spontaneous()) CommitEdit();
+  QTableView::hideEvent(e);
+}
+
+bool TDataGridView::CellEditorKey(QWidget* editor, QKeyEvent* ke) {
+  if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    MoveDownAfterEnter();
+    return true;
+  }
+  if (!dataGrid_ && editor->property("gridRow").toInt() >= 2 && !(ke->modifiers() & Qt::ControlModifier) &&
+      !LimitKey(ke->text())) {
+    Prompts().Beep();
+    return true;
+  }
+  return false;
 }
 
 void TDataGridView::HeaderAutoScroll() {

@@ -66,7 +66,13 @@ class TDataGridView : public QTableView {
   // The pop-up menu at a point, with where the pointer is (col/row 0 on the headers).
   std::function<void(const QPoint& global, PressArea area, int col, int row)> contextMenu;
 
+  // Puts an open cell editor's text into the table and closes the editor.
+  void CommitEdit();
+
  protected:
+  // A grid that goes out of sight (the other page shown, the window closed) keeps what
+  // was being typed into its cell.
+  void hideEvent(QHideEvent* e) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
@@ -81,6 +87,11 @@ class TDataGridView : public QTableView {
   void CurrentCellChanged(int col, int row);
 
  private:
+  friend class GridDelegate;
+  // A key pressed in the cell editor, seen before the delegate: Enter commits, closes
+  // and moves down; the limit rows refuse keys that cannot be part of a number. True
+  // when the key was taken.
+  bool CellEditorKey(QWidget* editor, QKeyEvent* e);
   void MoveDownAfterEnter();
   void CtrlArrow(int dCol, int dRow, bool extend);
   void HeaderAutoScroll();

@@ -53,7 +53,15 @@ class KeyFilterObject : public QObject {
       return true;
     }
     if (r.clipboard) return false;
-    entry_->setText(QString::fromStdString(r.text));
+    // Through the entry's own editing, as a typed key goes: the change joins the undo
+    // history and textEdited fires for the windows that follow what the user types
+    // (setText would fire textChanged only).
+    const QString after = QString::fromStdString(r.text);
+    if (after != entry_->text()) {
+      entry_->selectAll();
+      if (after.isEmpty()) entry_->del();
+      else entry_->insert(after);
+    }
     if (r.selLength > 0) entry_->setSelection(r.selStart, r.selLength);
     else entry_->setCursorPosition(r.selStart);
     return true;

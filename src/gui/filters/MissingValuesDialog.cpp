@@ -28,6 +28,10 @@ TMissingValuesDialog::TMissingValuesDialog(CaseFilterState& filters, QWidget* pa
   block1_ = new TRelationBlock(this);
   block2_ = new TRelationBlock(this);
   auto* orLabel = new QLabel(QStringLiteral("OR"), this);
+  // As tall as the relation lines ("X = value") at the top of the blocks and centred on
+  // them, so that it reads between the two.
+  orLabel->setFixedHeight(block1_->Entry()->sizeHint().height());
+  orLabel->setAlignment(Qt::AlignCenter);
   blocks->addWidget(block1_, 1);
   blocks->addWidget(orLabel, 0, Qt::AlignTop);
   blocks->addWidget(block2_, 1);

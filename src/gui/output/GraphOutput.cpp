@@ -15,6 +15,7 @@
 
 #include "charting/PictureExport.h"
 #include "core/common/UserPrompts.h"
+#include "gui/app/AppContext.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/output/Notice.h"
 #include "gui/output/ReportOutput.h"
@@ -102,6 +103,7 @@ void SaveGraph(QWidget* parent, QCustomPlot& plot) {
   charting::PictureOptions o;
   o.width = plot.width();
   o.height = plot.height();
+  o.dataFile = TheWorkspace().data.DataFilename;  // never replaced by a picture
   if (format == charting::PictureFormat::Jpeg) {
     JpegOptions jpeg = LastJpegOptions();
     if (!AskJpegOptions(parent, jpeg)) return;

@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include "core/app/ProductConstants.h"
+#include "core/common/SafeFileWrite.h"
 #include "core/common/UserPrompts.h"
 #include "core/output/MPrinter.h"
 #include "core/output/ReportPrint.h"
@@ -36,8 +37,8 @@ bool SaveReport(TReportView* view) {
   const QString name = AskFileName(view->window(), r);
   if (name.isEmpty()) return false;
   std::string error;
-  if (!dorove::SaveReport(view->Model(), name.toStdString(), error)) {
-    Prompts().ErrorBox(error.empty() ? "Error Writing File" : error);
+  if (!dorove::SaveReport(view->Model(), name.toStdString(), error, TheWorkspace().data.DataFilename)) {
+    Prompts().ErrorBox(WriteFailureText(name.toStdString(), error));
     return false;
   }
   return true;

@@ -54,37 +54,42 @@ TForm_ControlTests::TForm_ControlTests(QWidget* parent) : QDialog(parent) {
   auto* outer = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(14);
-  grid->addWidget(Heading("Statistical Tests", this), 0, 0);
-  grid->addWidget(Heading("Standard", this), 0, 1, Qt::AlignHCenter);
-  grid->addWidget(Heading("Moving Range", this), 0, 2, Qt::AlignHCenter);
+  // Captions, the k fields and the texts after them in columns of their own, so that
+  // the number fields of the rules line up under one another.
+  constexpr int StdColumn = 3, MRColumn = 4;
+  grid->addWidget(Heading("Statistical Tests", this), 0, 0, 1, 3);
+  grid->addWidget(Heading("Standard", this), 0, StdColumn, Qt::AlignHCenter);
+  grid->addWidget(Heading("Moving Range", this), 0, MRColumn, Qt::AlignHCenter);
 
   for (int t = 1; t <= ControlTestCount; ++t) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(6);
     auto* caption = new QLabel(QString::fromUtf8(Rows[t].caption), this);
-    row->addWidget(caption);
     if (Rows[t].afterK) {
+      grid->addWidget(caption, t, 0);
       length_[t] = new DigitsEdit(2, TestLengthMin(t), TestLengthMax(t), this);
-      row->addWidget(length_[t]);
-      row->addWidget(new QLabel(QString::fromUtf8(Rows[t].afterK), this));
+      grid->addWidget(length_[t], t, 1);
+      auto* rest = new QHBoxLayout;
+      rest->setSpacing(6);
+      rest->addWidget(new QLabel(QString::fromUtf8(Rows[t].afterK), this));
+      if (Rows[t].afterN) {
+        window_[t] = new DigitsEdit(2, TestWindowMin(t), TestWindowMax(t), this);
+        rest->addWidget(window_[t]);
+        rest->addWidget(new QLabel(QString::fromUtf8(Rows[t].afterN), this));
+        connect(length_[t], &QLineEdit::textEdited, this, [this, t] { ZoneEdited(t, true); });
+        connect(window_[t], &QLineEdit::textEdited, this, [this, t] { ZoneEdited(t, false); });
+      }
+      rest->addStretch(1);
+      grid->addLayout(rest, t, 2);
+    } else {
+      grid->addWidget(caption, t, 0, 1, 3);
     }
-    if (Rows[t].afterN) {
-      window_[t] = new DigitsEdit(2, TestWindowMin(t), TestWindowMax(t), this);
-      row->addWidget(window_[t]);
-      row->addWidget(new QLabel(QString::fromUtf8(Rows[t].afterN), this));
-      connect(length_[t], &QLineEdit::textEdited, this, [this, t] { ZoneEdited(t, true); });
-      connect(window_[t], &QLineEdit::textEdited, this, [this, t] { ZoneEdited(t, false); });
-    }
-    row->addStretch(1);
-    grid->addLayout(row, t, 0);
 
     std_[t] = new QCheckBox(this);
     std_[t]->setAccessibleName(QStringLiteral("Standard ") + QString::number(t));
-    grid->addWidget(std_[t], t, 1, Qt::AlignHCenter);
+    grid->addWidget(std_[t], t, StdColumn, Qt::AlignHCenter);
     if (t <= 8) {
       mr_[t] = new QCheckBox(this);
       mr_[t]->setAccessibleName(QStringLiteral("Moving Range ") + QString::number(t));
-      grid->addWidget(mr_[t], t, 2, Qt::AlignHCenter);
+      grid->addWidget(mr_[t], t, MRColumn, Qt::AlignHCenter);
     }
     // The caption's mnemonic reaches the row's first field, or its switch.
     caption->setBuddy(length_[t] ? static_cast<QWidget*>(length_[t]) : std_[t]);

@@ -247,7 +247,14 @@ TVARchart_Form& VARchartForm() {
   if (!theForm) {
     theForm = new TVARchart_Form;
     OwnForm(theForm);
-    QObject::connect(theForm, &QObject::destroyed, [] { theForm = nullptr; });
+    // The setup window discards the charts when its choices change.
+    SetVARchartFormDiscard([] {
+      if (theForm) theForm->Discard();
+    });
+    QObject::connect(theForm, &QObject::destroyed, [] {
+      theForm = nullptr;
+      SetVARchartFormDiscard(nullptr);
+    });
   }
   return *theForm;
 }

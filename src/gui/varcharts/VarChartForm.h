@@ -39,8 +39,11 @@ class TVARchart_Form : public QMainWindow {
   void DisplayVARchart();
   // Empties the point label texts of both charts.
   void ClearPointText();
-  // Activation: back to the caller when the table's variables changed; the caption.
+  // Activation: back to the caller when the charts no longer describe the table (its
+  // variables changed since the setup's Action, or the setup discarded them); the caption.
   void Activated();
+  // Empties the chart list and the chart and hides the window.
+  void Discard();
 
   const ControlChartModel& Model() const { return model_; }
   const charting::ChartDrawOptions& DrawOptions() const { return options_; }
@@ -94,7 +97,6 @@ class TVARchart_Form : public QMainWindow {
   VarChartFlags flags_;  // of the last draw
   QPointer<QWidget> caller_;
   QString callerName_;
-  std::uint32_t variablesSeen_ = 0;
   bool zoomed_ = false;
   int previousSizing_ = 60;
   // The ranges of the last draw, which "Zoom Out" gives back.

@@ -50,14 +50,21 @@ void TVARchart_Form::ShowFrom(QWidget* caller, const QString& callerName) {
   caller_ = caller;
   callerName_ = callerName;
   SetReturnCaption(callerName);
+  // The table the charts come from is recorded by the setup's Action alone (never here:
+  // the analysis window's return would otherwise hide a change of the table).
   Workspace& ws = TheWorkspace();
-  variablesSeen_ = ws.data.VariablesChangeCount;
   setWindowTitle(Q(Caption(ws.data.DataFilename)));
   const VarChartSettings& s = ws.VarChart;
   sizingPanel_->setVisible(s.LocChartType != ChartType::None && s.DispChartType != ChartType::None);
   VarChartSession& session = TheVarChartSession();
   session.Options.ShowAllPoints = Command(QStringLiteral("Show &All Points"))->isChecked();
   session.Options.ShowBreaks = Command(QStringLiteral("&Show Breaks"))->isChecked();
+  if (!entries_.empty() && list_->currentRow() >= 0) {
+    // Back from the analysis window (or the same charts again): the chart on show stays.
+    ChartChosen(list_->currentRow());
+    ShowForm(this);
+    return;
+  }
   {
     BusyCursor busy;
     entries_ = session.BuildChartList();
@@ -352,9 +359,14 @@ void TVARchart_Form::ReturnToCaller() {
 void TVARchart_Form::Activated() {
   Workspace& ws = TheWorkspace();
   setWindowTitle(Q(Caption(ws.data.DataFilename)));
-  if (ws.data.VariablesChangeCount == variablesSeen_) return;
+  if (VarChartsCurrent()) return;
   // The chart list names columns that may be gone: back to the caller.
-  variablesSeen_ = ws.data.VariablesChangeCount;
+  Discard();
+  if (caller_) ShowForm(caller_);
+}
+
+void TVARchart_Form::Discard() {
+  const Workspace& ws = TheWorkspace();
   entries_.clear();
   {
     const QSignalBlocker block(list_);
@@ -366,7 +378,6 @@ void TVARchart_Form::Activated() {
   const VarChartSettings& s = ws.VarChart;
   sizingPanel_->setVisible(s.LocChartType != ChartType::None && s.DispChartType != ChartType::None);
   hide();
-  if (caller_) ShowForm(caller_);
 }
 
 void TVARchart_Form::changeEvent(QEvent* e) {

@@ -1,6 +1,7 @@
 #include "gui/varcharts/VarChartLinks.h"
 
 #include "gui/app/AppContext.h"
+#include "gui/varcharts/VarChartForm.h"
 #include "gui/varcharts/VarSetupForm.h"
 #include "gui/varcharts/VarSetupFormNames.h"
 
@@ -53,7 +54,11 @@ void ReturnToVARchartForm() {
   // The charts come from the setup window: without it there is nothing to return to.
   TForm_VARsetup* setup = ExistingVarSetupForm();
   if (!setup) return;
-  if (VarChartsCurrent()) ShowVARchartForm(setup, VarSetupFormName);
+  // The chart window as it was left (its chart, which the analysis described, stays
+  // selected); the setup when the charts are gone.
+  TVARchart_Form* charts = ExistingVARchartForm();
+  if (VarChartsCurrent() && charts) ShowForm(charts);
+  else if (VarChartsCurrent()) ShowVARchartForm(setup, VarSetupFormName);
   else ShowForm(setup);
 }
 

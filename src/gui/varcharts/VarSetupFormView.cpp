@@ -284,6 +284,8 @@ void TForm_VARsetup::Action() {
       return;
     case VarActionResult::Charts: break;
   }
+  // The session was set up afresh: the chart window builds its list anew.
+  DiscardVARchartForm();
   // Only this Action records the table the charts were built from; the chart window
   // compares it on activation, so a column deleted meanwhile is always noticed.
   StoreVarChartTableStamp();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/capability/DistCalc.h"
 #include "core/capability/FixedParams.h"
 #include "core/common/UserPrompts.h"
@@ -62,6 +64,48 @@ TEST(DistCalc, AnswersUnitsAndErrors) {
   f.d.FitFailCode = FitFailReset;
   EXPECT_EQ(f.Ask(WantProportionAbove, DisplayPercent, "10").Result, "100.0000%");
   EXPECT_EQ(f.Ask(WantValueGivenLower, DisplayPercent, "5").Result, "10.0000");
+}
+
+// Tiny upper proportions: the value comes from log Q, not from 1 - Q, which is 1 in a
+// double below about 1e-16 (an infinite value) and coarse just above. Expected values
+// are the closed forms -ln Q (exponential, mean 1), sqrt(-ln Q) (Weibull, eta 1,
+// beta 2) and sqrt(-2 ln Q) (Rayleigh, scale 1).
+TEST(DistCalc, TinyUpperProportionsKeepTheirPrecision) {
+  SampleStats s;
+  s.LoadValues(std::vector<double>{1, 2, 3});
+  JohnsonO j;
+  struct Case {
+    int kind;
+    const char* proportionPercent;
+    const char* value;
+  };
+  const Case cases[] = {
+      {DistExponential0, "1e-14", "36.8414"}, {DistExponential0, "1e-15", "39.1439"},
+      {DistWeibull, "1e-14", "6.0697"},       {DistWeibull, "1e-15", "6.2565"},
+      {DistRayleigh0, "1e-14", "8.5839"},     {DistRayleigh0, "1e-15", "8.8480"},
+  };
+  for (const Case& c : cases) {
+    DistributionState d;
+    d.DistKind = c.kind;
+    d.FitFailCode = 0;
+    d.DistMu = 1;
+    d.DistEta = 1;
+    d.DistBeta = c.kind == DistWeibull ? 2 : 1;
+    EXPECT_EQ(DistCalcAction(s, d, j, WantValueGivenUpper, DisplayPercent, c.proportionPercent, 4).Result, c.value)
+        << DistKindTexts[c.kind] << " " << c.proportionPercent << " %";
+  }
+  // The normal tails, each from its own proportion (1 - 1e-17 is 1 in a double, which
+  // gave an infinite value): z(1e-17) = 8.49379 (AS 241); NormalQuantile's own accuracy
+  // that far out is about 1e-4 relative.
+  DistributionState n;
+  n.DistKind = DistNormal;
+  n.FitFailCode = 0;
+  n.DistMu = 0;
+  n.DistSigma = 1;
+  const double upper = std::stod(DistCalcAction(s, n, j, WantValueGivenUpper, DisplayPercent, "1e-15", 6).Result);
+  const double lower = std::stod(DistCalcAction(s, n, j, WantValueGivenLower, DisplayPercent, "1e-15", 6).Result);
+  EXPECT_NEAR(upper, 8.49379, 8.49379 * 1e-4);
+  EXPECT_EQ(lower, -upper);
 }
 
 TEST(FixedParams, ChecksLastFailingConditionSpeaks) {

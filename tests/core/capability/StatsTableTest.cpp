@@ -143,12 +143,14 @@ TEST(StatsTable, WorkedExampleAndLimitCases) {
   EXPECT_EQ(Value(t, "Var(Time)"), "0.0000(0.0%)");
   EXPECT_EQ(Value(t, "Ppk"), "0.000");  // SD 0: every index 0
 
-  // Limits that coincide leave no percentage off target (0/0 showed "NAN"); a Johnson
+  // Limits that coincide are out of order: no percentage off target (0/0 showed "NAN",
+  // then 999), no Cp; a Johnson
   // fit that fails on constant data leaves its process limits empty, where the
   // missing-value marker showed as -2,147,483,647.0000.
   Fixture z({5, 5, 5}, DistJohnson, 5, 5, 5);
   t = z.Build();
-  EXPECT_EQ(Value(t, "% Off-Target"), "999.00");
+  EXPECT_EQ(Value(t, "% Off-Target"), "");
+  EXPECT_EQ(Value(t, "Cp"), "");
   EXPECT_EQ(Value(t, "Fit"), "0.000");
   for (const char* row : {"LPL", "UPL", "NT"}) EXPECT_EQ(Value(t, row), "") << row;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/NumberFormat.h"
+#include "core/common/NumberText.h"
 
 namespace dorove {
 namespace {
@@ -41,15 +42,27 @@ TEST(FormatSignificant, ChoosesDecimalsForSignificantDigits) {
   for (const auto& c : cases) EXPECT_EQ(FormatSignificant(c.x, c.s), c.out) << c.x;
 }
 
-TEST(FormatGeneral, ShortestFormTo18Digits) {
+// The shortest text that reads back to the same double, in fixed form for decimal
+// exponents -5..17. Expected texts: the shortest round-trip digits of each double
+// (e.g. 0.1 + 0.2 is 0.3000000000000000444, which 17 digits tell from 0.3).
+TEST(FormatGeneral, ShortestTextThatReadsBack) {
   struct Case { double x; const char* out; } cases[] = {
-      {0, "0"}, {1, "1"}, {-2.5, "-2.5"}, {74.5, "74.5"}, {1e17, "100000000000000000"},
+      {0, "0"}, {-0.0, "0"}, {1, "1"}, {-2.5, "-2.5"}, {74.5, "74.5"}, {1e17, "100000000000000000"},
       {1e18, "1E18"}, {0.00000011920928955078125, "1.1920928955078125E-7"},  // 2^-23, exact
-      {1.5e-7, "1.49999999999999993E-7"},  // exact binary value 1.499999999999999933e-7 {0.0001, "0.000100000000000000005"},
-      {0.1, "0.100000000000000006"},  // the stored double to 18 digits
-      {-2147483647.0, "-2147483647"},
+      {1.5e-7, "1.5E-7"}, {0.0001, "0.0001"}, {0.00001, "0.00001"}, {0.000001, "1E-6"},
+      {0.1, "0.1"}, {73.95, "73.95"}, {74.0102, "74.0102"}, {0.0114171243596286, "0.0114171243596286"},
+      {0.1 + 0.2, "0.30000000000000004"}, {1.0 / 3, "0.3333333333333333"},
+      {9007199254740993.0, "9007199254740992"},  // 2^53 + 1 is stored as 2^53
+      {123456789012345678.0, "123456789012345680"}, {1e-300, "1E-300"},
+      {5e-324, "5E-324"}, {2.2250738585072014e-308, "2.2250738585072014E-308"},
+      {1.7976931348623157e308, "1.7976931348623157E308"}, {-2147483647.0, "-2147483647"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatGeneral(c.x), c.out) << c.x;
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatGeneral(c.x), c.out) << c.out;
+    double back = 0;
+    ASSERT_TRUE(ReadNumber(FormatGeneral(c.x), back)) << c.out;
+    EXPECT_EQ(back, c.x) << c.out;
+  }
   EXPECT_EQ(FormatGeneralOrFixed(1234.5, -1), "1234.5");
   EXPECT_EQ(FormatGeneralOrFixed(1234.5, 2), "1234.50");
 }

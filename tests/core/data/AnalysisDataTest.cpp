@@ -226,8 +226,8 @@ TEST(Layouts, TransformFailureWhileLoadingTurnsTheTransformOff) {
   RI.ColRefRun = LayoutColumns;
   RI.Afirst = 1;
   RI.Alast = 2;
-  // ln 1 = 0, then 0 fails: it and the rest stay raw; the next run is untransformed.
-  EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"X", {0, 0, 5}}, {"Y", {1, 2, 3}}}));
+  // 0 fails: the run is left wholly raw (ln 1 is not kept); the next run is untransformed.
+  EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"X", {1, 0, 5}}, {"Y", {1, 2, 3}}}));
   EXPECT_EQ(prompts.Count("error"), 1);
   EXPECT_FALSE(TransformOn(ws.filters.Transform));
 }
@@ -314,6 +314,37 @@ TEST(Layouts, IndexedWalkMatchesAScanOfEveryCase) {
   int total = 0;
   for (const Walked& r : ref) total += static_cast<int>(r.values.size());
   EXPECT_EQ(runs.TotalCount, total);
+}
+
+}  // namespace
+}  // namespace dorove
+
+namespace dorove {
+namespace {
+
+// A transform that fails part-way turns itself off, and every result is then computed
+// from the raw values: none mixes transformed and raw ones.
+TEST(Layouts, TransformFailureLeavesNoMixOfTransformedAndRawValues) {
+  ScriptedPrompts prompts;
+  ScopedPrompts scope(prompts);
+  Workspace ws;
+  FillTable(ws, {{"A", "10", "100", "-1"}, {"B", "1000", "1", "5"}});
+  Include(ws, {1, 2});
+  TransformDialogChange(ws.filters, 5, "1", "0", "1", false);  // LN(X)
+  TransformDialogOK(ws.filters);
+  ComputeCaseStatistics(ws);
+  const auto& cv = ws.data.list.CellValues;
+  EXPECT_EQ(cv[3][1], 505.0);  // mean of 10 and 1000 (raw), not of ln 10 and ln 1000
+  EXPECT_EQ(cv[3][3], 2.0);    // mean of -1 and 5
+  EXPECT_EQ(prompts.Count("error"), 1);
+
+  TransformDialogChange(ws.filters, 5, "1", "0", "1", false);
+  TransformDialogOK(ws.filters);
+  TRunInfo RI;
+  RI.ColRefRun = LayoutColumns;
+  RI.Afirst = RI.Alast = 1;
+  EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"A", {10, 100, -1}}}));
+  EXPECT_EQ(ws.filters.Transform.no, 0);
 }
 
 }  // namespace

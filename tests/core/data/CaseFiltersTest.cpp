@@ -282,17 +282,16 @@ TEST(Transform, DialogCancelRestoresAndOKNeedsConstants) {
   EXPECT_TRUE(TransformOKEnabled(2, "1", "0", "2"));
 }
 
-TEST(Transform, ArrayFailureKeepsEarlierValuesAndTurnsOff) {
+TEST(Transform, ArrayFailureLeavesEveryValueRawAndTurnsOff) {
   ScriptedPrompts prompts;
   ScopedPrompts scope(prompts);
   Workspace ws;
   ws.filters.Transform = Make(5, "1", "0", "1");
-  ws.Sample.A_Array = {0.0, 1.0, 0.0, 5.0};
+  ws.Sample.A_Array = {0.0, 10.0, 0.0, 5.0};
   ws.Sample.N = 3;
   EXPECT_FALSE(TransformArray(ws.filters.Transform, ws.Sample));
-  EXPECT_EQ(ws.Sample.A_Array[1], 0.0);  // ln 1
-  EXPECT_EQ(ws.Sample.A_Array[2], 0.0);  // the failing value, raw
-  EXPECT_EQ(ws.Sample.A_Array[3], 5.0);  // after the failure, raw
+  // No mix: the value before the failure is not left as ln 10.
+  EXPECT_EQ(ws.Sample.A_Array, (std::vector<double>{0.0, 10.0, 0.0, 5.0}));
   TransformErrorOff(ws.filters.Transform);
   EXPECT_EQ(ws.filters.Transform.no, 0);
   ASSERT_EQ(prompts.Count("error"), 1);

@@ -113,6 +113,13 @@ TEST(DataDocument, NewAsksBeforeDiscardingModifiedTable) {
   int saves = 0;
   bool saveSucceeds = false;
   d.hooks.saveAs = [&] { ++saves; return saveSucceeds; };
+  // The windows hear that the table goes only once the question has its answer.
+  int replacing = 0;
+  std::string cellWhenTold;
+  d.hooks.replacingTable = [&] {
+    ++replacing;
+    cellWhenTold = std::string(d.table.Text(1, 1));
+  };
   d.SetCellText(1, 1, "x");
   d.DataFilename = "old.kivs";
   const auto newCount = d.NewTableCount;
@@ -128,6 +135,7 @@ TEST(DataDocument, NewAsksBeforeDiscardingModifiedTable) {
   EXPECT_FALSE(d.New());
   EXPECT_EQ(saves, 1);
   EXPECT_EQ(d.table.Text(1, 1), "x");
+  EXPECT_EQ(replacing, 0);  // Cancel and an unsaved Yes leave the windows alone
 
   saveSucceeds = true;
   prompts.QueueAnswer(PromptAnswer::Yes);
@@ -136,6 +144,8 @@ TEST(DataDocument, NewAsksBeforeDiscardingModifiedTable) {
   EXPECT_EQ(d.table.Text(1, 1), "");
   EXPECT_EQ(d.DataFilename, "");
   EXPECT_EQ(d.NewTableCount, newCount + 1);
+  EXPECT_EQ(replacing, 1);
+  EXPECT_EQ(cellWhenTold, "x");  // told before the table went
 
   // An unmodified table is emptied without a question.
   const int asked = prompts.Count("yesnocancel");

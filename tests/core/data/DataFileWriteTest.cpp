@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <random>
 
+#include "core/common/NumberFormat.h"
 #include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/DataFile.h"
@@ -105,6 +106,23 @@ TEST_F(DataFileWrite, NamesThatCannotBeWrittenBecomeAComment) {
   EXPECT_EQ(Rows(doc2.table), (V{"Col1", "1", "2"}));
 }
 
+// Values written as the program shows them (FormatGeneral) are saved and read back as
+// the same doubles; negative zero reads back as zero.
+TEST_F(DataFileWrite, ComputedValuesSurviveSaveAndOpen) {
+  const double values[] = {0.1, 73.95, 1e-300, 1.0 / 3, 9007199254740993.0, 5e-324,
+                           2.2250738585072009e-308, -0.0, -74.0102, 1.7976931348623157e308};
+  const int n = static_cast<int>(std::size(values));
+  doc.New();
+  doc.table.Resize(1, n);
+  for (int r = 1; r <= n; ++r) doc.table.SetText(1, r, FormatGeneral(values[r - 1]));
+  const std::string path = dir.File("values.kivs");
+  ASSERT_TRUE(SaveFile(doc, path, false, nullptr, false));
+  ASSERT_TRUE(FileToDataGrid(doc2, path).loaded);
+  doc2.UpdateData();
+  for (int r = 1; r <= n; ++r) EXPECT_EQ(doc2.list.Value(1, r), values[r - 1]) << doc2.table.DataGridCell(1, r);
+  EXPECT_EQ(doc2.table.DataGridCell(1, 2), "73.95");
+}
+
 TEST_F(DataFileWrite, SaveFileState) {
   Make({"A|B", "1|2", "3|4"});
   doc.DataFilename = dir.File("orig.kivs");
@@ -125,7 +143,10 @@ TEST_F(DataFileWrite, SaveFileState) {
   doc.SetFileModified(true);
   EXPECT_FALSE(SaveFile(doc, dir.File("missing-dir/x.kivs"), true, nullptr, true));
   EXPECT_FALSE(SaveFile(doc, dir.path().string(), true, nullptr, true));  // a directory
-  EXPECT_EQ(prompts.Texts("error"), (V{"Error Writing File", "Error Writing File"}));
+  // The box says why.
+  EXPECT_EQ(prompts.Texts("error"),
+            (V{"Error Writing File: " + dir.File("missing-dir/x.kivs") + ": No such file or directory",
+               "Error Writing File: " + dir.path().string() + ": Is a directory"}));
   EXPECT_EQ(doc.DataFilename, dir.File("all.kivs"));
   EXPECT_TRUE(doc.FileModified);
   EXPECT_NE(StatusCode, 0);

@@ -122,6 +122,19 @@ TEST_F(ClipboardTest, NamesQuestion) {
   EXPECT_EQ(prompts.Count("yesno"), 3);
 }
 
+// Found by fuzzing: a current cell or selection in the name row or case-number column
+// (0) wrote the names past the start of the table.
+TEST_F(ClipboardTest, APasteAtTheFixedRowOrColumnStartsAtTheFirstCell) {
+  DataDocument d = Table(2, 2);
+  prompts.QueueAnswer(PromptAnswer::Yes);
+  PasteIntoDataGrid(d, "Length, Width\r\n7, 8\r\n", 0, 0, {0, 0, 0, 0});
+  EXPECT_EQ(d.table.Name(1), "Length");
+  EXPECT_EQ(d.table.Name(2), "Width");
+  EXPECT_EQ(d.table.Text(1, 1), "7");
+  PasteIntoDescGrid(d, "T1\tT2\r\n", 0, 0, {0, 0, 0, 0});
+  EXPECT_EQ(d.table.Desc(2, 1), "T2");
+}
+
 TEST_F(ClipboardTest, ColumnLimitAndNoText) {
   std::string line511;  // 511 fields
   for (int i = 0; i < 511; ++i) line511 += i ? "\t1" : "1";

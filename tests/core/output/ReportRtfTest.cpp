@@ -45,6 +45,42 @@ TEST(ReportRtfTest, RejectsTextThatIsNotRichText) {
   EXPECT_EQ(r.Lines(), before);
 }
 
+// Found by fuzzing: raw control characters were read as text that the writer drops, so a
+// report did not survive its own rich text; digit runs longer than a long overflowed.
+TEST(ReportRtfTest, ControlCharactersAndHugeParametersReadBackUnchanged) {
+  Report first;
+  const char raw[] = "{\\rtf1\\ansicpg\x01\x02\0\0f0\\plain\\fs20 A\x1b\tB\\par}";
+  ASSERT_TRUE(ReportFromRtf(std::string(raw, sizeof raw - 1), first));
+  EXPECT_EQ(first.PlainText(), "f0A\tB\n");
+  Report second;
+  ASSERT_TRUE(ReportFromRtf(ReportToRtf(first), second));
+  EXPECT_EQ(second.PlainText(), first.PlainText());
+
+  // Bytes that are no UTF-8 character (beyond U+10FFFF, a surrogate, an overlong form).
+  for (const char* bytes : {"\xF5\xA3\x8F\x93", "\xED\xA0\x80", "\xC0\xAF"}) {
+    Report r1, r2;
+    ASSERT_TRUE(ReportFromRtf(std::string("{\\rtf1 a") + bytes + "b\\par}", r1));
+    EXPECT_EQ(r1.PlainText(), "a\xEF\xBF\xBD" "b\n");
+    ASSERT_TRUE(ReportFromRtf(ReportToRtf(r1), r2));
+    EXPECT_EQ(r2.PlainText(), r1.PlainText());
+  }
+
+  // Control characters in a font's name are no part of it.
+  {
+    const char font[] = "{\\rtf1{\\fonttbl{\\f0\\fnil\x08\0 New;}}\\plain\\f0 x\\par}";
+    Report r1, r2;
+    ASSERT_TRUE(ReportFromRtf(std::string(font, sizeof font - 1), r1));
+    ASSERT_EQ(r1.Lines().size(), 1u);
+    EXPECT_EQ(r1.Lines()[0].pieces[0].style.fontName, "New");
+    ASSERT_TRUE(ReportFromRtf(ReportToRtf(r1), r2));
+    EXPECT_EQ(ReportToRtf(r2), ReportToRtf(r1));
+  }
+
+  Report big;
+  ASSERT_TRUE(ReportFromRtf("{\\rtf1\\fs99999999999999999999999 x\\u99999999999999999999? y\\par}", big));
+  EXPECT_EQ(ScaleRtfFontSizes("\\fs99999999999999999999999 x", 1, 1.0), "\\fs1000001 x");
+}
+
 TEST(ReportRtfTest, ScalesHalfPointSizes) {
   // Each case: input, step, factor, expected; Round(N * factor) + 2 * step.
   struct Case {

@@ -247,4 +247,22 @@ TEST(JohnsonFit, TransformsAtTheSupportBounds) {
   EXPECT_NEAR(static_cast<double>(su.RTX(2.0)), 1 + 2 * std::sinh(1.0), 1e-12);
 }
 
+
+// The SU transform far out in the tails: z = gamma + nu asinh((x - epsilon) / lambda) with
+// asinh u = -(ln(-2u) + 1/(4u^2)) for large -u (series), finite and to full precision, and
+// its inverse gives x back.
+TEST(JohnsonFit, SuTransformFarOutInTheTails) {
+  JohnsonO su;
+  su.gamma = 0.5L;
+  su.nu = 2;
+  su.epsilon = 0;
+  su.lambda = 1;
+  for (double x : {-1e8, -1e9, -1e10, -1e300}) {
+    const long double u = x;
+    const long double expected = 0.5L - 2 * (std::log(-2 * u) + 1 / (4 * u * u));
+    EXPECT_NEAR(su.TSu(x) / expected, 1, 1e-17L) << x;
+    EXPECT_NEAR(su.RTSu(static_cast<double>(su.TSu(x))) / x, 1, 1e-12L) << x;
+  }
+}
+
 }  // namespace dorove

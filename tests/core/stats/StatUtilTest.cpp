@@ -37,6 +37,26 @@ TEST(StatUtil, RealPowerCases) {
   }
 }
 
+// The hyperbolic functions keep their relative accuracy where the textbook formulas
+// cancel or overflow. Expected values: asinh x = -(ln(-2x) + 1/(4x^2)) for large -x and
+// asinh x = x - x^3/6, sinh x = x + x^3/6 for small x (series), acosh(1 + d) =
+// sqrt(2d) (1 - d/12 + 3d^2/160) (series), acosh x = ln 2x - 1/(4x^2) for large x.
+TEST(StatUtil, HyperbolicFunctionsKeepPrecision) {
+  for (long double x : {-1e8L, -1e9L, -1e10L, -1e300L, -1e3000L}) {
+    const long double expected = -(std::log(-2 * x) + 1 / (4 * x * x));
+    EXPECT_NEAR(ArcSinh(x) / expected, 1, 1e-17L) << static_cast<double>(x);
+    EXPECT_NEAR(ArcSinh(-x) / -expected, 1, 1e-17L) << static_cast<double>(x);
+  }
+  for (long double x : {1e-10L, -3e-12L}) {
+    EXPECT_NEAR(ArcSinh(x) / (x - x * x * x / 6), 1, 1e-17L);
+    EXPECT_NEAR(Sinh(x) / (x + x * x * x / 6), 1, 1e-17L);
+  }
+  const long double nearOne = 1 + 1e-12L, d = nearOne - 1;  // d exact
+  EXPECT_NEAR(ArcCosh(nearOne) / (std::sqrt(2 * d) * (1 - d / 12)), 1, 1e-15L);
+  EXPECT_NEAR(ArcCosh(1e10L) / (std::log(2e10L) - 1 / (4 * 1e20L)), 1, 1e-17L);
+  EXPECT_NEAR(ArcCosh(1e3000L) / std::log(2e3000L), 1, 1e-17L);
+}
+
 TEST(StatUtil, SmallRoutines) {
   EXPECT_EQ(MinOf(3, 2), 2);
   EXPECT_EQ(MaxOf(2.5, 2.5), 2.5);

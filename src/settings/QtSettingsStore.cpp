@@ -1,4 +1,4 @@
-#include "charting/QtSettingsStore.h"
+#include "settings/QtSettingsStore.h"
 
 #include <QSettings>
 
