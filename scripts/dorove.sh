@@ -10,8 +10,8 @@ cd "$(dirname "$0")/.."
 # clang and libclang-rt-14-dev build the fuzz targets (libFuzzer); clang only recommends
 # the runtime, so it is named here.
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libqcustomplot-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev pkg-config libzip-dev
-          libexpat1-dev libxlsxwriter-dev libfreexl-dev)
+          libgtest-dev libbenchmark-dev clang libclang-rt-14-dev pkg-config libzip-dev libexpat1-dev
+          libxlsxwriter-dev libfreexl-dev)
 
 install_missing() {
   local missing=()

@@ -6,7 +6,6 @@
 
 #include "core/app/Workspace.h"
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/TextUtils.h"
 #include "core/data/FilterDialogs.h"
 #include "core/stats/RandomNumbers.h"
@@ -18,14 +17,6 @@ namespace {
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
-}
-
-bool IsNumber(const std::string& text) {
-  const int saved = StatusCode;
-  double v = 0.0;
-  const bool ok = ReadNumber(text, v);
-  StatusCode = saved;
-  return ok;
 }
 
 // A symbol relation at the start of s ("=", ">", ">=", "<", "<=", "<>"): its code and
@@ -51,7 +42,7 @@ bool ParseMissing(const std::string& arg, int& sign, std::string& value, std::st
     return false;
   }
   value = TrimSpaces(s.substr(len));
-  if (!IsNumber(value)) {
+  if (!IsNumberText(value)) {
     error = "unreadable number in --missing: '" + value + "'";
     return false;
   }
@@ -97,7 +88,7 @@ bool ParseProcessIf(const Workspace& ws, const std::string& arg, Condition& c, s
     error = "unknown variable: " + var;
     return false;
   }
-  if (c.sign != RelIn && c.sign != RelNotIn && !IsNumber(c.value)) {
+  if (c.sign != RelIn && c.sign != RelNotIn && !IsNumberText(c.value)) {
     error = "unreadable number in --process-if: '" + c.value + "'";
     return false;
   }
@@ -224,7 +215,7 @@ bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& erro
     const char* opts[3] = {"--a", "--b", "--c"};
     for (int i = 0; i < 3; ++i) {
       if (auto v = args.Value(opts[i])) {
-        if (!IsNumber(*v)) {
+        if (!IsNumberText(*v)) {
           error = std::string("unreadable number in ") + opts[i] + ": '" + *v + "'";
           return false;
         }

@@ -20,7 +20,6 @@
 #include "core/attrcharts/AttrChartModel.h"
 #include "core/attrcharts/AttrSummary.h"
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/AnalysisData.h"

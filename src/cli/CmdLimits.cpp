@@ -8,7 +8,6 @@
 #include "cli/JsonWriter.h"
 #include "core/common/Constants.h"
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/output/Report.h"
 #include "core/varcharts/ControlLimitCalculator.h"
@@ -40,10 +39,7 @@ bool Entry(const ParsedArgs& args, const std::string& opt, bool mayBeNegative, s
            double& value, std::string& error) {
   const auto v = args.Value(opt);
   if (!v) return true;
-  const int saved = StatusCode;
-  const bool ok = ReadNumber(*v, value);
-  StatusCode = saved;
-  if (!ok || (!mayBeNegative && value < 0.0)) {
+  if (ScanNumber(*v, value) != 0 || (!mayBeNegative && value < 0.0)) {
     error = "unreadable number for " + opt + ": " + *v;
     return false;
   }

@@ -157,9 +157,8 @@ void ComputeAttrLimits(const AttrChartSettings& s, ChartArrayType& t, int N, Sam
     if (!Present(t[AttrRow::Stat][i])) continue;
     sets[static_cast<long long>(std::nearbyint(t[AttrRow::Set][i]))].push_back(i);
   }
-  const int savedStatus = StatusCode;
+  const StatusCodeGuard status;
   for (const auto& [set, points] : sets) ComputeSet(s, t, points, sample);
-  StatusCode = savedStatus;
 }
 
 }  // namespace dorove

@@ -22,12 +22,7 @@ void InsertOrdered(std::vector<int>& list, int column) {
 void Remove(std::vector<int>& list, int column) { list.erase(std::remove(list.begin(), list.end(), column), list.end()); }
 
 // A number as typed in an entry.
-bool ReadEntry(const std::string& text, double& value) {
-  const int saved = StatusCode;
-  const bool ok = ReadNumber(TrimSpaces(text), value);
-  StatusCode = saved;
-  return ok;
-}
+bool ReadEntry(const std::string& text, double& value) { return ScanNumber(TrimSpaces(text), value) == 0; }
 
 }  // namespace
 

@@ -30,12 +30,6 @@ std::string JoinNames(const Workspace& ws, const std::vector<int>& cols, const c
 
 }  // namespace
 
-const CapRunEntry* CapAnalysis::ChosenRun() const {
-  if (Runs.empty() || AllChosen()) return nullptr;
-  const int i = Runs.size() > 1 ? Selection - 1 : 0;
-  return i >= 0 && i < static_cast<int>(Runs.size()) ? &Runs[i] : nullptr;
-}
-
 CapAnalysisView CapAnalysisViewOf(const CapAnalysis& cap, int distKind) {
   CapAnalysisView v;
   v.ConstantXShown = cap.SelectionList.size() > 1;

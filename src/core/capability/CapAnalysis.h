@@ -44,8 +44,6 @@ struct CapAnalysis {
   StatsTable Table;
 
   bool AllChosen() const { return Runs.size() > 1 && Selection == 0; }
-  // The run of the chosen entry (nullptr for "(All)" or an empty list).
-  const CapRunEntry* ChosenRun() const;
 };
 
 // What the analysis window shows beside the charts.

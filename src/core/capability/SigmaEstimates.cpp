@@ -13,6 +13,7 @@
 #include "core/capability/CapAnalysis.h"
 #include "core/data/AnalysisData.h"
 #include "core/data/CaseFilters.h"
+#include "core/stats/SpanStats.h"
 #include "core/varcharts/ChartConstants.h"
 
 namespace dorove {
@@ -42,19 +43,13 @@ struct Estimate {
   bool valid = false;  // there was something to estimate from
 };
 
-long double Median(std::vector<long double>& v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // Median-SD estimate over subgroups given as (size, standard deviation) pairs.
 Estimate FromSubgroups(std::vector<long double>& sizes, std::vector<long double>& sds) {
   Estimate e;
   const size_t k = sizes.size();
   if (k == 0) return e;
-  const long double sMed = Median(sds);
-  const int nMed = static_cast<int>(std::nearbyint(Median(sizes)));
+  const long double sMed = *MedianOf(sds);
+  const int nMed = static_cast<int>(std::nearbyint(*MedianOf(sizes)));
   e.value = SigmaFromMedianSD(nMed, sMed);
   e.weight = static_cast<long double>(k) - 1;
   e.valid = true;
@@ -126,16 +121,13 @@ Estimate SampleSubgroupEstimate(Workspace& ws, CapAnalysis& cap, int run) {
   std::stable_sort(pairs.begin(), pairs.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<long double> sizes, sds;
+  std::vector<double> values;
   for (size_t b = 0; b < pairs.size();) {
+    values.clear();
     size_t e2 = b;
-    long double sum = 0;
-    while (e2 < pairs.size() && pairs[e2].first == pairs[b].first) sum += pairs[e2++].second;
-    const long double n = static_cast<long double>(e2 - b);
-    const long double mean = sum / n;
-    long double ss = 0;
-    for (size_t i = b; i < e2; ++i) ss += (pairs[i].second - mean) * (pairs[i].second - mean);
-    sizes.push_back(n);
-    sds.push_back(n > 1 ? std::sqrt(ss / (n - 1)) : 0.0L);
+    while (e2 < pairs.size() && pairs[e2].first == pairs[b].first) values.push_back(pairs[e2++].second);
+    sizes.push_back(static_cast<long double>(values.size()));
+    sds.push_back(StdDevOf(values).value_or(0.0L));
     b = e2;
   }
   return FromSubgroups(sizes, sds);

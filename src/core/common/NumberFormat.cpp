@@ -116,7 +116,6 @@ void SetNumberSeparators(std::string thousands, std::string decimal) {
   g_thousands = std::move(thousands);
   g_decimal = std::move(decimal);
 }
-const std::string& ThousandsSeparator() { return g_thousands; }
 const std::string& DecimalSeparator() { return g_decimal; }
 
 std::string FormatDecimals(double x, int d) { return FormatFixed(x, d, true); }

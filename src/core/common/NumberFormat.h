@@ -8,7 +8,6 @@ namespace dorove {
 // thousands grouping. Core starts with "," and "."; the desktop program passes the
 // user's locale at start. Numbers in cells and files always use "." (FormatGeneral).
 void SetNumberSeparators(std::string thousands, std::string decimal);
-const std::string& ThousandsSeparator();
 const std::string& DecimalSeparator();
 
 // Fixed notation with d decimals, thousands grouped, at most 18 significant digits

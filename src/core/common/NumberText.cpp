@@ -82,6 +82,11 @@ int ScanNumber(std::string_view s, double& value) {
   return 0;
 }
 
+bool IsNumberText(std::string_view s) {
+  double v = 0.0;
+  return ScanNumber(s, v) == 0;
+}
+
 bool ReadNumber(std::string_view s, double& value) {
   StatusCode = ScanNumber(s, value);
   return StatusCode == 0;
@@ -132,8 +137,6 @@ void SetBlankCommasAnswer(bool yes) {
   g_blankCommasAsked = true;
   g_blankCommasYes = yes;
 }
-
-bool BlankCommasAnswer() { return g_blankCommasYes; }
 
 std::vector<NumberListEntry> ParseNumberList(std::string_view s) {
   constexpr size_t kMaxEntries = 512;

@@ -18,8 +18,11 @@ namespace dorove {
 bool ReadNumber(std::string_view s, double& value);
 
 // ReadNumber without touching StatusCode: returns 0 on success, else the bad position.
-// For bulk readers (the table refresh, the file reader) that need no status.
+// For bulk readers (the table refresh, the file reader) and for checks of entries and
+// command-line values whose failure the caller reports in its own words.
 int ScanNumber(std::string_view s, double& value);
+// True when s reads as a number; StatusCode stays as it is.
+bool IsNumberText(std::string_view s);
 
 struct NormalizedNumber {
   std::string text;
@@ -47,7 +50,5 @@ void RearmBlankCommasQuestion();
 // Answers the question in advance (dorove-cli's --blank-commas): it is not asked until
 // re-armed.
 void SetBlankCommasAnswer(bool yes);
-// The answer now in force (No before the first question).
-bool BlankCommasAnswer();
 
 }  // namespace dorove

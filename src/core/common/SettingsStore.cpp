@@ -89,10 +89,6 @@ double ReadSettingDateDefault(SettingsStore& s, const std::string& key, const st
   return def;
 }
 
-void WriteSettingDate(SettingsStore& s, const std::string& key, const std::string& name, double value) {
-  if (Open(s, key, true)) s.SetValue(key, name, DoubleText(value));
-}
-
 int ReadSettingIntegerDefault(SettingsStore& s, const std::string& key, const std::string& name, int def) {
   if (!Open(s, key, true)) return def;
   if (auto v = s.GetValue(key, name))

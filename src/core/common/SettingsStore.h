@@ -44,7 +44,6 @@ void WriteSettingString(SettingsStore& s, const std::string& key, const std::str
 // Date-times are day counts with the time as the fraction (0 = no date).
 double ReadSettingDateDefault(SettingsStore& s, const std::string& key, const std::string& name,
                               double def = 0.0);
-void WriteSettingDate(SettingsStore& s, const std::string& key, const std::string& name, double value);
 int ReadSettingIntegerDefault(SettingsStore& s, const std::string& key, const std::string& name, int def);
 void WriteSettingInteger(SettingsStore& s, const std::string& key, const std::string& name, int value);
 

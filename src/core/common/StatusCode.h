@@ -8,4 +8,19 @@ namespace dorove {
 // routines and the limit routine to their failure codes.
 extern int StatusCode;
 
+// Keeps StatusCode as it was for the rest of a scope: for work whose status the caller does
+// not report (a chart constant looked up for a cache, limits computed set by set), so it
+// cannot leak into the status of the operation around it, also when the scope is left
+// early or by an exception.
+class StatusCodeGuard {
+ public:
+  StatusCodeGuard() : saved_(StatusCode) {}
+  ~StatusCodeGuard() { StatusCode = saved_; }
+  StatusCodeGuard(const StatusCodeGuard&) = delete;
+  StatusCodeGuard& operator=(const StatusCodeGuard&) = delete;
+
+ private:
+  int saved_;
+};
+
 }  // namespace dorove

@@ -5,7 +5,6 @@
 #include "core/app/Workspace.h"
 #include "core/common/NumberFormat.h"
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/SampleDataVariables.h"
 #include "core/data/SampleWork.h"
@@ -33,11 +32,8 @@ std::string DefaultAcrossRowsName(const AcrossRowsCounters& counters, int stat, 
 
 bool MinimumRangeOKEnabled(const std::string& entry) {
   if (entry.empty()) return false;
-  const int saved = StatusCode;
   double v = 0.0;
-  const bool ok = ReadNumber(NormalizeNumberText(entry).text, v);
-  StatusCode = saved;
-  return ok && v > 0;
+  return ScanNumber(NormalizeNumberText(entry).text, v) == 0 && v > 0;
 }
 
 ComputeOutcome ComputeAcrossRows(Workspace& ws, int stat, const std::vector<int>& columns, const std::string& newName) {

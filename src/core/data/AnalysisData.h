@@ -53,8 +53,7 @@ void SetCurrentTitles(Workspace& ws, TRunInfo& RI);
 // The rows of run R that pass ProcessOK, ascending: the cases a load of run R reads.
 std::vector<int> RunCaseRows(Workspace& ws, const TRunInfo& RI, int R);
 
-// Capacity of A_Array: exactly n, or at least n.
-void CreateA_Array(Workspace& ws, int n);
+// Capacity of A_Array: at least n.
 void MaxSizeA_Array(Workspace& ws, int n);
 
 // The per-case statistic columns MaxCol + 1..3 (mean, standard deviation, count of the

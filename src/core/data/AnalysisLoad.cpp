@@ -119,11 +119,6 @@ std::vector<int> RunCaseRows(Workspace& ws, const TRunInfo& RI, int R) {
   return rows;
 }
 
-void CreateA_Array(Workspace& ws, int n) {
-  ws.Sample.A_Array.assign(static_cast<size_t>(std::max(n, 0)) + 1, 0.0);
-  ws.data.list.Acount = std::max(n, 0);
-}
-
 void MaxSizeA_Array(Workspace& ws, int n) {
   if (ws.data.list.Acount < n || static_cast<int>(ws.Sample.A_Array.size()) < n + 1) {
     ws.Sample.A_Array.resize(static_cast<size_t>(n) + 1, 0.0);

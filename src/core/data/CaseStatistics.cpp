@@ -6,6 +6,7 @@
 
 #include "core/app/Workspace.h"
 #include "core/data/AnalysisData.h"
+#include "core/stats/SpanStats.h"
 
 namespace dorove {
 
@@ -49,14 +50,9 @@ void ComputeCaseStatistics(Workspace& ws) {
     const size_t n = vals.size();
     countCol[r] = static_cast<double>(n);
     if (n == 0) continue;
-    long double sum = 0;
-    for (long double x : vals) sum += x;
-    const long double mean = sum / n;
-    meanCol[r] = static_cast<double>(mean);
+    meanCol[r] = static_cast<double>(*MeanOf(vals));
     if (n < 2) continue;
-    long double ss = 0;
-    for (long double x : vals) ss += (x - mean) * (x - mean);
-    sdCol[r] = static_cast<double>(std::sqrt(ss / (n - 1)));
+    sdCol[r] = static_cast<double>(*StdDevOf(vals));
   }
 }
 

@@ -1,18 +1,10 @@
 #include "core/data/FilterDialogs.h"
 
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 
 namespace dorove {
 
 namespace {
-
-bool ReadWhole(const std::string& text, double& value) {
-  const int saved = StatusCode;
-  const bool ok = ReadNumber(text, value);
-  StatusCode = saved;
-  return ok;
-}
 
 void MissingSetRelationOf(MissingRec& m, int which, int sign) {
   (which == 1 ? m.Sign1 : m.Sign2) = static_cast<std::uint8_t>(sign);
@@ -20,7 +12,7 @@ void MissingSetRelationOf(MissingRec& m, int which, int sign) {
 }
 
 // Reads a relation's value text; false when it is not a number.
-bool ReadRelationValue(const std::string& text, double& value) { return ReadWhole(text, value); }
+bool ReadRelationValue(const std::string& text, double& value) { return ScanNumber(text, value) == 0; }
 
 }  // namespace
 
@@ -29,9 +21,9 @@ double ReadEntryNumber(const std::string& text) {
   for (char ch : text)
     if (ch != ',' && ch != '$') s += ch;
   double v = 0.0;
-  if (ReadWhole(NormalizeNumberText(s).text, v)) return v;
+  if (ScanNumber(NormalizeNumberText(s).text, v) == 0) return v;
   for (size_t len = s.size(); len > 0; --len)
-    if (ReadWhole(NormalizeNumberText(s.substr(0, len)).text, v)) return v;
+    if (ScanNumber(NormalizeNumberText(s.substr(0, len)).text, v) == 0) return v;
   return 0.0;
 }
 

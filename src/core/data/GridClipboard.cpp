@@ -163,9 +163,9 @@ PasteResult Paste(PasteTarget target, std::string_view text, int x, int y, const
     }
     if (!stopped) {
       const Shape paste = ShapeOf(W, L);
-      const Shape selection = ShapeOf(sel.right - sel.left + 1, sel.bottom - sel.top + 1);
+      const Shape selShape = ShapeOf(sel.right - sel.left + 1, sel.bottom - sel.top + 1);
       result.pasted = true;
-      if (paste == selection || selection == Shape::Single || paste == Shape::Block) {
+      if (paste == selShape || selShape == Shape::Single || paste == Shape::Block) {
         for (int q = 0; q < L && !stopped; ++q) {
           const auto& f = rows[size_t(q)];
           const int width = static_cast<int>(f.size());

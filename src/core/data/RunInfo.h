@@ -43,13 +43,8 @@ struct TRunInfo {
   // Entry 0: the number of grouping columns; 1..count their columns, most significant first.
   std::array<std::uint16_t, MaxVariables + 1> RefArray{};
   int NumberOfGroups = 0, TotalCount = 0;
-  // Carried along by CopyFrom, read by nothing.
-  int FirstI = 0, LastI = 0;
-  bool Col = false, Ref = false, Run = false;
-  std::string ColRefRunStr;
 
   void InitRunInfo() { *this = TRunInfo{}; }
-  void CopyFrom(const TRunInfo& ri) { *this = ri; }
 };
 
 }  // namespace dorove

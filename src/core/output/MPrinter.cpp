@@ -76,10 +76,6 @@ void TMPrinter::SetHeaderFooter(const std::string& s1, const std::string& s2, co
   if (firstPage && dev_.PageNumber() == 1) PrintOutHeaderFooter();
 }
 
-void TMPrinter::ClearHeaderFooter(int hfType) {
-  (hfType == HeaderType ? Header : Footer).Active = false;
-}
-
 int TMPrinter::CharactersPerLine() {
   const int w = dev_.AverageCharWidth();
   return w > 0 ? (Margins.Right - Margins.Left) / w : 0;

@@ -49,7 +49,6 @@ class TMPrinter {
   PixelRect InchesToPixels(const PixelRect& thousandths) const;
   void SetHeaderFooter(const std::string& s1, const std::string& s2, const std::string& s3, int loc,
                        bool firstPage, int hfType, const TextStyle& font);
-  void ClearHeaderFooter(int hfType);
 
   int CharactersPerLine();
   int LinesPerPage();
@@ -64,7 +63,6 @@ class TMPrinter {
   void PrintString(const std::string& text);
 
   // The pen: where the next text goes.
-  int PenX() const { return penX_; }
   int PenY() const { return penY_; }
 
   // The first "&P" (any case) becomes the page number, the first "&D" the date.

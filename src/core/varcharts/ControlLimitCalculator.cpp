@@ -45,10 +45,7 @@ std::vector<CalculatorPage> BuildPages() {
 // a lone sign or point) reads as 0.
 double EntryValue(const std::string& text) {
   double v = 0.0;
-  const int saved = StatusCode;
-  if (!ReadNumber(TrimSpaces(text), v)) v = 0.0;
-  StatusCode = saved;
-  return v;
+  return ScanNumber(TrimSpaces(text), v) == 0 ? v : 0.0;
 }
 
 std::string Choice(const CalculatorPage& page, int choice) {

@@ -15,6 +15,7 @@
 #include "core/common/UserPrompts.h"
 #include "core/data/AnalysisData.h"
 #include "core/data/CaseFilters.h"
+#include "core/stats/SpanStats.h"
 #include "core/varcharts/ChartConstants.h"
 #include "core/varcharts/VarLimits.h"
 #include "core/varcharts/VarSetupModel.h"
@@ -35,9 +36,8 @@ class D2Cache {
     if (n < 2) return 0;
     if (n >= static_cast<int>(v_.size())) v_.resize(n + 1, -1);
     if (v_[n] < 0) {
-      const int saved = StatusCode;
+      const StatusCodeGuard status;
       v_[n] = d2(n);
-      StatusCode = saved;
     }
     return v_[n];
   }
@@ -117,17 +117,13 @@ class Filler {
     const int i = ++d_.P;
     t_[Row::Break][i] = 0;
     t_[Row::N][i] = n;
-    long double sum = 0;
     double lo = vals_[0], hi = vals_[0];
     for (double v : vals_) {
-      sum += v;
       lo = std::min(lo, v);
       hi = std::max(hi, v);
     }
-    const long double mean = sum / n;
-    long double ss = 0;
-    for (double v : vals_) ss += (v - mean) * (v - mean);
-    const double sd = n > 1 ? static_cast<double>(std::sqrt(ss / (n - 1))) : 0.0;
+    const long double mean = *MeanOf(vals_);
+    const double sd = n > 1 ? static_cast<double>(*StdDevOf(vals_)) : 0.0;
     const double range = hi - lo;
     switch (s_.LocChartType) {
       case ChartType::None: t_[Row::Loc][i] = MissingValue; break;
@@ -153,11 +149,11 @@ class Filler {
   bool transformFailed = false;
 
  private:
+  // The median of the subgroup's values (there is at least one); vals_ keeps its order
+  // for the point's value text.
   double Median() {
-    std::vector<double> v = vals_;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : static_cast<double>((static_cast<long double>(v[n / 2 - 1]) + v[n / 2]) / 2);
+    scratch_ = vals_;
+    return static_cast<double>(*MedianOf(scratch_));
   }
 
   void Finish(int i, int firstCase) {
@@ -195,7 +191,7 @@ class Filler {
   const VarChartOptions& o_;
   ChartArrayType& t_;
   const TDataList& list_;
-  std::vector<double> vals_;
+  std::vector<double> vals_, scratch_;
   D2Cache d2_;
   int sameSet_ = 0;
   bool setSeen_ = false;

@@ -94,7 +94,6 @@ class VarChartSession {
   void ShowChart(const VarChartListEntry& e);
   // Positions before the first chart.
   void ResetPosition();
-  bool Done() const { return done_; }
 
   VarChartOptions Options;
   TRunInfo RI;

@@ -1,7 +1,6 @@
 #include "core/varcharts/VarSetupModel.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/common/NumberText.h"
 #include "core/common/StatusCode.h"
@@ -10,11 +9,6 @@
 namespace dorove {
 
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // A number as typed in an entry, in the program's one number syntax.
 bool ReadEntryNumber(const std::string& text, double& value) { return ScanNumber(text, value) == 0; }
@@ -42,16 +36,6 @@ void Remove(std::vector<int>& list, int column) {
 }
 
 }  // namespace
-
-bool ChoiceList::SelectText(const std::string& text) {
-  const std::string t = Lower(text);
-  for (size_t i = 0; i < Items.size(); ++i)
-    if (Lower(Items[i]) == t) {
-      Index = static_cast<int>(i);
-      return true;
-    }
-  return false;
-}
 
 void VarSetupModel::Reset(const std::vector<std::string>& headers) {
   ColumnCount = static_cast<int>(headers.size());

@@ -12,8 +12,6 @@ struct ChoiceList {
   std::vector<std::string> Items;
   int Index = -1;
   std::string Text() const { return Index >= 0 && Index < static_cast<int>(Items.size()) ? Items[Index] : ""; }
-  // Selects the entry equal to text (case-insensitive); false when there is none.
-  bool SelectText(const std::string& text);
 };
 
 // What the setup window shows and enables, recomputed by RefreshVarSetup.

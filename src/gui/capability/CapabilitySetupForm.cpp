@@ -272,7 +272,7 @@ void TForm_CapabilitySetup::ShowModel(QListWidget* keepRowOf, int row) {
   allOutGroup_->setEnabled(v.ExcludeGroupsEnabled);
 }
 
-void TForm_CapabilitySetup::MoveSelected(QListWidget* from, void (CapSetupModel::*move)(int)) {
+void TForm_CapabilitySetup::MoveSelected(QListWidget* from, void (CapSetupModel::*step)(int)) {
   const std::vector<int> cols = SelectedColumns(from);
   if (cols.empty()) return;
   int row = from->count();
@@ -281,7 +281,7 @@ void TForm_CapabilitySetup::MoveSelected(QListWidget* from, void (CapSetupModel:
       row = i;
       break;
     }
-  for (int c : cols) (model_.*move)(c);
+  for (int c : cols) (model_.*step)(c);
   ShowModel(from, row);
 }
 

@@ -57,7 +57,7 @@ class TForm_CapabilitySetup : public QMainWindow {
   void BuildMenus();
   // Moves the selected items of a list through the model, keeping the selection at the
   // old position.
-  void MoveSelected(QListWidget* from, void (CapSetupModel::*move)(int));
+  void MoveSelected(QListWidget* from, void (CapSetupModel::*step)(int));
   void SampleButtonClicked();
   void ShowModel(QListWidget* keepRowOf = nullptr, int row = -1);
 

@@ -347,11 +347,11 @@ void TDataForm::closeEvent(QCloseEvent* e) {
 
 void TDataForm::EnableEditMenu() {
   const PressArea press = ActiveGrid()->LastPress();
-  const bool data = DataPageActive();
-  Action_DeleteColumns->setEnabled(data && press == PressArea::NameRow);
-  Action_InsertColumns->setEnabled(data && press == PressArea::NameRow);
-  Action_DeleteRows->setEnabled(data && press == PressArea::CaseColumn);
-  Action_InsertRows->setEnabled(data && press == PressArea::CaseColumn);
+  const bool dataPage = DataPageActive();
+  Action_DeleteColumns->setEnabled(dataPage && press == PressArea::NameRow);
+  Action_InsertColumns->setEnabled(dataPage && press == PressArea::NameRow);
+  Action_DeleteRows->setEnabled(dataPage && press == PressArea::CaseColumn);
+  Action_InsertRows->setEnabled(dataPage && press == PressArea::CaseColumn);
   const QMimeData* clip = QApplication::clipboard()->mimeData();
   Action_Paste->setEnabled(clip && clip->hasText());
 }
@@ -361,14 +361,14 @@ QMenu* TDataForm::PopupMenu(PressArea area, int col, int row) {
   popup_ = new QMenu(this);
   TDataGridView* g = ActiveGrid();
   g->SetLastPress(area);
-  const bool data = DataPageActive();
+  const bool dataPage = DataPageActive();
   auto add = [this](const char* caption, auto slot, bool enabled) {
     QAction* a = popup_->addAction(QString::fromUtf8(caption));
     a->setEnabled(enabled);
     connect(a, &QAction::triggered, this, slot);
   };
   const QMimeData* clip = QApplication::clipboard()->mimeData();
-  const bool names = data && area == PressArea::NameRow, cases = data && area == PressArea::CaseColumn;
+  const bool names = dataPage && area == PressArea::NameRow, cases = dataPage && area == PressArea::CaseColumn;
   add("Cu&t", [this] { Cut(); }, true);
   add("&Copy", [this] { Copy(); }, true);
   add("&Paste", [this] { Paste(); }, clip && clip->hasText());

@@ -17,9 +17,9 @@ using Busy = BusyScope;
 
 void TDataForm::Copy() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool data = DataPageActive();
+  const bool dataPage = DataPageActive();
   const DataTable& t = doc_.table;
-  auto cell = [&](int c, int r) { return data ? t.DataGridCell(c, r) : t.DescGridCell(c, r); };
+  auto cell = [&](int c, int r) { return dataPage ? t.DataGridCell(c, r) : t.DescGridCell(c, r); };
   const std::string text = GridCopyText(cell, ActiveGrid()->Selection());
   QApplication::clipboard()->setText(QString::fromStdString(text));
   QApplication::restoreOverrideCursor();

@@ -160,15 +160,15 @@ bool TDataForm::SaveAs() {
 bool TDataForm::PrintGrid() {
   CommitEdits();
   BusyScope busy(busy_);
-  const bool data = DataPageActive();
+  const bool dataPage = DataPageActive();
   TDataGridView* g = ActiveGrid();
   const DataTable& t = doc_.table;
   const GridRect s = g->Selection();
-  const GridPrintRange whole{1, 1, t.VariableCount(), data ? std::max(1, t.CaseCount()) : 4};
-  auto cell = [&t, data](int c, int r) { return data ? t.DataGridCell(c, r) : t.DescGridCell(c, r); };
+  const GridPrintRange whole{1, 1, t.VariableCount(), dataPage ? std::max(1, t.CaseCount()) : 4};
+  auto cell = [&t, dataPage](int c, int r) { return dataPage ? t.DataGridCell(c, r) : t.DescGridCell(c, r); };
   const QString header = doc_.DataFilename.empty() ? Q(doc_.Caption()) : Q(doc_.DataFilename);
   return PrintGridCells(this, cell, whole, GridPrintRange{s.left, s.top, s.right, s.bottom},
-                        g->SelectedCellCount() > 1, header, data ? QStringLiteral("Data") : QStringLiteral("Descriptions"));
+                        g->SelectedCellCount() > 1, header, dataPage ? QStringLiteral("Data") : QStringLiteral("Descriptions"));
 }
 
 }  // namespace dorove::gui

@@ -94,7 +94,6 @@ class TDataGridView : public QTableView {
   bool CellEditorKey(QWidget* editor, QKeyEvent* e);
   void MoveDownAfterEnter();
   void CtrlArrow(int dCol, int dRow, bool extend);
-  void HeaderPressed(Qt::Orientation o, int section);
   void HeaderAutoScroll();
   void CloseNameEditor(bool commit);
   bool CellEmpty(int col, int row) const;

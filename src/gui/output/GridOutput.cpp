@@ -74,17 +74,6 @@ void SelectAllGrid(QTableView* view) {
   view->setProperty(AllSelectedProperty, true);
 }
 
-bool IsGridCorner(const QTableView* view, const QPoint& p) {
-  const int w = view->verticalHeader()->isVisible() ? view->verticalHeader()->width() : 0;
-  const int h = view->horizontalHeader()->isVisible() ? view->horizontalHeader()->height() : 0;
-  const QPoint origin = view->viewport()->geometry().topLeft();
-  return QRect(origin.x() - w, origin.y() - h, w, h).contains(p);
-}
-
-bool InGridSelection(const QTableView* view, int col, int row) {
-  return view->selectionModel()->isSelected(view->model()->index(row - 1, col - 1));
-}
-
 bool PrintGridView(QTableView* view, const QString& header, const QString& title) {
   const QAbstractItemModel* m = view->model();
   const GridPrintRange whole{1, 1, std::max(1, m->columnCount()), std::max(1, m->rowCount())};

@@ -1,5 +1,4 @@
 #pragma once
-#include <QPoint>
 #include <QString>
 
 #include "core/output/GridPrint.h"
@@ -23,10 +22,6 @@ bool PrintGridCells(QWidget* parent, const GridCellText& cell, const GridPrintRa
 void CopyGrid(QTableView* view);
 // Selects every cell, the headers included.
 void SelectAllGrid(QTableView* view);
-// True when the point (in the view's coordinates) lies on the top-left corner cell.
-bool IsGridCorner(const QTableView* view, const QPoint& p);
-// True when the cell (counting from 1) lies inside the selection.
-bool InGridSelection(const QTableView* view, int col, int row);
 // Prints the view's grid with its headers.
 bool PrintGridView(QTableView* view, const QString& header, const QString& title);
 

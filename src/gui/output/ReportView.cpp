@@ -63,12 +63,6 @@ TReportView::~TReportView() {
   if (ReportTarget() == &model_) SetReportTarget(nullptr);
 }
 
-TReportView* TReportView::TargetView() {
-  for (TReportView* v : Views())
-    if (ReportTarget() == &v->model_) return v;
-  return nullptr;
-}
-
 Report& TReportView::Model() {
   if (dirty_) ReadBack();
   return model_;

@@ -31,9 +31,6 @@ class TReportView : public QTextEdit {
   // keeping the first visible line and the caret.
   void ScaleFonts(int step, double factor);
 
-  // The view whose model is the current report target (nullptr when none is).
-  static TReportView* TargetView();
-
   // The shared report context menu (Undo, Cut, Copy, Paste, Delete, Select All), with
   // its items enabled for the current state.
   QMenu* CreateReportMenu(QWidget* parent);

@@ -102,7 +102,7 @@ class TForm_VARsetup : public QMainWindow {
   void ShowModel(QListWidget* keepRowOf = nullptr, int row = -1);
   void ShowLists();
   void ShowVisibility();
-  void MoveSelected(QListWidget* from, void (VarSetupModel::*move)(int));
+  void MoveSelected(QListWidget* from, void (VarSetupModel::*step)(int));
   void SingleButtonClicked(int current, void (VarSetupModel::*choose)(int));
   void ListChosen(QComboBox* box, void (VarSetupModel::*select)(int), int index);
   void EntriesToModel();

@@ -154,7 +154,7 @@ void TForm_VARsetup::AfterModelChange(int discardBefore) {
   ShowModel();
 }
 
-void TForm_VARsetup::MoveSelected(QListWidget* from, void (VarSetupModel::*move)(int)) {
+void TForm_VARsetup::MoveSelected(QListWidget* from, void (VarSetupModel::*step)(int)) {
   const std::vector<int> cols = SelectedColumns(from);
   if (cols.empty()) {
     Prompts().Beep();
@@ -167,7 +167,7 @@ void TForm_VARsetup::MoveSelected(QListWidget* from, void (VarSetupModel::*move)
       break;
     }
   const int before = model_.DiscardCount;
-  for (int c : cols) (model_.*move)(c);
+  for (int c : cols) (model_.*step)(c);
   if (model_.DiscardCount != before) DiscardVARchartForm();
   ShowModel(from, row);
 }

@@ -39,6 +39,21 @@ TEST(ReadNumber, FailureGivesFirstBadPosition) {
   }
 }
 
+// The checks of entries and command-line values read with ScanNumber: the same answer as
+// ReadNumber, while a StatusCode set by earlier work survives them.
+TEST(ScanNumber, SameAnswerAsReadNumberWithoutTouchingStatusCode) {
+  for (const char* text : {"74.030", " -2.5e1", "", "1,5", "1e999", "-", "1e-400"}) {
+    double read = 42, scanned = 42;
+    const bool ok = ReadNumber(text, read);
+    const int position = StatusCode;
+    StatusCode = 7;
+    EXPECT_EQ(ScanNumber(text, scanned), ok ? 0 : position) << text;
+    EXPECT_EQ(IsNumberText(text), ok) << text;
+    EXPECT_EQ(StatusCode, 7) << text;
+    EXPECT_EQ(scanned, read) << text;
+  }
+}
+
 TEST(NormalizeNumberText, CompletesPointsAndFlagsEmpty) {
   struct Case { const char* in; const char* out; bool empty; } cases[] = {
       {".5", "0.5", false}, {"-.5", "-0.5", false}, {"5.", "5", false}, {".", "0", false},
