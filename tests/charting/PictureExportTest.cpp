@@ -15,6 +15,14 @@
 namespace dorove::charting {
 namespace {
 
+PictureOptions Sized(int width, int height, bool grey = false) {
+  PictureOptions o;
+  o.width = width;
+  o.height = height;
+  o.grayScale = grey;
+  return o;
+}
+
 // A chart with a big title over an axis rect: enough to tell text sizes apart.
 void TitledPlot(QCustomPlot& plot) {
   plot.resize(600, 400);
@@ -39,7 +47,7 @@ TEST(PictureExport, TheExtensionChoosesTheWriterOrIsRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = dir.File(c.name);
-    const QString message = SavePlotPicture(plot, QString::fromStdString(path), {.width = 300, .height = 200});
+    const QString message = SavePlotPicture(plot, QString::fromStdString(path), Sized(300, 200));
     if (!c.start) {
       EXPECT_EQ(message, QStringLiteral("File Extension Not Valid!"));
       EXPECT_FALSE(std::filesystem::exists(path));
@@ -50,7 +58,7 @@ TEST(PictureExport, TheExtensionChoosesTheWriterOrIsRefused) {
   }
   // Grey scale JPEG: every pixel grey.
   const std::string grey = dir.File("grey.jpg");
-  ASSERT_TRUE(SavePlotPicture(plot, QString::fromStdString(grey), {.width = 300, .height = 200, .grayScale = true}).isEmpty());
+  ASSERT_TRUE(SavePlotPicture(plot, QString::fromStdString(grey), Sized(300, 200, true)).isEmpty());
   EXPECT_TRUE(QImage(QString::fromStdString(grey)).isGrayscale());
 }
 
@@ -88,7 +96,7 @@ TEST(PictureExport, SavesThroughTheSafeSaveRoutine) {
   const std::string png = dir.Write("chart.png", "old");
   std::filesystem::create_symlink(png, dir.File("link.png"));
   dir.Write("chart.png.dorove-tmp", "half a save");
-  EXPECT_EQ(SavePlotPicture(plot, QString::fromStdString(dir.File("link.png")), {.width = 200, .height = 100}), QString());
+  EXPECT_EQ(SavePlotPicture(plot, QString::fromStdString(dir.File("link.png")), Sized(200, 100)), QString());
   EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.png")));
   EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(200, 100));
   EXPECT_FALSE(std::filesystem::exists(dir.File("chart.png.dorove-tmp")));

@@ -158,9 +158,12 @@ TEST_F(CapabilityFormsTest, ActionShowsTheTableTheCliPrints) {
   const QTableWidget* g = p->StringGrid_Param();
   for (int r = 0; r < g->rowCount(); ++r) {
     const QString label = g->item(r, 0)->text();
-    if (label == QStringLiteral("Cp") || label == QStringLiteral("Cpk"))
+    if (label == QStringLiteral("Cp") || label == QStringLiteral("Cpk")) {
       EXPECT_LE(g->visualItemRect(g->item(r, 1)).bottom(), g->viewport()->height()) << label.toStdString();
-    if (label.isEmpty() && g->item(r, 1)->text().isEmpty()) EXPECT_EQ(g->rowHeight(r), 5) << r;
+    }
+    if (label.isEmpty() && g->item(r, 1)->text().isEmpty()) {
+      EXPECT_EQ(g->rowHeight(r), 5) << r;
+    }
   }
   EXPECT_EQ(g->verticalScrollBar()->value(), 0);
   // The table's pop-up Copy: the whole table as tab-separated lines.

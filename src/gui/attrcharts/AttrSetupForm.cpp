@@ -394,10 +394,10 @@ void TForm_AttrSetup::RebuildLists() {
   ShowModel();
 }
 
-void TForm_AttrSetup::MoveSelected(QListWidget* from, void (AttrSetupModel::*move)(int)) {
+void TForm_AttrSetup::MoveSelected(QListWidget* from, void (AttrSetupModel::*step)(int)) {
   const std::vector<int> cols = SelectedColumns(from);
   if (cols.empty()) return Prompts().Beep();
-  for (int c : cols) (model_.*move)(c);
+  for (int c : cols) (model_.*step)(c);
   ShowModel();
 }
 

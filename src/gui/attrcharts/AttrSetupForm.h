@@ -80,7 +80,7 @@ class TForm_AttrSetup : public QMainWindow {
   void BuildMenus();
   void Connect();
   // Moves the selected items of a list through the model.
-  void MoveSelected(QListWidget* from, void (AttrSetupModel::*move)(int));
+  void MoveSelected(QListWidget* from, void (AttrSetupModel::*step)(int));
   // A ">"/"<" button of a one-column field: gives back the chosen column or takes the
   // selected data variable.
   void ChooseOne(int page, int chosen, void (AttrSetupModel::*choose)(int, int));
