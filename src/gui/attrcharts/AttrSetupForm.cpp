@@ -321,7 +321,7 @@ void TForm_AttrSetup::Connect() {
   connect(axisLabels_, &QComboBox::activated, this, [this](int i) { model_.AxisLabelIndex = i; });
   connect(action_, &QPushButton::clicked, this, [this] { Action(); });
   // Copy and paste act on the focused numeric field only.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     const bool numeric = now && isAncestorOf(now) && now->property("numeric").toBool();
     if (copy_) copy_->setEnabled(numeric);
     if (paste_) paste_->setEnabled(numeric);

@@ -26,6 +26,8 @@ class TForm_AttrSetup : public QMainWindow {
   Q_OBJECT
  public:
   explicit TForm_AttrSetup(QWidget* parent = nullptr);
+  // Stops listening to focus changes first: the base class's destructor moves the focus.
+  ~TForm_AttrSetup() override { disconnect(focusWatch_); }
 
   // One page's controls ("Columns" 0, "Reference" 1).
   struct PageControls {
@@ -115,6 +117,7 @@ class TForm_AttrSetup : public QMainWindow {
   QAction* paste_ = nullptr;
   std::uint32_t variablesSeen_ = 0;
   std::uint32_t newTableSeen_ = 0;
+  QMetaObject::Connection focusWatch_;
 };
 
 // The program's one attributes chart setup window, made on first use.

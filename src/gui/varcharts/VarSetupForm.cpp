@@ -311,7 +311,7 @@ void TForm_VARsetup::BuildMenus() {
   pasteTool_ = tool("paste", "Paste", [] { ReportEditCommand(QStringLiteral("Paste1"), QApplication::focusWidget()); });
   bar->addAction(resize);
   tool("help", "Help", [] { ShowHelpTopic(HelpTopicVarSetup); });
-  connect(qApp, &QApplication::focusChanged, this, [this] { EnableEditTools(); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { EnableEditTools(); });
   EnableEditTools();
 }
 

@@ -29,6 +29,8 @@ class TForm_VARsetup : public QMainWindow {
   Q_OBJECT
  public:
   explicit TForm_VARsetup(QWidget* parent = nullptr);
+  // Stops listening to focus changes first: the base class's destructor moves the focus.
+  ~TForm_VARsetup() override { disconnect(focusWatch_); }
 
   // The controls, named by kind and role.
   QListWidget* ListBox_DataVars() const { return dataVars_; }
@@ -132,6 +134,7 @@ class TForm_VARsetup : public QMainWindow {
   bool showing_ = false;  // the controls are being set from the model
   std::uint32_t variablesSeen_ = 0;
   std::uint32_t newTableSeen_ = 0;
+  QMetaObject::Connection focusWatch_;
 };
 
 // The program's one setup window, made on first use.
