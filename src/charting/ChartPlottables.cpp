@@ -88,9 +88,7 @@ QCPRange KeyRangeOf(const std::vector<T>& items, MinKey minKey, const std::vecto
 
 // ---- PolylinePlottable
 
-PolylinePlottable::PolylinePlottable(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPAbstractPlottable(keyAxis, valueAxis) {
-  setSelectable(QCP::stNone);
-}
+PolylinePlottable::PolylinePlottable(QCPAxis* keyAxis, QCPAxis* valueAxis) : ChartPlottable(keyAxis, valueAxis) {}
 
 void PolylinePlottable::SetPieces(std::vector<Piece> pieces) {
   pieces_ = std::move(pieces);
@@ -157,9 +155,7 @@ void PolylinePlottable::draw(QCPPainter* painter) {
 
 // ---- BandPlottable
 
-BandPlottable::BandPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPAbstractPlottable(keyAxis, valueAxis) {
-  setSelectable(QCP::stNone);
-}
+BandPlottable::BandPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis) : ChartPlottable(keyAxis, valueAxis) {}
 
 void BandPlottable::SetBands(std::vector<Band> bands) {
   const auto byStart = [](const Band& a, const Band& b) { return a.X1 < b.X1; };
@@ -213,9 +209,7 @@ void BandPlottable::draw(QCPPainter* painter) {
 
 // ---- PointPlottable
 
-PointPlottable::PointPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPAbstractPlottable(keyAxis, valueAxis) {
-  setSelectable(QCP::stNone);
-}
+PointPlottable::PointPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis) : ChartPlottable(keyAxis, valueAxis) {}
 
 void PointPlottable::SetPoints(std::vector<QPointF> points, const QColor& outline, const QBrush& fill, double diameter) {
   const auto byKey = [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); };
@@ -295,9 +289,7 @@ void PointPlottable::draw(QCPPainter* painter) {
 // ---- SeparatorPlottable
 
 SeparatorPlottable::SeparatorPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis, std::vector<QCPAxisRect*> panes)
-    : QCPAbstractPlottable(keyAxis, valueAxis), panes_(std::move(panes)) {
-  setSelectable(QCP::stNone);
-}
+    : ChartPlottable(keyAxis, valueAxis), panes_(std::move(panes)) {}
 
 void SeparatorPlottable::SetSeparators(std::vector<Separator> separators, double leftKey, int lineWidth,
                                        const QFont& font) {

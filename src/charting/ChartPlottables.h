@@ -16,9 +16,22 @@
 
 namespace dorove::charting {
 
+// What the chart plottables share: they are drawn only, never selected, and have no
+// legend picture.
+class ChartPlottable : public QCPAbstractPlottable {
+ public:
+  ChartPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPAbstractPlottable(keyAxis, valueAxis) {
+    setSelectable(QCP::stNone);
+  }
+  double selectTest(const QPointF&, bool, QVariant* = nullptr) const override { return -1; }
+
+ protected:
+  void drawLegendIcon(QCPPainter*, const QRectF&) const override {}
+};
+
 // Unbroken polylines in plot coordinates, each with its own pen. Pieces are in key order
 // and the keys within a piece never decrease.
-class PolylinePlottable : public QCPAbstractPlottable {
+class PolylinePlottable : public ChartPlottable {
  public:
   struct Piece {
     QPen Pen;
@@ -30,13 +43,11 @@ class PolylinePlottable : public QCPAbstractPlottable {
   // Vertices handed to the painter by the last draw (what a repaint costs).
   int LastDrawnVertices() const { return lastDrawn_; }
 
-  double selectTest(const QPointF&, bool, QVariant* = nullptr) const override { return -1; }
   QCPRange getKeyRange(bool& found, QCP::SignDomain = QCP::sdBoth) const override;
   QCPRange getValueRange(bool& found, QCP::SignDomain = QCP::sdBoth, const QCPRange& = QCPRange()) const override;
 
  protected:
   void draw(QCPPainter* painter) override;
-  void drawLegendIcon(QCPPainter*, const QRectF&) const override {}
 
  private:
   std::vector<Piece> pieces_;
@@ -45,7 +56,7 @@ class PolylinePlottable : public QCPAbstractPlottable {
 };
 
 // Filled rectangles with an outline of their own colour (zone bands).
-class BandPlottable : public QCPAbstractPlottable {
+class BandPlottable : public ChartPlottable {
  public:
   struct Band {
     double X1, X2, Y1, Y2;
@@ -56,13 +67,11 @@ class BandPlottable : public QCPAbstractPlottable {
   void SetBands(std::vector<Band> bands);
   const std::vector<Band>& Bands() const { return bands_; }
 
-  double selectTest(const QPointF&, bool, QVariant* = nullptr) const override { return -1; }
   QCPRange getKeyRange(bool& found, QCP::SignDomain = QCP::sdBoth) const override;
   QCPRange getValueRange(bool& found, QCP::SignDomain = QCP::sdBoth, const QCPRange& = QCPRange()) const override;
 
  protected:
   void draw(QCPPainter* painter) override;
-  void drawLegendIcon(QCPPainter*, const QRectF&) const override {}
 
  private:
   std::vector<Band> bands_;
@@ -72,7 +81,7 @@ class BandPlottable : public QCPAbstractPlottable {
 // Circles of one look at points in key order. On screen each distinct pixel gets one
 // stamped circle (a cached picture), so a chart of many points paints what can be seen
 // rather than every point; vector output (pictures, printing) gets real circles.
-class PointPlottable : public QCPAbstractPlottable {
+class PointPlottable : public ChartPlottable {
  public:
   PointPlottable(QCPAxis* keyAxis, QCPAxis* valueAxis);
   void SetPoints(std::vector<QPointF> points, const QColor& outline, const QBrush& fill, double diameter);
@@ -83,13 +92,11 @@ class PointPlottable : public QCPAbstractPlottable {
   // Circles handed to the painter by the last draw.
   int LastDrawnPoints() const { return lastDrawn_; }
 
-  double selectTest(const QPointF&, bool, QVariant* = nullptr) const override { return -1; }
   QCPRange getKeyRange(bool& found, QCP::SignDomain = QCP::sdBoth) const override;
   QCPRange getValueRange(bool& found, QCP::SignDomain = QCP::sdBoth, const QCPRange& = QCPRange()) const override;
 
  protected:
   void draw(QCPPainter* painter) override;
-  void drawLegendIcon(QCPPainter*, const QRectF&) const override {}
 
  private:
   std::vector<QPointF> points_;
@@ -103,7 +110,7 @@ class PointPlottable : public QCPAbstractPlottable {
 
 // Set separators: thick black lines across every pane at a set change, each labelled at
 // the top in white on a black box; the first set's label sits at the plot's left edge.
-class SeparatorPlottable : public QCPAbstractPlottable {
+class SeparatorPlottable : public ChartPlottable {
  public:
   struct Separator {
     double X;
@@ -118,14 +125,12 @@ class SeparatorPlottable : public QCPAbstractPlottable {
   QFont Font() const { return font_; }
   void SetFont(const QFont& font) { font_ = font; }
 
-  double selectTest(const QPointF&, bool, QVariant* = nullptr) const override { return -1; }
   QCPRange getKeyRange(bool& found, QCP::SignDomain = QCP::sdBoth) const override;
   QCPRange getValueRange(bool& found, QCP::SignDomain = QCP::sdBoth, const QCPRange& = QCPRange()) const override;
 
  protected:
   QRect clipRect() const override;
   void draw(QCPPainter* painter) override;
-  void drawLegendIcon(QCPPainter*, const QRectF&) const override {}
 
  private:
   QRect PlotArea() const;

@@ -30,11 +30,11 @@
 #include "gui/app/Splash.h"
 #include "gui/common/Help.h"
 #include "gui/filters/FilterCommands.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
 namespace {
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 const QString MainFormName = QStringLiteral("Main Form");
 const std::string Settings(SettingsGroup);
 }  // namespace

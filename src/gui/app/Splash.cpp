@@ -12,11 +12,11 @@
 #include <cmath>
 
 #include "core/app/ProductConstants.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
 namespace {
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // A sketch of a control chart: centre line, limits and a run of points, one of them out.
 void DrawChartSketch(QPainter& p, const QRectF& r) {

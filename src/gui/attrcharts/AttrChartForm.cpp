@@ -20,7 +20,7 @@
 #include "gui/app/AppContext.h"
 #include "gui/common/Help.h"
 #include "gui/varcharts/ControlTestsDialog.h"
-#include "gui/widgets/ToolIcons.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
@@ -28,24 +28,15 @@ namespace {
 
 constexpr int HelpTopicChart = 3850;
 
-QPointer<TAttrChart_Form>& TheForm() {
-  static QPointer<TAttrChart_Form> form;
-  return form;
-}
-
 }  // namespace
 
 TAttrChart_Form& AttrChartForm() {
-  if (!TheForm()) {
-    TheForm() = new TAttrChart_Form;
-    OwnForm(TheForm());
-  }
-  return *TheForm();
+  return SingleForm<TAttrChart_Form>();
 }
 
-TAttrChart_Form* ExistingAttrChartForm() { return TheForm(); }
+TAttrChart_Form* ExistingAttrChartForm() { return ExistingForm<TAttrChart_Form>(); }
 
-TAttrChart_Form::TAttrChart_Form(QWidget* parent) : QMainWindow(parent) {
+TAttrChart_Form::TAttrChart_Form(QWidget* parent) : TKeptWindow(parent) {
   setObjectName(QStringLiteral("AttrChart_Form"));
   setWindowTitle(QStringLiteral("Attributes Chart"));
   auto* central = new QWidget(this);
@@ -112,11 +103,10 @@ QAction* TAttrChart_Form::AddToggle(QMenu* menu, const char* name, const char* c
 QAction* TAttrChart_Form::Action(const char* name) const { return findChild<QAction*>(QString::fromUtf8(name)); }
 
 void TAttrChart_Form::BuildMenus() {
+  // Every item of this window carries a name, by which the window finds it again.
   auto add = [this](QMenu* m, const char* name, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
-    QAction* a = m->addAction(QString::fromUtf8(caption));
+    QAction* a = MenuAction(m, this, QString::fromUtf8(caption), slot, key);
     a->setObjectName(QString::fromUtf8(name));
-    if (!key.isEmpty()) a->setShortcut(key);
-    connect(a, &QAction::triggered, this, slot);
     return a;
   };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -173,30 +163,21 @@ void TAttrChart_Form::BuildMenus() {
 }
 
 void TAttrChart_Form::BuildToolBar() {
-  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
-  bar->setObjectName(QStringLiteral("AttrChartToolBar"));
-  bar->setMovable(false);
-  bar->setIconSize(QSize(22, 22));
-  auto tool = [&](const char* icon, const char* hint, auto slot) {
-    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
-    a->setToolTip(QString::fromUtf8(hint));
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
-  returnTool_ = tool("return", "Return to Main Form", [this] { ReturnToCaller(); });
-  tool("save", "Save Graph", [this] { SaveGraph(); });
-  tool("print", "Print Graph", [this] { PrintGraph(); });
-  tool("copy", "Copy Graph", [this] { CopyGraph(); });
-  tool("titles", "Edit Titles", [this] { EditTitles(); });
-  zoomOutTool_ = tool("zoomout", "Zoom Out", [this] { ZoomOut(); });
-  tool("colorbw", "Color/BW", [this] {
+  QToolBar* bar = WindowToolBar(this, QStringLiteral("AttrChartToolBar"));
+  returnTool_ = ToolAction(bar, this, "return", "Return to Main Form", [this] { ReturnToCaller(); });
+  ToolAction(bar, this, "save", "Save Graph", [this] { SaveGraph(); });
+  ToolAction(bar, this, "print", "Print Graph", [this] { PrintGraph(); });
+  ToolAction(bar, this, "copy", "Copy Graph", [this] { CopyGraph(); });
+  ToolAction(bar, this, "titles", "Edit Titles", [this] { EditTitles(); });
+  zoomOutTool_ = ToolAction(bar, this, "zoomout", "Zoom Out", [this] { ZoomOut(); });
+  ToolAction(bar, this, "colorbw", "Color/BW", [this] {
     BlackAndWhite() = !BlackAndWhite();
     Action("BlackWhite")->setChecked(BlackAndWhite());
     DisplayAttrChart();
   });
-  tool("main", "Main Form", [] { ShowMainForm(); });
-  tool("help", "Help", [] { ShowHelpTopic(HelpTopicChart); });
-  tool("hide", "Hide Form", [this] { hide(); });
+  ToolAction(bar, this, "main", "Main Form", [] { ShowMainForm(); });
+  ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicChart); });
+  ToolAction(bar, this, "hide", "Hide Form", [this] { hide(); });
   pointSize_ = new QSlider(Qt::Horizontal, bar);
   pointSize_->setRange(1, 25);
   pointSize_->setValue(options_.PointSize);
@@ -236,16 +217,6 @@ bool TAttrChart_Form::eventFilter(QObject* watched, QEvent* e) {
     readValues_->clear();
   }
   return QMainWindow::eventFilter(watched, e);
-}
-
-void TAttrChart_Form::changeEvent(QEvent* e) {
-  QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
-}
-
-void TAttrChart_Form::closeEvent(QCloseEvent* e) {
-  e->ignore();
-  hide();
 }
 
 }  // namespace dorove::gui

@@ -1,10 +1,10 @@
 #pragma once
-#include <QMainWindow>
 #include <QPointer>
 #include <cstdint>
 
 #include "charting/ControlChartDraw.h"
 #include "core/attrcharts/AttrChartModel.h"
+#include "gui/widgets/KeptWindow.h"
 
 class QAction;
 class QActionGroup;
@@ -21,7 +21,7 @@ namespace dorove::gui {
 
 // "Attributes Chart": one run of the attribute point table drawn through the shared
 // control chart drawing, the limit summary below it and the list of runs beside it.
-class TAttrChart_Form : public QMainWindow {
+class TAttrChart_Form : public TKeptWindow {
   Q_OBJECT
  public:
   explicit TAttrChart_Form(QWidget* parent = nullptr);
@@ -34,7 +34,7 @@ class TAttrChart_Form : public QMainWindow {
   // Draws the current run with the view options (every view change calls it).
   void DisplayAttrChart();
   // Activation: hides itself when the table's variables changed under the chart.
-  void Activated();
+  void Activated() override;
 
   QCustomPlot* Chart() const { return plot_; }
   QListWidget* ListBox_Selection() const { return runs_; }
@@ -49,8 +49,6 @@ class TAttrChart_Form : public QMainWindow {
   void ChartClicked(QPointF pixel);
 
  protected:
-  void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:

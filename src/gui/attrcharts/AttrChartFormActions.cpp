@@ -18,20 +18,11 @@
 #include "gui/output/GraphOutput.h"
 #include "gui/widgets/ChartTitlesForm.h"
 #include "gui/widgets/PointLabelForm.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The busy cursor while a run is collected or drawn, restored also on failure.
-struct BusyScope {
-  BusyScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyScope() { QApplication::restoreOverrideCursor(); }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-};
 
 QString Caption(const std::string& file) {
   return file.empty() ? QStringLiteral("Attributes Chart") : QStringLiteral("Attributes Chart - ") + Q(file);
@@ -77,7 +68,7 @@ void TAttrChart_Form::ReturnToCaller() {
 void TAttrChart_Form::DisplayAttrChart() {
   Workspace& ws = TheWorkspace();
   const AttrChartState& a = ws.AttrChart;
-  BusyScope busy;
+  BusyCursor busy;
   view_.BlackAndWhite = BlackAndWhite();
   if (a.RunNames.empty() || a.N == 0) {
     picture_ = AttrChartPicture{};
@@ -121,7 +112,7 @@ void TAttrChart_Form::RunPicked(int row, bool keepLabels) {
   if (row < 0 || row >= static_cast<int>(a.RunNumbers.size())) return;
   const int run = std::stoi(a.RunNumbers[size_t(row)]);
   {
-    BusyScope busy;
+    BusyCursor busy;
     if (keepLabels) {
       RecollectAttrRun(ws, run);
     } else {

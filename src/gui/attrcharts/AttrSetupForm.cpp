@@ -33,7 +33,8 @@
 #include "gui/filters/DialogSupport.h"
 #include "gui/filters/FilterCommands.h"
 #include "gui/output/FormResize.h"
-#include "gui/widgets/ToolIcons.h"
+#include "gui/widgets/WindowPieces.h"
+#include "gui/widgets/ColumnLists.h"
 
 namespace dorove::gui {
 
@@ -42,26 +43,6 @@ namespace {
 constexpr int HelpTopicSetup = 3800;
 const QString FormName = QStringLiteral("Attributes Chart Setup Form");
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QPointer<TForm_AttrSetup>& TheForm() {
-  static QPointer<TForm_AttrSetup> form;
-  return form;
-}
-
-QPushButton* ArrowButton(const char* text, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setAutoDefault(false);
-  b->setFixedWidth(36);
-  return b;
-}
-
-QListWidget* VariableList(QWidget* parent) {
-  auto* l = new QListWidget(parent);
-  l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  l->setMinimumWidth(130);
-  return l;
-}
 
 QLineEdit* NumberField(QWidget* parent, const char* text = "") {
   auto* e = new QLineEdit(QString::fromUtf8(text), parent);
@@ -73,19 +54,8 @@ QLineEdit* NumberField(QWidget* parent, const char* text = "") {
 
 void FillList(QListWidget* list, const AttrSetupModel& m, const std::vector<int>& columns) {
   const int row = std::max(0, list->currentRow());
-  list->clear();
-  for (int c : columns) {
-    auto* item = new QListWidgetItem(Q(m.Headers[size_t(c)]), list);
-    item->setData(Qt::UserRole, c);
-  }
+  FillColumnList(list, m.Headers, columns);
   if (list->count() > 0) list->setCurrentRow(std::min(row, list->count() - 1), QItemSelectionModel::Current);
-}
-
-std::vector<int> SelectedColumns(const QListWidget* list) {
-  std::vector<int> cols;
-  for (int i = 0; i < list->count(); ++i)
-    if (list->item(i)->isSelected()) cols.push_back(list->item(i)->data(Qt::UserRole).toInt());
-  return cols;
 }
 
 QVBoxLayout* ArrowColumn(std::initializer_list<QPushButton*> buttons) {
@@ -99,16 +69,12 @@ QVBoxLayout* ArrowColumn(std::initializer_list<QPushButton*> buttons) {
 }  // namespace
 
 TForm_AttrSetup& AttrSetupForm() {
-  if (!TheForm()) {
-    TheForm() = new TForm_AttrSetup;
-    OwnForm(TheForm());
-  }
-  return *TheForm();
+  return SingleForm<TForm_AttrSetup>();
 }
 
-TForm_AttrSetup* ExistingAttrSetupForm() { return TheForm(); }
+TForm_AttrSetup* ExistingAttrSetupForm() { return ExistingForm<TForm_AttrSetup>(); }
 
-TForm_AttrSetup::TForm_AttrSetup(QWidget* parent) : QMainWindow(parent) {
+TForm_AttrSetup::TForm_AttrSetup(QWidget* parent) : TKeptWindow(parent) {
   setObjectName(QStringLiteral("Form_AttrSetup"));
   auto* central = new QWidget(this);
   auto* row = new QHBoxLayout(central);
@@ -151,8 +117,8 @@ QWidget* TForm_AttrSetup::BuildColumnsPage() {
   PageControls& p = pages_[0];
   p.page = new QWidget;
   auto* grid = new QGridLayout(p.page);
-  p.dataVars = VariableList(p.page);
-  measures_ = VariableList(p.page);
+  p.dataVars = ColumnList(p.page, 130);
+  measures_ = ColumnList(p.page, 130);
   measureIn_ = ArrowButton(">", p.page);
   measureAllIn_ = ArrowButton(">>", p.page);
   measureOut_ = ArrowButton("<", p.page);
@@ -171,7 +137,7 @@ QWidget* TForm_AttrSetup::BuildReferencePage() {
   PageControls& p = pages_[1];
   p.page = new QWidget;
   auto* grid = new QGridLayout(p.page);
-  p.dataVars = VariableList(p.page);
+  p.dataVars = ColumnList(p.page, 130);
   grid->addWidget(new QLabel(QStringLiteral("Data Variables"), p.page), 0, 0);
   grid->addWidget(p.dataVars, 1, 0, 4, 1);
   auto* measure = new QGroupBox(QStringLiteral("Measure"), p.page);
@@ -182,7 +148,7 @@ QWidget* TForm_AttrSetup::BuildReferencePage() {
   ml->addWidget(refMeasureButton_);
   ml->addWidget(refMeasureEdit_);
   grid->addWidget(measure, 0, 1, 1, 2);
-  groups_ = VariableList(p.page);
+  groups_ = ColumnList(p.page, 130);
   groupIn_ = ArrowButton(">", p.page);
   groupAllIn_ = ArrowButton(">>", p.page);
   groupOut_ = ArrowButton("<", p.page);
@@ -329,20 +295,14 @@ void TForm_AttrSetup::Connect() {
 }
 
 void TForm_AttrSetup::BuildMenus() {
-  auto add = [this](QMenu* m, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
-    QAction* a = m->addAction(QString::fromUtf8(caption));
-    if (!key.isEmpty()) a->setShortcut(key);
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
   auto editor = [this] { ShowDataEditorFrom(this, FormName); };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  add(file, "&New Data", [this] { NewDataAndShowEditor(this, FormName); });
-  add(file, "&Open Data File", [this] { OpenDataFileDialog(this, FormName); });
-  add(file, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
-  add(file, "&Process If", [this] { ShowProcessIfDialog(this); }, QKeySequence(Qt::Key_F8));
+  MenuAction(file, this, "&New Data", [this] { NewDataAndShowEditor(this, FormName); });
+  MenuAction(file, this, "&Open Data File", [this] { OpenDataFileDialog(this, FormName); });
+  MenuAction(file, this, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
+  MenuAction(file, this, "&Process If", [this] { ShowProcessIfDialog(this); }, QKeySequence(Qt::Key_F8));
   file->addSeparator();
-  add(file, "&Return to Main Form", [] { ShowMainForm(); });
+  MenuAction(file, this, "&Return to Main Form", [] { ShowMainForm(); });
   AddRecentFileItems(file, this);
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -351,32 +311,23 @@ void TForm_AttrSetup::BuildMenus() {
   SetFormResizeAction(resize, 1.0);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  add(help, "&Contents", [] { ShowHelpContents(); });
-  add(help, "&Help on Attribute Charts Setup", [] { ShowHelpTopic(HelpTopicSetup); }, QKeySequence(Qt::Key_F1));
+  MenuAction(help, this, "&Contents", [] { ShowHelpContents(); });
+  MenuAction(help, this, "&Help on Attribute Charts Setup", [] { ShowHelpTopic(HelpTopicSetup); }, QKeySequence(Qt::Key_F1));
 
-  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
-  bar->setObjectName(QStringLiteral("AttrSetupToolBar"));
-  bar->setMovable(false);
-  bar->setIconSize(QSize(22, 22));
-  auto tool = [&](const char* icon, const char* hint, auto slot) {
-    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
-    a->setToolTip(QString::fromUtf8(hint));
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
-  tool("return", "Return to Main Form", [] { ShowMainForm(); });
-  tool("open", "Open Data File", [this] { OpenDataFileDialog(this, FormName); });
-  tool("editor", "Data Editor", editor);
-  copy_ = tool("copy", "Copy", [] {
+  QToolBar* bar = WindowToolBar(this, QStringLiteral("AttrSetupToolBar"));
+  ToolAction(bar, this, "return", "Return to Main Form", [] { ShowMainForm(); });
+  ToolAction(bar, this, "open", "Open Data File", [this] { OpenDataFileDialog(this, FormName); });
+  ToolAction(bar, this, "editor", "Data Editor", editor);
+  copy_ = ToolAction(bar, this, "copy", "Copy", [] {
     if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) e->copy();
   });
-  paste_ = tool("paste", "Paste", [] {
+  paste_ = ToolAction(bar, this, "paste", "Paste", [] {
     if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && !e->isReadOnly()) e->paste();
   });
   copy_->setEnabled(false);
   paste_->setEnabled(false);
   bar->addAction(resize);
-  tool("help", "Help", [] { ShowHelpTopic(HelpTopicSetup); });
+  ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicSetup); });
 }
 
 void TForm_AttrSetup::RebuildLists() {
@@ -495,17 +446,6 @@ void TForm_AttrSetup::Activated() {
     model_.SelectPage(AttrPage::Columns);
     ShowModel();
   }
-}
-
-void TForm_AttrSetup::changeEvent(QEvent* e) {
-  QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
-}
-
-void TForm_AttrSetup::closeEvent(QCloseEvent* e) {
-  // The window keeps its choices for the next time it is shown.
-  e->ignore();
-  hide();
 }
 
 }  // namespace dorove::gui

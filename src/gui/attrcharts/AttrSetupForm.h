@@ -1,9 +1,9 @@
 #pragma once
-#include <QMainWindow>
 #include <array>
 #include <cstdint>
 
 #include "core/attrcharts/AttrSetupModel.h"
+#include "gui/widgets/KeptWindow.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -22,7 +22,7 @@ namespace dorove::gui {
 // variables), the sample size, the sets, the chart type, the limit calculation and the
 // centre line. Every rule of what is shown and which column may go where is the setup
 // model's; "&Action" validates through core and opens the chart window.
-class TForm_AttrSetup : public QMainWindow {
+class TForm_AttrSetup : public TKeptWindow {
   Q_OBJECT
  public:
   explicit TForm_AttrSetup(QWidget* parent = nullptr);
@@ -66,13 +66,9 @@ class TForm_AttrSetup : public QMainWindow {
   // "&Action": validates, lists the runs and draws the first in the chart window.
   void Action();
   // Activation: the caption, and the lists again when the table's variables changed.
-  void Activated();
+  void Activated() override;
   // Empties every choice of a column and fills the lists from the table.
   void RebuildLists();
-
- protected:
-  void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
 
  private:
   QWidget* BuildColumnsPage();

@@ -32,18 +32,13 @@
 #include "gui/output/GridOutput.h"
 #include "gui/widgets/ChartTitlesForm.h"
 #include "gui/widgets/DigitsEdit.h"
-#include "gui/widgets/ToolIcons.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
 namespace {
 
 constexpr int HelpTopicAnalysis = 5100;
-
-QPointer<TForm_CapabilityPlot>& TheForm() {
-  static QPointer<TForm_CapabilityPlot> form;
-  return form;
-}
 
 QCustomPlot* NewChart(QWidget* parent) {
   auto* plot = new QCustomPlot(parent);
@@ -56,16 +51,12 @@ QCustomPlot* NewChart(QWidget* parent) {
 }  // namespace
 
 TForm_CapabilityPlot& CapabilityPlotForm() {
-  if (!TheForm()) {
-    TheForm() = new TForm_CapabilityPlot;
-    OwnForm(TheForm());
-  }
-  return *TheForm();
+  return SingleForm<TForm_CapabilityPlot>();
 }
 
-TForm_CapabilityPlot* ExistingCapabilityPlotForm() { return TheForm(); }
+TForm_CapabilityPlot* ExistingCapabilityPlotForm() { return ExistingForm<TForm_CapabilityPlot>(); }
 
-TForm_CapabilityPlot::TForm_CapabilityPlot(QWidget* parent) : QMainWindow(parent) {
+TForm_CapabilityPlot::TForm_CapabilityPlot(QWidget* parent) : TKeptWindow(parent) {
   setObjectName(QStringLiteral("Form_CapabilityPlot"));
   setWindowTitle(QStringLiteral("Capability/Performance & Distribution Analysis"));
   auto* split = new QSplitter(Qt::Horizontal, this);
@@ -287,12 +278,6 @@ QWidget* TForm_CapabilityPlot::BuildProbabilityPage() {
 }
 
 void TForm_CapabilityPlot::BuildMenus() {
-  auto add = [this](QMenu* m, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
-    QAction* a = m->addAction(QString::fromUtf8(caption));
-    if (!key.isEmpty()) a->setShortcut(key);
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
   auto check = [this](QMenu* m, const char* caption, bool on) {
     QAction* a = m->addAction(QString::fromUtf8(caption));
     a->setCheckable(true);
@@ -301,18 +286,18 @@ void TForm_CapabilityPlot::BuildMenus() {
     return a;
   };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  add(file, "Save &As...", [this] { SaveGraph(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-  add(file, "&Print...", [this] { PrintGraph(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+  MenuAction(file, this, "Save &As...", [this] { SaveGraph(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  MenuAction(file, this, "&Print...", [this] { PrintGraph(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
   file->addSeparator();
-  returnAction_ = add(file, "&Return to Setup", [this] { ReturnToCaller(); });
-  add(file, "Return to &Main Form", [] { ShowMainForm(); });
+  returnAction_ = MenuAction(file, this, "&Return to Setup", [this] { ReturnToCaller(); });
+  MenuAction(file, this, "Return to &Main Form", [] { ShowMainForm(); });
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  add(edit, "&Copy Chart", [this] { CopyGraph(); }, QKeySequence(Qt::CTRL | Qt::Key_C));
-  add(edit, "Edit &Titles", [this] { EditChartTitles(this, *VisibleChart()); }, QKeySequence(Qt::CTRL | Qt::Key_T));
+  MenuAction(edit, this, "&Copy Chart", [this] { CopyGraph(); }, QKeySequence(Qt::CTRL | Qt::Key_C));
+  MenuAction(edit, this, "Edit &Titles", [this] { EditChartTitles(this, *VisibleChart()); }, QKeySequence(Qt::CTRL | Qt::Key_T));
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-  zoomOut_ = add(view, "&Zoom Out", [this] { ZoomOut(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  zoomOut_ = MenuAction(view, this, "&Zoom Out", [this] { ZoomOut(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
   zoomOut_->setEnabled(false);
   blackWhite_ = view->addAction(QStringLiteral("&Black && White"));
   blackWhite_->setCheckable(true);
@@ -326,36 +311,27 @@ void TForm_CapabilityPlot::BuildMenus() {
   processLimits_ = check(view, "Display Process &Limits", false);
   fileMods_ = check(view, "Add File &Modifications to Chart", false);
   view->addSeparator();
-  resizeAction_ = add(view, "&Form Resize", [this] { ToggleFormSize(this, resizeAction_); });
+  resizeAction_ = MenuAction(view, this, "&Form Resize", [this] { ToggleFormSize(this, resizeAction_); });
   SetFormResizeAction(resizeAction_, 1.0);
   connect(view, &QMenu::aboutToShow, this, [this] { blackWhite_->setChecked(BlackAndWhite()); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  add(help, "&Contents", [] { ShowHelpContents(); });
-  add(help, "&Help on Histogram", [] { ShowHelpTopic(HelpTopicAnalysis); }, QKeySequence(Qt::Key_F1));
+  MenuAction(help, this, "&Contents", [] { ShowHelpContents(); });
+  MenuAction(help, this, "&Help on Histogram", [] { ShowHelpTopic(HelpTopicAnalysis); }, QKeySequence(Qt::Key_F1));
 
-  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
-  bar->setObjectName(QStringLiteral("CapabilityPlotToolBar"));
-  bar->setMovable(false);
-  bar->setIconSize(QSize(22, 22));
-  auto tool = [&](const char* icon, const char* hint, auto slot) {
-    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
-    a->setToolTip(QString::fromUtf8(hint));
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
-  QAction* ret = tool("return", "Return to Setup", [this] { ReturnToCaller(); });
+  QToolBar* bar = WindowToolBar(this, QStringLiteral("CapabilityPlotToolBar"));
+  QAction* ret = ToolAction(bar, this, "return", "Return to Setup", [this] { ReturnToCaller(); });
   ret->setObjectName(QStringLiteral("ReturnTool"));
-  tool("save", "Save Graph", [this] { SaveGraph(); });
-  tool("print", "Print Graph", [this] { PrintGraph(); });
-  tool("copy", "Copy Graph", [this] { CopyGraph(); });
-  tool("titles", "Edit Titles", [this] { EditChartTitles(this, *VisibleChart()); });
+  ToolAction(bar, this, "save", "Save Graph", [this] { SaveGraph(); });
+  ToolAction(bar, this, "print", "Print Graph", [this] { PrintGraph(); });
+  ToolAction(bar, this, "copy", "Copy Graph", [this] { CopyGraph(); });
+  ToolAction(bar, this, "titles", "Edit Titles", [this] { EditChartTitles(this, *VisibleChart()); });
   bar->addSeparator();
-  tool("colorbw", "Color/BW", [this] { blackWhite_->toggle(); });
+  ToolAction(bar, this, "colorbw", "Color/BW", [this] { blackWhite_->toggle(); });
   bar->addAction(zoomOut_);
   bar->addAction(resizeAction_);
-  tool("main", "Main Form", [] { ShowMainForm(); });
-  tool("help", "Help", [] { ShowHelpTopic(HelpTopicAnalysis); });
+  ToolAction(bar, this, "main", "Main Form", [] { ShowMainForm(); });
+  ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicAnalysis); });
 }
 
 }  // namespace dorove::gui

@@ -1,9 +1,9 @@
 #pragma once
-#include <QMainWindow>
 #include <QPointer>
 #include <cstdint>
 
 #include "core/capability/CapAnalysis.h"
+#include "gui/widgets/KeptWindow.h"
 
 class QAction;
 class QButtonGroup;
@@ -28,7 +28,7 @@ class TForm_FixedDistParam;
 // "Capability/Performance & Distribution Analysis": the selection list, the mode and
 // family, the statistics table beside the histogram or probability plot. Core computes
 // the table and both pages; this window collects the choices and shows the results.
-class TForm_CapabilityPlot : public QMainWindow {
+class TForm_CapabilityPlot : public TKeptWindow {
   Q_OBJECT
  public:
   explicit TForm_CapabilityPlot(QWidget* parent = nullptr);
@@ -40,7 +40,7 @@ class TForm_CapabilityPlot : public QMainWindow {
   void ShowFrom(QWidget* caller, const QString& callerName);
   // Activation: back to the setup when the table's variables changed, else the selection
   // is reloaded and the page redrawn.
-  void Activated();
+  void Activated() override;
   // Redraws the current page (and with it the statistics table).
   void Redraw();
   // Rebuilds only the statistics table (a change of the decimals).
@@ -88,10 +88,6 @@ class TForm_CapabilityPlot : public QMainWindow {
   QAction* BlackAndWhiteAction() const { return blackWhite_; }
   QAction* ZoomOutAction() const { return zoomOut_; }
   QAction* ReturnAction() const { return returnAction_; }
-
- protected:
-  void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
 
  private:
   QWidget* BuildControls();

@@ -32,20 +32,11 @@
 #include "gui/output/GraphOutput.h"
 #include "gui/output/ReportOutput.h"
 #include "gui/widgets/DigitsEdit.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// Restores the normal cursor however a redraw ends.
-struct BusyCursor {
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 void ClearChart(QCustomPlot* plot) {
   plot->clearPlottables();
@@ -308,16 +299,5 @@ void TForm_CapabilityPlot::SaveGraph() { gui::SaveGraph(this, *VisibleChart()); 
 void TForm_CapabilityPlot::PrintGraph() { gui::PrintGraph(this, *VisibleChart()); }
 
 void TForm_CapabilityPlot::CopyGraph() { gui::CopyGraph(*VisibleChart()); }
-
-void TForm_CapabilityPlot::changeEvent(QEvent* e) {
-  QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
-}
-
-void TForm_CapabilityPlot::closeEvent(QCloseEvent* e) {
-  // Hidden, never destroyed: the choices last for the run.
-  e->ignore();
-  hide();
-}
 
 }  // namespace dorove::gui

@@ -28,7 +28,8 @@
 #include "gui/common/Help.h"
 #include "gui/filters/FilterCommands.h"
 #include "gui/output/FormResize.h"
-#include "gui/widgets/ToolIcons.h"
+#include "gui/widgets/WindowPieces.h"
+#include "gui/widgets/ColumnLists.h"
 
 namespace dorove::gui {
 
@@ -37,72 +38,32 @@ namespace {
 constexpr int HelpTopicSetup = 5000;
 const QString FormName = QStringLiteral("Capability/Performance Setup Form");
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-QPointer<TForm_CapabilitySetup>& TheForm() {
-  static QPointer<TForm_CapabilitySetup> form;
-  return form;
-}
-
-QPushButton* ArrowButton(const char* text, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setAutoDefault(false);
-  b->setFixedWidth(40);
-  return b;
-}
-
-QListWidget* VariableList(QWidget* parent) {
-  auto* l = new QListWidget(parent);
-  l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  l->setMinimumWidth(150);
-  return l;
-}
-
-// Fills a list with the columns' names; the column number rides along with each item.
-void FillList(QListWidget* list, const CapSetupModel& m, const std::vector<int>& columns) {
-  list->clear();
-  for (int c : columns) {
-    auto* item = new QListWidgetItem(Q(m.Headers[size_t(c)]), list);
-    item->setData(Qt::UserRole, c);
-  }
-}
-
-std::vector<int> SelectedColumns(const QListWidget* list) {
-  std::vector<int> cols;
-  for (int i = 0; i < list->count(); ++i)
-    if (list->item(i)->isSelected()) cols.push_back(list->item(i)->data(Qt::UserRole).toInt());
-  return cols;
-}
 
 }  // namespace
 
 TForm_CapabilitySetup& CapabilitySetupForm() {
-  if (!TheForm()) {
-    TheForm() = new TForm_CapabilitySetup;
-    OwnForm(TheForm());
-  }
-  return *TheForm();
+  return SingleForm<TForm_CapabilitySetup>();
 }
 
-TForm_CapabilitySetup* ExistingCapabilitySetupForm() { return TheForm(); }
+TForm_CapabilitySetup* ExistingCapabilitySetupForm() { return ExistingForm<TForm_CapabilitySetup>(); }
 
-TForm_CapabilitySetup::TForm_CapabilitySetup(QWidget* parent) : QMainWindow(parent) {
+TForm_CapabilitySetup::TForm_CapabilitySetup(QWidget* parent) : TKeptWindow(parent) {
   setObjectName(QStringLiteral("Form_CapabilitySetup"));
   auto* central = new QWidget(this);
   auto* grid = new QGridLayout(central);
 
-  dataVars_ = VariableList(central);
-  measures_ = VariableList(central);
-  groups_ = VariableList(central);
+  dataVars_ = ColumnList(central, 150);
+  measures_ = ColumnList(central, 150);
+  groups_ = ColumnList(central, 150);
   grid->addWidget(new QLabel(QStringLiteral("Data Variables"), central), 0, 0);
   grid->addWidget(dataVars_, 1, 0, 5, 1);
 
   auto arrows = [&](QPushButton*& in, QPushButton*& out, QPushButton*& allOut) {
     auto* box = new QVBoxLayout;
     box->addStretch(1);
-    in = ArrowButton(">", central);
-    out = ArrowButton("<", central);
-    allOut = ArrowButton("<<", central);
+    in = ArrowButton(">", central, 40);
+    out = ArrowButton("<", central, 40);
+    allOut = ArrowButton("<<", central, 40);
     box->addWidget(in);
     box->addWidget(out);
     box->addWidget(allOut);
@@ -117,7 +78,7 @@ TForm_CapabilitySetup::TForm_CapabilitySetup(QWidget* parent) : QMainWindow(pare
   grid->addLayout(arrows(inGroup_, outGroup_, allOutGroup_), 3, 1);
   grid->addWidget(groups_, 3, 2);
 
-  sampleButton_ = ArrowButton(">", central);
+  sampleButton_ = ArrowButton(">", central, 40);
   sampleEdit_ = new QLineEdit(central);
   sampleEdit_->setReadOnly(true);
   sampleLabel_ = new QLabel(QStringLiteral("Sample Variable"), central);
@@ -190,20 +151,14 @@ TForm_CapabilitySetup::TForm_CapabilitySetup(QWidget* parent) : QMainWindow(pare
 }
 
 void TForm_CapabilitySetup::BuildMenus() {
-  auto add = [this](QMenu* m, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
-    QAction* a = m->addAction(QString::fromUtf8(caption));
-    if (!key.isEmpty()) a->setShortcut(key);
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
   auto editor = [this] { ShowDataEditorFrom(this, FormName); };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  add(file, "&New Data", [this] { NewDataAndShowEditor(this, FormName); });
-  add(file, "&Open Data File", [this] { OpenDataFileDialog(this, FormName); });
-  add(file, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
-  add(file, "&Process If", [this] { ShowProcessIfDialog(this); }, QKeySequence(Qt::Key_F8));
+  MenuAction(file, this, "&New Data", [this] { NewDataAndShowEditor(this, FormName); });
+  MenuAction(file, this, "&Open Data File", [this] { OpenDataFileDialog(this, FormName); });
+  MenuAction(file, this, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
+  MenuAction(file, this, "&Process If", [this] { ShowProcessIfDialog(this); }, QKeySequence(Qt::Key_F8));
   file->addSeparator();
-  add(file, "&Return to Main Form", [] { ShowMainForm(); });
+  MenuAction(file, this, "&Return to Main Form", [] { ShowMainForm(); });
   AddRecentFileItems(file, this);
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -212,25 +167,17 @@ void TForm_CapabilitySetup::BuildMenus() {
   SetFormResizeAction(resize, 1.0);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  add(help, "&Contents", [] { ShowHelpContents(); });
-  add(help, "&Help on Capability Setup", [] { ShowHelpTopic(HelpTopicSetup); },
+  MenuAction(help, this, "&Contents", [] { ShowHelpContents(); });
+  MenuAction(help, this, "&Help on Capability Setup", [] { ShowHelpTopic(HelpTopicSetup); },
       QKeySequence(Qt::Key_F1));
 
-  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
-  bar->setObjectName(QStringLiteral("CapabilitySetupToolBar"));
-  bar->setMovable(false);
-  bar->setIconSize(QSize(22, 22));
-  auto tool = [&](const char* icon, const char* hint, auto slot) {
-    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
-    a->setToolTip(QString::fromUtf8(hint));
-    connect(a, &QAction::triggered, this, slot);
-  };
-  tool("return", "Return to Main Form", [] { ShowMainForm(); });
-  tool("open", "Open Data File", [this] { OpenDataFileDialog(this, FormName); });
-  tool("editor", "Data Editor", editor);
-  tool("processif", "Process If", [this] { ShowProcessIfDialog(this); });
+  QToolBar* bar = WindowToolBar(this, QStringLiteral("CapabilitySetupToolBar"));
+  ToolAction(bar, this, "return", "Return to Main Form", [] { ShowMainForm(); });
+  ToolAction(bar, this, "open", "Open Data File", [this] { OpenDataFileDialog(this, FormName); });
+  ToolAction(bar, this, "editor", "Data Editor", editor);
+  ToolAction(bar, this, "processif", "Process If", [this] { ShowProcessIfDialog(this); });
   bar->addAction(resize);
-  tool("help", "Help", [] { ShowHelpTopic(HelpTopicSetup); });
+  ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicSetup); });
 }
 
 void TForm_CapabilitySetup::RebuildLists() {
@@ -246,9 +193,9 @@ void TForm_CapabilitySetup::RebuildLists() {
 
 void TForm_CapabilitySetup::ShowModel(QListWidget* keepRowOf, int row) {
   const CapSetupModel& m = model_;
-  FillList(dataVars_, m, m.DataVariables);
-  FillList(measures_, m, m.Measures);
-  FillList(groups_, m, m.Groups);
+  FillColumnList(dataVars_, m.Headers, m.DataVariables);
+  FillColumnList(measures_, m.Headers, m.Measures);
+  FillColumnList(groups_, m.Headers, m.Groups);
   if (keepRowOf && keepRowOf->count() > 0)
     keepRowOf->setCurrentRow(std::min(row, keepRowOf->count() - 1), QItemSelectionModel::ClearAndSelect);
   sampleEdit_->setText(m.SampleVariable ? Q(m.Headers[size_t(m.SampleVariable)]) : QString());
@@ -320,17 +267,6 @@ void TForm_CapabilitySetup::Activated() {
   setWindowTitle(Q(CapSetupCaption(file)));
   if (ws.data.VariablesChangeCount != variablesSeen_ || ws.data.NewTableCount != newTableSeen_)
     RebuildLists();
-}
-
-void TForm_CapabilitySetup::changeEvent(QEvent* e) {
-  QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
-}
-
-void TForm_CapabilitySetup::closeEvent(QCloseEvent* e) {
-  // The window keeps its choices for the next time it is shown.
-  e->ignore();
-  hide();
 }
 
 }  // namespace dorove::gui

@@ -1,8 +1,8 @@
 #pragma once
-#include <QMainWindow>
 #include <cstdint>
 
 #include "core/capability/CapSetup.h"
+#include "gui/widgets/KeptWindow.h"
 
 class QAction;
 class QButtonGroup;
@@ -17,7 +17,7 @@ namespace dorove::gui {
 // "Capability/Performance Setup": the measure, group/stream and sample variables and how
 // several measures are read. The lists and the visibility of every control follow the
 // setup model of core; "&Action" fills the run description and opens the analysis window.
-class TForm_CapabilitySetup : public QMainWindow {
+class TForm_CapabilitySetup : public TKeptWindow {
   Q_OBJECT
  public:
   explicit TForm_CapabilitySetup(QWidget* parent = nullptr);
@@ -45,13 +45,9 @@ class TForm_CapabilitySetup : public QMainWindow {
   // "&Action": the settings and run description, then the analysis window.
   void Action();
   // Activation: the caption, and the lists again when the table's variables changed.
-  void Activated();
+  void Activated() override;
   // Empties the lists and fills Data Variables from the table.
   void RebuildLists();
-
- protected:
-  void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
 
  private:
   void BuildMenus();

@@ -15,12 +15,12 @@
 #include "gui/app/AppContext.h"
 #include "gui/filters/DialogSupport.h"
 #include "gui/widgets/DigitsEdit.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 template <typename Texts>
 QGroupBox* RadioGroup(const char* title, const Texts& texts, QButtonGroup*& group, QWidget* parent) {

@@ -16,19 +16,16 @@
 #include "gui/app/AppContext.h"
 #include "gui/filters/DialogSupport.h"
 #include "gui/output/FormResize.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 TForm_FixedDistParam::TForm_FixedDistParam(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form_FixedDistParam"));
   setWindowTitle(QStringLiteral("Fixed Distribution Parameters"));
   auto* v = new QVBoxLayout(this);
   auto* bar = new QToolBar(this);
-  bar->setIconSize(QSize(22, 22));
+  bar->setIconSize(ToolIconSize());
   resize_ = bar->addAction(QStringLiteral("Maximize Form"));
   SetFormResizeAction(resize_, 1.0);
   connect(resize_, &QAction::triggered, this, [this] { ToggleFormSize(this, resize_); });

@@ -7,11 +7,11 @@
 #include "gui/app/AppContext.h"
 #include "gui/app/MainWindow.h"
 #include "gui/filters/BkbPrompts.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 // The window the user works in owns every box, so that the box stays in front of it.
 // Right after a file dialog closes no window may be active yet: then the main window.
 QWidget* Owner() {

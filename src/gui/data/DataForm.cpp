@@ -20,28 +20,19 @@
 #include "gui/common/Help.h"
 #include "gui/data/DataGridModel.h"
 #include "gui/filters/FilterCommands.h"
-#include "gui/widgets/ToolIcons.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 const QString MainFormName = QStringLiteral("Main Form");
-QPointer<TDataForm>& TheForm() {
-  static QPointer<TDataForm> form;
-  return form;
-}
 }  // namespace
 
 TDataForm& DataForm() {
-  if (!TheForm()) {
-    TheForm() = new TDataForm(TheWorkspace().data, &TheWorkspace().filters);
-    OwnForm(TheForm());
-  }
-  return *TheForm();
+  return SingleForm<TDataForm>([] { return new TDataForm(TheWorkspace().data, &TheWorkspace().filters); });
 }
 
-TDataForm* ExistingDataForm() { return TheForm().data(); }
+TDataForm* ExistingDataForm() { return ExistingForm<TDataForm>(); }
 
 TDataForm::TDataForm(DataDocument& doc, CaseFilterState* filters, QWidget* parent)
     : QMainWindow(parent), doc_(doc), filters_(filters) {
@@ -66,7 +57,7 @@ TDataForm::~TDataForm() {
   doc_.hooks.progress = nullptr;
   doc_.hooks.cancelLoad = nullptr;
   doc_.hooks.chooseSheet = nullptr;
-  if (TheForm() == this) TheForm() = nullptr;
+  if (ExistingForm<TDataForm>() == this) SingleFormSlot<TDataForm>() = nullptr;
 }
 
 void TDataForm::BuildGrids() {
@@ -122,47 +113,41 @@ void TDataForm::BuildGrids() {
 }
 
 void TDataForm::BuildMenus() {
-  auto add = [this](QMenu* m, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
-    QAction* a = m->addAction(QString::fromUtf8(caption));
-    if (!key.isEmpty()) a->setShortcut(key);
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
 
   Menu_File = menuBar()->addMenu(QStringLiteral("&File"));
-  add(Menu_File, "&New", [this] { NewTable(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
-  add(Menu_File, "&Open", [this] { OpenFileDialog(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
-  add(Menu_File, "&Save", [this] { Save(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-  add(Menu_File, "Save &As", [this] { SaveAs(); });
+  MenuAction(Menu_File, this, "&New", [this] { NewTable(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
+  MenuAction(Menu_File, this, "&Open", [this] { OpenFileDialog(); }, QKeySequence(Qt::CTRL | Qt::Key_O));
+  MenuAction(Menu_File, this, "&Save", [this] { Save(); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  MenuAction(Menu_File, this, "Save &As", [this] { SaveAs(); });
   Menu_File->addSeparator();
-  add(Menu_File, "&Print...", [this] { PrintGrid(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+  MenuAction(Menu_File, this, "&Print...", [this] { PrintGrid(); }, QKeySequence(Qt::CTRL | Qt::Key_P));
   Menu_File->addSeparator();
-  add(Menu_File, "&Hide Form", [this] {
+  MenuAction(Menu_File, this, "&Hide Form", [this] {
     hide();
     Return();
   });
-  Action_Return = add(Menu_File, "&Return to Main Form", [this] { Return(); });
+  Action_Return = MenuAction(Menu_File, this, "&Return to Main Form", [this] { Return(); });
   AddRecentFileItems(Menu_File, this);
 
   Menu_Edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  add(Menu_Edit, "Cu&t", [this] { Cut(); }, QKeySequence(Qt::CTRL | Qt::Key_X));
-  add(Menu_Edit, "&Copy", [this] { Copy(); }, QKeySequence(Qt::CTRL | Qt::Key_C));
-  Action_Paste = add(Menu_Edit, "&Paste", [this] { Paste(); }, QKeySequence(Qt::CTRL | Qt::Key_V));
-  add(Menu_Edit, "C&lear", [this] { Clear(); });  // Del, handled by the grids
+  MenuAction(Menu_Edit, this, "Cu&t", [this] { Cut(); }, QKeySequence(Qt::CTRL | Qt::Key_X));
+  MenuAction(Menu_Edit, this, "&Copy", [this] { Copy(); }, QKeySequence(Qt::CTRL | Qt::Key_C));
+  Action_Paste = MenuAction(Menu_Edit, this, "&Paste", [this] { Paste(); }, QKeySequence(Qt::CTRL | Qt::Key_V));
+  MenuAction(Menu_Edit, this, "C&lear", [this] { Clear(); });  // Del, handled by the grids
   Menu_Edit->addSeparator();
-  Action_Find = add(Menu_Edit, "&Find && Replace", [this] {
+  Action_Find = MenuAction(Menu_Edit, this, "&Find && Replace", [this] {
     if (DataPageActive()) ShowFindDialog(*this);
   }, QKeySequence(Qt::CTRL | Qt::Key_F));
   Menu_Edit->addSeparator();
-  Action_DeleteColumns = add(Menu_Edit, "&Delete Column(s)", [this] { DeleteColumns(); });
-  Action_DeleteRows = add(Menu_Edit, "&Delete &Row(s)", [this] { DeleteRows(); });
-  Action_InsertColumns = add(Menu_Edit, "&Insert Column(s)", [this] { InsertColumns(); });
-  Action_InsertRows = add(Menu_Edit, "Insert Ro&w(s)", [this] { InsertRows(); });
+  Action_DeleteColumns = MenuAction(Menu_Edit, this, "&Delete Column(s)", [this] { DeleteColumns(); });
+  Action_DeleteRows = MenuAction(Menu_Edit, this, "&Delete &Row(s)", [this] { DeleteRows(); });
+  Action_InsertColumns = MenuAction(Menu_Edit, this, "&Insert Column(s)", [this] { InsertColumns(); });
+  Action_InsertRows = MenuAction(Menu_Edit, this, "Insert Ro&w(s)", [this] { InsertRows(); });
   Menu_Edit->addSeparator();
-  add(Menu_Edit, "C&opy Column Names", [this] { CopyColumnNames(); });
-  add(Menu_Edit, "Copy Names and &All Data", [this] { CopyNamesAndAllData(); });
+  MenuAction(Menu_Edit, this, "C&opy Column Names", [this] { CopyColumnNames(); });
+  MenuAction(Menu_Edit, this, "Copy Names and &All Data", [this] { CopyNamesAndAllData(); });
   Menu_Edit->addSeparator();
-  add(Menu_Edit, "Change Column &Names", [this] { ChangeColumnNames(); });
+  MenuAction(Menu_Edit, this, "Change Column &Names", [this] { ChangeColumnNames(); });
   connect(Menu_Edit, &QMenu::aboutToShow, this, [this] { EnableEditMenu(); });
   // Shortcuts work whatever the menu showed last; the commands check for themselves.
   connect(Menu_Edit, &QMenu::aboutToHide, this, [this] {
@@ -170,56 +155,47 @@ void TDataForm::BuildMenus() {
   });
 
   Menu_View = menuBar()->addMenu(QStringLiteral("&View"));
-  add(Menu_View, "&Size Column Widths", [this] { SizeColumnWidths(); });
-  Action_Levels = add(Menu_View, "&View Text Variable Levels", [this] { ToggleLevels(); });
+  MenuAction(Menu_View, this, "&Size Column Widths", [this] { SizeColumnWidths(); });
+  Action_Levels = MenuAction(Menu_View, this, "&View Text Variable Levels", [this] { ToggleLevels(); });
   Action_Levels->setCheckable(true);
   Action_Levels->setChecked(true);
 
   Menu_Data = menuBar()->addMenu(QStringLiteral("&Data"));
-  Action_MissingValues = add(Menu_Data, "&Missing Values...", [this] { ShowMissingValuesDialog(this); });
-  Action_ProcessIf = add(Menu_Data, "&Process If...", [this] { ShowProcessIfDialog(this); });
-  Action_Transform = add(Menu_Data, "&Transform...", [this] { ShowTransformDialog(this); });
+  Action_MissingValues = MenuAction(Menu_Data, this, "&Missing Values...", [this] { ShowMissingValuesDialog(this); });
+  Action_ProcessIf = MenuAction(Menu_Data, this, "&Process If...", [this] { ShowProcessIfDialog(this); });
+  Action_Transform = MenuAction(Menu_Data, this, "&Transform...", [this] { ShowTransformDialog(this); });
   Menu_Data->addSeparator();
-  add(Menu_Data, "Transpose Rows/Columns", [this] { Transpose(); });
+  MenuAction(Menu_Data, this, "Transpose Rows/Columns", [this] { Transpose(); });
   Menu_Data->addSeparator();
-  Action_RunNumbers = add(Menu_Data, "Generate &Run Numbers...", [this] { ShowRunNumbersDialog(this); });
-  Action_AutoRecode = add(Menu_Data, "&Auto Recode Variables...", [this] { ShowAutoRecodeDialog(this); });
-  Action_Compute = add(Menu_Data, "&Compute Variables from Sample Data...",
+  Action_RunNumbers = MenuAction(Menu_Data, this, "Generate &Run Numbers...", [this] { ShowRunNumbersDialog(this); });
+  Action_AutoRecode = MenuAction(Menu_Data, this, "&Auto Recode Variables...", [this] { ShowAutoRecodeDialog(this); });
+  Action_Compute = MenuAction(Menu_Data, this, "&Compute Variables from Sample Data...",
                        [] { ShowComputeVariablesForm(); });
-  add(Menu_Data, "Insert &Case Numbers", [this] { InsertCaseNumbers(); });
-  Action_WeightCases = add(Menu_Data, "&Weight Cases...", [this] { ShowWeightCasesDialog(this); });
+  MenuAction(Menu_Data, this, "Insert &Case Numbers", [this] { InsertCaseNumbers(); });
+  Action_WeightCases = MenuAction(Menu_Data, this, "&Weight Cases...", [this] { ShowWeightCasesDialog(this); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  add(help, "&Contents", [] { ShowHelpContents(); });
-  add(help, "Data Editor &Help", [] { ShowHelpTopic(7000); }, QKeySequence(Qt::Key_F1));
+  MenuAction(help, this, "&Contents", [] { ShowHelpContents(); });
+  MenuAction(help, this, "Data Editor &Help", [] { ShowHelpTopic(7000); }, QKeySequence(Qt::Key_F1));
 }
 
 void TDataForm::BuildToolBar() {
-  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
-  bar->setObjectName(QStringLiteral("DataToolBar"));
-  bar->setMovable(false);
-  bar->setIconSize(QSize(22, 22));
-  auto add = [&](const char* icon, const char* hint, auto slot) {
-    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
-    a->setToolTip(QString::fromUtf8(hint));
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
-  Action_ReturnButton = add("return", "Return to Main Form", [this] { Return(); });
+  QToolBar* bar = WindowToolBar(this, QStringLiteral("DataToolBar"));
+  Action_ReturnButton = ToolAction(bar, this, "return", "Return to Main Form", [this] { Return(); });
   bar->addSeparator();
-  add("open", "Open File", [this] { OpenFileDialog(); });
-  add("save", "Save File", [this] { Save(); });
+  ToolAction(bar, this, "open", "Open File", [this] { OpenFileDialog(); });
+  ToolAction(bar, this, "save", "Save File", [this] { Save(); });
   bar->addSeparator();
-  add("copy", "Copy to Clipboard", [this] { Copy(); });
-  add("paste", "Paste from Clipboard", [this] { Paste(); });
-  add("widths", "Adjust Column Widths", [this] { SizeColumnWidths(); });
+  ToolAction(bar, this, "copy", "Copy to Clipboard", [this] { Copy(); });
+  ToolAction(bar, this, "paste", "Paste from Clipboard", [this] { Paste(); });
+  ToolAction(bar, this, "widths", "Adjust Column Widths", [this] { SizeColumnWidths(); });
   bar->addSeparator();
-  add("processif", "Process If", [this] { Action_ProcessIf->trigger(); });
-  add("transform", "Transform Values", [this] { Action_Transform->trigger(); });
+  ToolAction(bar, this, "processif", "Process If", [this] { Action_ProcessIf->trigger(); });
+  ToolAction(bar, this, "transform", "Transform Values", [this] { Action_Transform->trigger(); });
   bar->addSeparator();
-  add("main", "Main Form", [] { ShowMainForm(); });
-  add("help", "Help", [] { ShowHelpTopic(7000); });
-  add("hide", "Hide Form", [this] {
+  ToolAction(bar, this, "main", "Main Form", [] { ShowMainForm(); });
+  ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(7000); });
+  ToolAction(bar, this, "hide", "Hide Form", [this] {
     hide();
     Return();
   });

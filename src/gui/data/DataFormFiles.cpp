@@ -17,12 +17,9 @@
 #include "gui/data/DataGridModel.h"
 #include "gui/data/SheetChoiceDialog.h"
 #include "gui/output/GridOutput.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 void TDataForm::CommitEdits() {
   dataView_->CommitEdit();

@@ -2,10 +2,11 @@
 
 #include <QColor>
 
+#include "gui/widgets/WindowPieces.h"
+
 namespace dorove::gui {
 
 namespace {
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 const int Right = Qt::AlignRight | Qt::AlignVCenter;
 }  // namespace
 

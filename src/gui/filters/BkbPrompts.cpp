@@ -11,21 +11,16 @@
 #include "core/data/FilterDialogs.h"
 #include "core/data/SampleDataVariables.h"
 #include "gui/filters/DialogSupport.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
 namespace {
+// OK and Cancel, without Help.
 QHBoxLayout* OkCancel(QDialog* d, QPushButton*& ok) {
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  ok = new QPushButton(QStringLiteral("OK"), d);
-  ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), d);
-  cancel->setAutoDefault(false);
-  buttons->addWidget(ok);
-  buttons->addWidget(cancel);
-  QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
-  return buttons;
+  const ButtonRow row = OkCancelHelpRow(d, d, 0);
+  ok = row.ok;
+  return row.layout;
 }
 }  // namespace
 

@@ -28,12 +28,11 @@
 #include "gui/data/DataForm.h"
 #include "gui/filters/VariableLists.h"
 #include "gui/output/ReportView.h"
-#include "gui/widgets/ToolIcons.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 const QString FormName = QStringLiteral("Compute Variables from Sample Data");
 
 // The option groups of the first page and the options each holds, in their order.
@@ -168,17 +167,11 @@ QWidget* TBkbox_Form::BuildAcrossRowsPage() {
 }
 
 void TBkbox_Form::BuildMenus() {
-  auto add = [this](QMenu* m, const QString& caption, auto slot, QKeySequence key = QKeySequence()) {
-    QAction* a = m->addAction(caption);
-    if (!key.isEmpty()) a->setShortcut(key);
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
   auto editor = [this] { ShowDataEditorFrom(this, FormName); };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  add(file, QStringLiteral("&Open Data File"), [this] { OpenDataFileDialog(this, FormName); });
-  add(file, QStringLiteral("&Data Editor"), editor, QKeySequence(Qt::Key_F4));
-  add(file, QStringLiteral("&Close Form"), [this] { close(); });
+  MenuAction(file, this, QStringLiteral("&Open Data File"), [this] { OpenDataFileDialog(this, FormName); });
+  MenuAction(file, this, QStringLiteral("&Data Editor"), editor, QKeySequence(Qt::Key_F4));
+  MenuAction(file, this, QStringLiteral("&Close Form"), [this] { close(); });
 
   // The edit items act on the focused name field or report.
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -186,7 +179,7 @@ void TBkbox_Form::BuildMenus() {
       {"&Undo", "Undo1"}, {"Cu&t", "Cut1"}, {"&Copy", "Copy1"}, {"&Paste", "Paste1"}, {"Select &All", "Select1"}};
   for (const auto& item : items) {
     const QString name = QString::fromUtf8(item[1]);
-    add(edit, QString::fromUtf8(item[0]), [name] { ReportEditCommand(name, QApplication::focusWidget()); });
+    MenuAction(edit, this, QString::fromUtf8(item[0]), [name] { ReportEditCommand(name, QApplication::focusWidget()); });
   }
   connect(edit, &QMenu::aboutToShow, this, [this, edit] {
     QWidget* w = QApplication::focusWidget();
@@ -195,27 +188,20 @@ void TBkbox_Form::BuildMenus() {
   });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  add(help, QStringLiteral("&Contents"), [] { ShowHelpContents(); });
-  add(help, QStringLiteral("&Help on Generate Disperion Data Form"), [] { ShowHelpTopic(7700); },
+  MenuAction(help, this, QStringLiteral("&Contents"), [] { ShowHelpContents(); });
+  MenuAction(help, this, QStringLiteral("&Help on Generate Disperion Data Form"), [] { ShowHelpTopic(7700); },
       QKeySequence(Qt::Key_F1));
 
-  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
-  bar->setMovable(false);
-  bar->setIconSize(QSize(22, 22));
-  auto tool = [&](const char* icon, const char* hint, auto slot) {
-    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
-  tool("open", "Data Editor", editor);
+  QToolBar* bar = WindowToolBar(this, QStringLiteral("ComputeToolBar"));
+  ToolAction(bar, this, "open", "Data Editor", editor);
   bar->addSeparator();
-  QAction* copy = tool("copy", "Copy", [] { ReportEditCommand(QStringLiteral("Copy1"), QApplication::focusWidget()); });
+  QAction* copy = ToolAction(bar, this, "copy", "Copy", [] { ReportEditCommand(QStringLiteral("Copy1"), QApplication::focusWidget()); });
   QAction* paste =
-      tool("paste", "Paste", [] { ReportEditCommand(QStringLiteral("Paste1"), QApplication::focusWidget()); });
+      ToolAction(bar, this, "paste", "Paste", [] { ReportEditCommand(QStringLiteral("Paste1"), QApplication::focusWidget()); });
   bar->addSeparator();
-  tool("main", "Main Form", [] { ShowMainForm(); });
-  tool("help", "Help", [] { ShowHelpTopic(7700); });
-  tool("hide", "Close Form", [this] { close(); });
+  ToolAction(bar, this, "main", "Main Form", [] { ShowMainForm(); });
+  ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(7700); });
+  ToolAction(bar, this, "hide", "Close Form", [this] { close(); });
   connect(qApp, &QApplication::focusChanged, this, [this, copy, paste](QWidget*, QWidget* now) {
     const bool ours = now == name_ || now == report_;
     copy->setEnabled(ours);

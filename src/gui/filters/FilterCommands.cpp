@@ -11,6 +11,7 @@
 #include "gui/filters/RunNumbersDialog.h"
 #include "gui/filters/TransformDialog.h"
 #include "gui/filters/WeightCasesDialog.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
@@ -72,12 +73,7 @@ void ShowFindDialog(TDataForm& editor) {
 }
 
 void ShowComputeVariablesForm() {
-  static QPointer<TBkbox_Form> form;
-  if (!form) {
-    form = new TBkbox_Form(TheWorkspace());
-    OwnForm(form);
-  }
-  ShowForm(form);
+  ShowForm(&SingleForm<TBkbox_Form>([] { return new TBkbox_Form(TheWorkspace()); }));
 }
 
 }  // namespace dorove::gui

@@ -15,12 +15,9 @@
 #include "gui/data/DataForm.h"
 #include "gui/filters/DialogSupport.h"
 #include "gui/filters/RelationBlock.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 TFindDialog::TFindDialog(TDataForm& editor)
     : QDialog(&editor, Qt::Dialog | Qt::WindowStaysOnTopHint), editor_(editor) {

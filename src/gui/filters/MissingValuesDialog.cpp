@@ -11,12 +11,9 @@
 #include "core/data/FilterDialogs.h"
 #include "gui/filters/DialogSupport.h"
 #include "gui/filters/RelationBlock.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 TMissingValuesDialog::TMissingValuesDialog(CaseFilterState& filters, QWidget* parent) : QDialog(parent), f_(filters) {
   setObjectName(QStringLiteral("MissingValuesDialog"));
@@ -37,16 +34,9 @@ TMissingValuesDialog::TMissingValuesDialog(CaseFilterState& filters, QWidget* pa
   blocks->addWidget(block2_, 1);
   layout->addLayout(blocks);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cancel->setAutoDefault(false);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel);
-  buttons->addWidget(HelpButton(this, 7300));
-  layout->addLayout(buttons);
+  const ButtonRow buttons = OkCancelHelpRow(this, this, 7300);
+  ok_ = buttons.ok;
+  layout->addLayout(buttons.layout);
 
   for (int which : {1, 2}) {
     TRelationBlock* b = Block(which);
@@ -54,7 +44,6 @@ TMissingValuesDialog::TMissingValuesDialog(CaseFilterState& filters, QWidget* pa
     b->relationChosen = [this, which](int sign) { RelationChosen(which, sign); };
   }
   connect(ok_, &QPushButton::clicked, this, [this] { OK(); });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   setTabOrder(block1_->Entry(), block2_->Entry());
 
   MissingDialogOpen(f_);

@@ -16,11 +16,11 @@
 #include "core/common/UserPrompts.h"
 #include "core/data/FilterDialogs.h"
 #include "gui/filters/DialogSupport.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 const QString Take = QStringLiteral(">");
 const QString Release = QStringLiteral("<");
 }  // namespace
@@ -91,25 +91,18 @@ TProcessIfDialog::TProcessIfDialog(Workspace& ws, QWidget* parent) : QDialog(par
   makeRow(2, 3);
   conditions->setRowStretch(4, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cancel->setAutoDefault(false);
+  const ButtonRow buttons = OkCancelHelpRow(this, this, 7600);
+  ok_ = buttons.ok;
   reset_ = new QPushButton(QStringLiteral("&Reset"), this);
   reset_->setAutoDefault(false);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel);
-  buttons->addWidget(reset_);
-  buttons->addWidget(HelpButton(this, 7600));
+  // Between Cancel and Help (after the stretch, OK and Cancel).
+  buttons.layout->insertWidget(3, reset_);
   auto* right = new QVBoxLayout;
   right->addLayout(conditions, 1);
-  right->addLayout(buttons);
+  right->addLayout(buttons.layout);
   layout->addLayout(right, 1);
 
   connect(ok_, &QPushButton::clicked, this, [this] { OK(); });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(reset_, &QPushButton::clicked, this, [this] { Reset(); });
 
   DataDocument& doc = ws_.data;

@@ -10,6 +10,7 @@
 #include "core/data/TableCommands.h"
 #include "gui/filters/DialogSupport.h"
 #include "gui/filters/VariableLists.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
@@ -27,18 +28,10 @@ TRunNumbersDialog::TRunNumbersDialog(Workspace& ws, Role role, QWidget* parent)
   lists_ = new TVariableLists(runs ? QStringLiteral("Selected Variables") : QStringLiteral("Recoded Variables"), this);
   layout->addWidget(lists_, 1);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cancel->setAutoDefault(false);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel);
-  buttons->addWidget(HelpButton(this, runs ? 7500 : 7550));
-  layout->addLayout(buttons);
+  const ButtonRow buttons = OkCancelHelpRow(this, this, runs ? 7500 : 7550);
+  ok_ = buttons.ok;
+  layout->addLayout(buttons.layout);
   connect(ok_, &QPushButton::clicked, this, [this] { OK(); });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   lists_->changed = [this] { ok_->setEnabled(lists_->Target()->count() > 0); };
   lists_->Fill(ws_.data);
   resize(480, 320);

@@ -19,11 +19,11 @@
 #include "core/data/FilterDialogs.h"
 #include "core/data/TransformedVariables.h"
 #include "gui/filters/DialogSupport.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QLineEdit* e) { return e->text().toStdString(); }
 
 const char* const TransformItems[13] = {
@@ -86,15 +86,9 @@ TTransformDialog::TTransformDialog(Workspace& ws, QWidget* parent) : QDialog(par
   normFirst_ = new QCheckBox(QStringLiteral("Apply Random Normal (10=mean,1=std) First"), page1);
   side->addWidget(normFirst_);
   side->addStretch(1);
-  auto* b1 = new QHBoxLayout;
-  ok_ = new QPushButton(QStringLiteral("&OK"), page1);
-  ok_->setDefault(true);
-  auto* cancel1 = new QPushButton(QStringLiteral("Cancel"), page1);
-  cancel1->setAutoDefault(false);
-  b1->addWidget(ok_);
-  b1->addWidget(cancel1);
-  b1->addWidget(HelpButton(page1, 7400));
-  side->addLayout(b1);
+  const ButtonRow b1 = OkCancelHelpRow(this, page1, 7400, QStringLiteral("&OK"));
+  ok_ = b1.ok;
+  side->addLayout(b1.layout);
   p1->addLayout(side);
   pages_->addTab(page1, QStringLiteral("&Transform"));
 
@@ -121,14 +115,11 @@ TTransformDialog::TTransformDialog(Workspace& ws, QWidget* parent) : QDialog(par
   hl->addWidget(modify_);
   actions->addWidget(how);
   actions->addStretch(1);
-  auto* b2 = new QHBoxLayout;
-  add_ = new QPushButton(QStringLiteral("&Add"), page2);
-  auto* cancel2 = new QPushButton(QStringLiteral("Cancel"), page2);
-  cancel2->setAutoDefault(false);
-  b2->addWidget(add_);
-  b2->addWidget(cancel2);
-  b2->addWidget(HelpButton(page2, 7400));
-  actions->addLayout(b2);
+  const ButtonRow b2 = OkCancelHelpRow(this, page2, 7400, QStringLiteral("&Add"));
+  add_ = b2.ok;
+  // OK of the first page stays the dialog's default button.
+  add_->setDefault(false);
+  actions->addLayout(b2.layout);
   p2->addLayout(actions);
   pages_->addTab(page2, QStringLiteral("&Add Transformed Variable"));
 
@@ -144,8 +135,6 @@ TTransformDialog::TTransformDialog(Workspace& ws, QWidget* parent) : QDialog(par
     TransformDialogOK(ws_.filters);
     accept();
   });
-  connect(cancel1, &QPushButton::clicked, this, &TTransformDialog::reject);
-  connect(cancel2, &QPushButton::clicked, this, &TTransformDialog::reject);
   connect(addNew_, &QRadioButton::toggled, this, [this](bool on) {
     add_->setText(on ? QStringLiteral("&Add") : QStringLiteral("&Modify"));
   });

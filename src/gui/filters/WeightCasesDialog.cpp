@@ -12,6 +12,7 @@
 #include "core/common/UserPrompts.h"
 #include "core/data/TableCommands.h"
 #include "gui/filters/VariableLists.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
@@ -53,7 +54,6 @@ TWeightCasesDialog::TWeightCasesDialog(Workspace& ws, QWidget* parent) : QDialog
   layout->addLayout(buttons, 2, 0, 1, 3);
   connect(take_, &QPushButton::clicked, this, [this] { TakeOrRelease(); });
   connect(ok_, &QPushButton::clicked, this, [this] { OK(); });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   const DataDocument& doc = ws_.data;
   for (int c = 1; c <= doc.MaxCol(); ++c) InsertByColumn(list_, QString::fromStdString(doc.ColumnName(c)), c);

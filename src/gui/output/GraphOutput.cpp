@@ -19,6 +19,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/output/Notice.h"
 #include "gui/output/ReportOutput.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
@@ -32,13 +33,6 @@ PrintPreviewAnswer& PreviewAnswer() {
   static PrintPreviewAnswer answer;
   return answer;
 }
-
-struct BusyCursor {
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // The last JPEG options chosen in this run.
 JpegOptions& LastJpegOptions() {

@@ -28,7 +28,7 @@
 #include "gui/varcharts/PointInfoModel.h"
 #include "gui/varcharts/VarChartLinks.h"
 #include "gui/widgets/DigitsEdit.h"
-#include "gui/widgets/ToolIcons.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
@@ -38,36 +38,19 @@ constexpr int HelpTopicAnalysis = 3780;
 constexpr double MinFontSize = 6, MaxFontSize = 72;
 const QString FormName = QStringLiteral("Variables Control Chart Analysis");
 
-QPointer<TForm_CChart_Info>& TheForm() {
-  static QPointer<TForm_CChart_Info> form;
-  return form;
-}
-
-// Restores the normal cursor however a build ends.
-struct BusyCursor {
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 }  // namespace
 
-TForm_CChart_Info* ExistingChartInfoForm() { return TheForm(); }
+TForm_CChart_Info* ExistingChartInfoForm() { return ExistingForm<TForm_CChart_Info>(); }
 
 void ShowChartInfoForm(QWidget* caller, const QString& callerName) {
-  if (!TheForm()) {
-    TheForm() = new TForm_CChart_Info;
-    OwnForm(TheForm());
-  }
-  TheForm()->ShowFrom(caller, callerName);
+  SingleForm<TForm_CChart_Info>().ShowFrom(caller, callerName);
 }
 
 void DiscardChartInfoForm() {
-  if (TheForm()) TheForm()->Discard();
+  if (auto* form = ExistingForm<TForm_CChart_Info>()) form->Discard();
 }
 
-TForm_CChart_Info::TForm_CChart_Info(QWidget* parent) : QMainWindow(parent) {
+TForm_CChart_Info::TForm_CChart_Info(QWidget* parent) : TKeptWindow(parent) {
   setObjectName(QStringLiteral("Form_CChart_Info"));
   setWindowTitle(FormName);
   pages_ = new QTabWidget(this);
@@ -97,12 +80,6 @@ TForm_CChart_Info::TForm_CChart_Info(QWidget* parent) : QMainWindow(parent) {
 }
 
 void TForm_CChart_Info::BuildMenus() {
-  auto add = [this](QMenu* m, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
-    QAction* a = m->addAction(QString::fromUtf8(caption));
-    if (!key.isEmpty()) a->setShortcut(key);
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
   auto editor = [this] { ShowDataEditorFrom(this, FormName); };
   auto printText = [this] { PrintReport(report_, title_); };
   auto printGrid = [this] {
@@ -110,14 +87,14 @@ void TForm_CChart_Info::BuildMenus() {
     PrintGridView(grid_, file.empty() ? FormName : QString::fromStdString(file), title_);
   };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  add(file, "Save &As...", [this] { SaveReport(report_); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-  add(file, "&Print Text...", printText, QKeySequence(Qt::CTRL | Qt::Key_P));
-  add(file, "Print &Grid...", printGrid);
+  MenuAction(file, this, "Save &As...", [this] { SaveReport(report_); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  MenuAction(file, this, "&Print Text...", printText, QKeySequence(Qt::CTRL | Qt::Key_P));
+  MenuAction(file, this, "Print &Grid...", printGrid);
   file->addSeparator();
-  add(file, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
-  returnAction_ = add(file, "&Return", [this] { Return(); });
-  add(file, "View &Main Form", [] { ShowMainForm(); }, QKeySequence(Qt::Key_F6));
-  add(file, "&Close", [this] { close(); });
+  MenuAction(file, this, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
+  returnAction_ = MenuAction(file, this, "&Return", [this] { Return(); });
+  MenuAction(file, this, "View &Main Form", [] { ShowMainForm(); }, QKeySequence(Qt::Key_F6));
+  MenuAction(file, this, "&Close", [this] { close(); });
 
   editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
   struct Item { const char* caption; const char* name; QKeySequence key; };
@@ -142,32 +119,22 @@ void TForm_CChart_Info::BuildMenus() {
   connect(editMenu_, &QMenu::aboutToShow, this, [this] { EnableEditMenu(); });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-  add(view, "&Increase Font", [this] { ChangeFontSize(1); });
-  add(view, "&Decrease Font", [this] { ChangeFontSize(-1); });
+  MenuAction(view, this, "&Increase Font", [this] { ChangeFontSize(1); });
+  MenuAction(view, this, "&Decrease Font", [this] { ChangeFontSize(-1); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  add(help, "&Contents", [] { ShowHelpContents(); });
-  add(help, "&Help on Chart Analysis", [] { ShowHelpTopic(HelpTopicAnalysis); }, QKeySequence(Qt::Key_F1));
+  MenuAction(help, this, "&Contents", [] { ShowHelpContents(); });
+  MenuAction(help, this, "&Help on Chart Analysis", [] { ShowHelpTopic(HelpTopicAnalysis); }, QKeySequence(Qt::Key_F1));
 
-  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
-  bar->setObjectName(QStringLiteral("ChartInfoToolBar"));
-  bar->setMovable(false);
-  bar->setIconSize(QSize(22, 22));
-  auto tool = [&](const char* icon, const char* hint, auto slot) {
-    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
-    a->setToolTip(QString::fromUtf8(hint));
-    a->setObjectName(QString::fromUtf8(hint));
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
-  returnTool_ = tool("return", "Return", [this] { Return(); });
-  tool("editor", "Data Editor", editor);
-  tool("copy", "Copy", [this] { CopyCommand(); });
-  tool("save", "Save Report", [this] { SaveReport(report_); });
-  tool("print", "Print Text", printText);
-  tool("printgrid", "Print Grid", printGrid);
-  tool("fontup", "Increase Font", [this] { ChangeFontSize(1); });
-  tool("fontdown", "Decrease Font", [this] { ChangeFontSize(-1); });
+  QToolBar* bar = WindowToolBar(this, QStringLiteral("ChartInfoToolBar"));
+  returnTool_ = ToolAction(bar, this, "return", "Return", [this] { Return(); });
+  ToolAction(bar, this, "editor", "Data Editor", editor);
+  ToolAction(bar, this, "copy", "Copy", [this] { CopyCommand(); });
+  ToolAction(bar, this, "save", "Save Report", [this] { SaveReport(report_); });
+  ToolAction(bar, this, "print", "Print Text", printText);
+  ToolAction(bar, this, "printgrid", "Print Grid", printGrid);
+  ToolAction(bar, this, "fontup", "Increase Font", [this] { ChangeFontSize(1); });
+  ToolAction(bar, this, "fontdown", "Decrease Font", [this] { ChangeFontSize(-1); });
   bar->addSeparator();
   auto* decLabel = new QLabel(QStringLiteral(" Report &Decimals: "), bar);
   decimals_ = new DigitsEdit(1, 0, 9, bar);
@@ -180,7 +147,7 @@ void TForm_CChart_Info::BuildMenus() {
   bar->addWidget(decimals_);
   connect(decimals_, &QLineEdit::textChanged, this, [this] { DecimalsChanged(); });
   bar->addSeparator();
-  tool("help", "Help", [] { ShowHelpTopic(HelpTopicAnalysis); });
+  ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicAnalysis); });
 }
 
 bool TForm_CChart_Info::ReportPage() const { return pages_->currentWidget() == report_; }
@@ -299,11 +266,6 @@ void TForm_CChart_Info::Discard() {
   hide();
 }
 
-void TForm_CChart_Info::changeEvent(QEvent* e) {
-  QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
-}
-
 void TForm_CChart_Info::Activated() {
   if (!VarChartsCurrent()) {
     // The table's variables changed (back from the data editor, say): the chart is gone.
@@ -316,9 +278,8 @@ void TForm_CChart_Info::Activated() {
 
 void TForm_CChart_Info::closeEvent(QCloseEvent* e) {
   // Hidden, not destroyed: its place and size last for the run; the contents are stale.
-  e->ignore();
   builtFor_ = -1;
-  hide();
+  TKeptWindow::closeEvent(e);
   ReturnToVARchartForm();
 }
 

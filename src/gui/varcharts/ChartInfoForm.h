@@ -1,8 +1,8 @@
 #pragma once
-#include <QMainWindow>
 #include <QPointer>
 
 #include "core/varcharts/VarReport.h"
+#include "gui/widgets/KeptWindow.h"
 
 class QAction;
 class QLabel;
@@ -20,7 +20,7 @@ class TReportView;
 // chart window and the point information grid of its points. Both are made by core
 // (BuildVarReport, BuildPointInfoGrid) from the program's chart session, which no window
 // owns. The window rebuilds when the chart window drew a chart since its last build.
-class TForm_CChart_Info : public QMainWindow {
+class TForm_CChart_Info : public TKeptWindow {
   Q_OBJECT
  public:
   explicit TForm_CChart_Info(QWidget* parent = nullptr);
@@ -47,12 +47,11 @@ class TForm_CChart_Info : public QMainWindow {
   void Discard();
   // Activation: rebuilt when the chart window drew since; closed (back to the chart or
   // setup window) when the table's variables changed under the chart.
-  void Activated();
+  void Activated() override;
   // The report's first line, the title of a grid print.
   QString ReportTitle() const { return title_; }
 
  protected:
-  void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 

@@ -26,7 +26,7 @@
 #include "gui/output/ReportOutput.h"
 #include "gui/output/ReportView.h"
 #include "gui/widgets/DigitsEdit.h"
-#include "gui/widgets/ToolIcons.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
@@ -34,7 +34,6 @@ namespace {
 
 constexpr int HelpTopicCalculator = 3000;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The centre entry's caption: the statistic's symbol (grand mean of means, median of
 // medians, mean of single values) with the same mnemonic.
@@ -60,22 +59,13 @@ QLineEdit* NumberEntry(QWidget* parent, EntryKeyFilter filter, const char* text 
   return e;
 }
 
-QPointer<TControl_Limit_Form>& TheForm() {
-  static QPointer<TControl_Limit_Form> form;
-  return form;
-}
-
 }  // namespace
 
 TControl_Limit_Form& ControlLimitForm() {
-  if (!TheForm()) {
-    TheForm() = new TControl_Limit_Form;
-    OwnForm(TheForm());
-  }
-  return *TheForm();
+  return SingleForm<TControl_Limit_Form>();
 }
 
-TControl_Limit_Form::TControl_Limit_Form(QWidget* parent) : QMainWindow(parent) {
+TControl_Limit_Form::TControl_Limit_Form(QWidget* parent) : TKeptWindow(parent) {
   setObjectName(QStringLiteral("ControlLimitForm"));
   setWindowTitle(QStringLiteral("Control Limit Calculations"));
   auto* central = new QWidget(this);
@@ -158,18 +148,12 @@ QWidget* TControl_Limit_Form::BuildPage(const CalculatorPage& cp) {
 }
 
 void TControl_Limit_Form::BuildMenus() {
-  auto add = [this](QMenu* m, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
-    QAction* a = m->addAction(QString::fromUtf8(caption));
-    if (!key.isEmpty()) a->setShortcut(key);
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  add(file, "Save &As...", [this] { SaveReport(CurrentOutput()); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-  add(file, "&Print...", [this] { PrintReport(CurrentOutput(), windowTitle()); },
+  MenuAction(file, this, "Save &As...", [this] { SaveReport(CurrentOutput()); }, QKeySequence(Qt::CTRL | Qt::Key_S));
+  MenuAction(file, this, "&Print...", [this] { PrintReport(CurrentOutput(), windowTitle()); },
       QKeySequence(Qt::CTRL | Qt::Key_P));
   file->addSeparator();
-  add(file, "&Return to Main Form", [] { ShowMainForm(); });
+  MenuAction(file, this, "&Return to Main Form", [] { ShowMainForm(); });
 
   editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
   struct Item { const char* caption; const char* name; QKeySequence key; };
@@ -191,7 +175,7 @@ void TControl_Limit_Form::BuildMenus() {
   connect(editMenu_, &QMenu::aboutToShow, this, [this] { EnableEditMenu(); });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-  resizeAction_ = add(view, "&Form Resize", [this] {
+  resizeAction_ = MenuAction(view, this, "&Form Resize", [this] {
     const double before = FormScale(this);
     const double after = ToggleFormSize(this, resizeAction_);
     if (after != before)
@@ -200,23 +184,15 @@ void TControl_Limit_Form::BuildMenus() {
   SetFormResizeAction(resizeAction_, 1.0);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  add(help, "&Contents", [] { ShowHelpContents(); });
-  add(help, "Control Limit &Help", [] { ShowHelpTopic(HelpTopicCalculator); }, QKeySequence(Qt::Key_F1));
+  MenuAction(help, this, "&Contents", [] { ShowHelpContents(); });
+  MenuAction(help, this, "Control Limit &Help", [] { ShowHelpTopic(HelpTopicCalculator); }, QKeySequence(Qt::Key_F1));
 
-  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
-  bar->setObjectName(QStringLiteral("ControlLimitToolBar"));
-  bar->setMovable(false);
-  bar->setIconSize(QSize(22, 22));
-  auto tool = [&](const char* icon, const char* hint, auto slot) {
-    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
-    a->setToolTip(QString::fromUtf8(hint));
-    connect(a, &QAction::triggered, this, slot);
-  };
-  tool("main", "Return to Main Form", [] { ShowMainForm(); });
-  tool("save", "Save Output", [this] { SaveReport(CurrentOutput()); });
-  tool("print", "Print Output", [this] { PrintReport(CurrentOutput(), windowTitle()); });
+  QToolBar* bar = WindowToolBar(this, QStringLiteral("ControlLimitToolBar"));
+  ToolAction(bar, this, "main", "Return to Main Form", [] { ShowMainForm(); });
+  ToolAction(bar, this, "save", "Save Output", [this] { SaveReport(CurrentOutput()); });
+  ToolAction(bar, this, "print", "Print Output", [this] { PrintReport(CurrentOutput(), windowTitle()); });
   bar->addAction(resizeAction_);
-  tool("help", "Help", [] { ShowHelpTopic(HelpTopicCalculator); });
+  ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicCalculator); });
 }
 
 void TControl_Limit_Form::EnableEditMenu() {
@@ -305,12 +281,6 @@ void TControl_Limit_Form::DecimalsChanged() {
   p.output->Refresh();
   last_ = again;
   lastDecimals_ = d;
-}
-
-void TControl_Limit_Form::closeEvent(QCloseEvent* e) {
-  // The window keeps its entries and outputs for the next time it is shown.
-  e->ignore();
-  hide();
 }
 
 }  // namespace dorove::gui

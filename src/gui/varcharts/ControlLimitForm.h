@@ -1,8 +1,8 @@
 #pragma once
-#include <QMainWindow>
 #include <array>
 
 #include "core/varcharts/ControlLimitCalculator.h"
+#include "gui/widgets/KeptWindow.h"
 
 class QAction;
 class QButtonGroup;
@@ -19,7 +19,7 @@ class TReportView;
 
 // "Control Limit Calculations": control limits by hand, without data, one page per chart
 // kind. The window collects the entries; core computes and writes the output.
-class TControl_Limit_Form : public QMainWindow {
+class TControl_Limit_Form : public TKeptWindow {
   Q_OBJECT
  public:
   explicit TControl_Limit_Form(QWidget* parent = nullptr);
@@ -42,9 +42,6 @@ class TControl_Limit_Form : public QMainWindow {
   CalculatorEntries Entries() const;
   // The Action button.
   void Calculate();
-
- protected:
-  void closeEvent(QCloseEvent* e) override;
 
  private:
   QWidget* BuildPage(const CalculatorPage& p);

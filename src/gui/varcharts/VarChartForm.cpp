@@ -22,18 +22,17 @@
 #include "gui/varcharts/ControlTestsDialog.h"
 #include "gui/varcharts/VarChartLinks.h"
 #include "gui/widgets/ChartTitlesForm.h"
-#include "gui/widgets/ToolIcons.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
 namespace {
 
 constexpr int HelpTopicVarChart = 3750;
-TVARchart_Form* theForm = nullptr;
 
 }  // namespace
 
-TVARchart_Form::TVARchart_Form(QWidget* parent) : QMainWindow(parent) {
+TVARchart_Form::TVARchart_Form(QWidget* parent) : TKeptWindow(parent) {
   setWindowTitle(QStringLiteral("Variables Chart"));
   setObjectName(QStringLiteral("TVARchart_Form"));
   auto* central = new QWidget(this);
@@ -130,12 +129,6 @@ QWidget* TVARchart_Form::BuildSliderPanel() {
 }
 
 void TVARchart_Form::BuildMenus() {
-  auto add = [this](QMenu* m, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
-    QAction* a = m->addAction(QString::fromUtf8(caption));
-    if (!key.isEmpty()) a->setShortcut(key);
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
   // A view option: toggles and draws.
   auto option = [this](QMenu* m, const char* caption, bool on) {
     QAction* a = m->addAction(QString::fromUtf8(caption));
@@ -145,32 +138,32 @@ void TVARchart_Form::BuildMenus() {
     return a;
   };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  add(file, "Save &As...", [this] { SaveGraph(this, *chart_); });
-  add(file, "&Print...", [this] { PrintGraph(this, *chart_); }, QKeySequence(Qt::CTRL | Qt::Key_P));
+  MenuAction(file, this, "Save &As...", [this] { SaveGraph(this, *chart_); });
+  MenuAction(file, this, "&Print...", [this] { PrintGraph(this, *chart_); }, QKeySequence(Qt::CTRL | Qt::Key_P));
   file->addSeparator();
-  returnAction_ = add(file, "&Return to Setup Form", [this] { ReturnToCaller(); });
+  returnAction_ = MenuAction(file, this, "&Return to Setup Form", [this] { ReturnToCaller(); });
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-  add(edit, "&Copy Chart", [this] { CopyGraph(*chart_); }, QKeySequence(Qt::CTRL | Qt::Key_C));
-  add(edit, "Edit &Titles", [this] { EditChartTitles(this, *chart_); }, QKeySequence(Qt::CTRL | Qt::Key_T));
+  MenuAction(edit, this, "&Copy Chart", [this] { CopyGraph(*chart_); }, QKeySequence(Qt::CTRL | Qt::Key_C));
+  MenuAction(edit, this, "Edit &Titles", [this] { EditChartTitles(this, *chart_); }, QKeySequence(Qt::CTRL | Qt::Key_T));
 
   viewMenu_ = menuBar()->addMenu(QStringLiteral("&View"));
   QMenu* view = viewMenu_;
-  QAction* zoomOut = add(view, "&Zoom Out", [this] { ZoomOut(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  QAction* zoomOut = MenuAction(view, this, "&Zoom Out", [this] { ZoomOut(); }, QKeySequence(Qt::CTRL | Qt::Key_Z));
   zoomOut->setEnabled(false);
-  QAction* bw = add(view, "&Black && White", [this] {
+  QAction* bw = MenuAction(view, this, "&Black && White", [this] {
     BlackAndWhite() = !BlackAndWhite();
     DisplayVARchart();
   });
   bw->setCheckable(true);
-  add(view, "Recalculate", [this] { Rebuild(); }, QKeySequence(Qt::Key_F9));
+  MenuAction(view, this, "Recalculate", [this] { Rebuild(); }, QKeySequence(Qt::Key_F9));
   view->addSeparator();
   QAction* violations = option(view, "&Display Control Violations", true);
   connect(violations, &QAction::toggled, this, [this](bool on) {
     if (!on) Command(QStringLiteral("Display Control Violation Codes"))->setChecked(false);
   });
   option(view, "Display Control Violation Codes", false);
-  add(view, "Control &Tests Selection", [this] { ShowControlTestSelection(this); });
+  MenuAction(view, this, "Control &Tests Selection", [this] { ShowControlTestSelection(this); });
   option(view, "Display Zones", false);
   QAction* all = view->addAction(QStringLiteral("Show &All Points"));
   all->setCheckable(true);
@@ -182,7 +175,7 @@ void TVARchart_Form::BuildMenus() {
   QAction* breaks = view->addAction(QStringLiteral("&Show Breaks"));
   breaks->setCheckable(true);
   connect(breaks, &QAction::triggered, this, &TVARchart_Form::ToggleBreaks);
-  add(view, "Clear Point &Text", [this] { ClearPointText(); });
+  MenuAction(view, this, "Clear Point &Text", [this] { ClearPointText(); });
   decimalsMenu_ = view->addMenu(QString::fromStdString(AxisDecimalsCaption(-1)));
   decimals_ = new QActionGroup(this);
   for (int d = -1; d <= 9; ++d) {
@@ -196,44 +189,35 @@ void TVARchart_Form::BuildMenus() {
   view->addSeparator();
   option(view, "&Add Limit Information to Chart", false);
   option(view, "Add File &Modifications to Chart", false);
-  add(view, "&Chart &Information", [this] { ShowChartInfoForm(this, QStringLiteral("Variables Chart")); });
+  MenuAction(view, this, "&Chart &Information", [this] { ShowChartInfoForm(this, QStringLiteral("Variables Chart")); });
   connect(view, &QMenu::aboutToShow, this, &TVARchart_Form::UpdateViewMenu);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  add(help, "&Contents", [] { ShowHelpContents(); });
-  add(help, "&Help on Variables Chart Form", [] { ShowHelpTopic(HelpTopicVarChart); }, QKeySequence(Qt::Key_F1));
+  MenuAction(help, this, "&Contents", [] { ShowHelpContents(); });
+  MenuAction(help, this, "&Help on Variables Chart Form", [] { ShowHelpTopic(HelpTopicVarChart); }, QKeySequence(Qt::Key_F1));
 }
 
 void TVARchart_Form::BuildToolBar() {
-  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
-  bar->setObjectName(QStringLiteral("VarChartToolBar"));
-  bar->setMovable(false);
-  bar->setIconSize(QSize(22, 22));
-  auto tool = [&](const char* icon, const char* hint, auto slot) {
-    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
-    a->setToolTip(QString::fromUtf8(hint));
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
-  returnTool_ = tool("return", "Return to Main Form", [this] { ReturnToCaller(); });
+  QToolBar* bar = WindowToolBar(this, QStringLiteral("VarChartToolBar"));
+  returnTool_ = ToolAction(bar, this, "return", "Return to Main Form", [this] { ReturnToCaller(); });
   returnTool_->setObjectName(QStringLiteral("ReturnTool"));
-  tool("save", "Save Graph", [this] { SaveGraph(this, *chart_); });
-  tool("print", "Print Graph", [this] { PrintGraph(this, *chart_); });
-  tool("copy", "Copy Graph", [this] { CopyGraph(*chart_); });
-  tool("titles", "Edit Titles", [this] { EditChartTitles(this, *chart_); });
+  ToolAction(bar, this, "save", "Save Graph", [this] { SaveGraph(this, *chart_); });
+  ToolAction(bar, this, "print", "Print Graph", [this] { PrintGraph(this, *chart_); });
+  ToolAction(bar, this, "copy", "Copy Graph", [this] { CopyGraph(*chart_); });
+  ToolAction(bar, this, "titles", "Edit Titles", [this] { EditChartTitles(this, *chart_); });
   bar->addSeparator();
-  QAction* zoom = tool("zoomout", "Zoom Out", [this] { ZoomOut(); });
+  QAction* zoom = ToolAction(bar, this, "zoomout", "Zoom Out", [this] { ZoomOut(); });
   zoom->setObjectName(QStringLiteral("ToolButton_ZoomOut"));
   zoom->setEnabled(false);
-  tool("colorbw", "Color/BW", [this] {
+  ToolAction(bar, this, "colorbw", "Color/BW", [this] {
     BlackAndWhite() = !BlackAndWhite();
     DisplayVARchart();
   });
-  tool("info", "Chart Information", [this] { ShowChartInfoForm(this, QStringLiteral("Variables Chart")); });
+  ToolAction(bar, this, "info", "Chart Information", [this] { ShowChartInfoForm(this, QStringLiteral("Variables Chart")); });
   bar->addSeparator();
-  tool("main", "Main Form", [] { ShowMainForm(); });
-  tool("hide", "Hide Form", [this] { close(); });
-  tool("help", "Help", [] { ShowHelpTopic(HelpTopicVarChart); });
+  ToolAction(bar, this, "main", "Main Form", [] { ShowMainForm(); });
+  ToolAction(bar, this, "hide", "Hide Form", [this] { close(); });
+  ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicVarChart); });
 }
 
 QAction* TVARchart_Form::Command(const QString& caption) const {
@@ -244,22 +228,18 @@ QAction* TVARchart_Form::Command(const QString& caption) const {
 }
 
 TVARchart_Form& VARchartForm() {
-  if (!theForm) {
-    theForm = new TVARchart_Form;
-    OwnForm(theForm);
+  return SingleForm<TVARchart_Form>([] {
+    auto* form = new TVARchart_Form;
     // The setup window discards the charts when its choices change.
     SetVARchartFormDiscard([] {
-      if (theForm) theForm->Discard();
+      if (auto* f = ExistingForm<TVARchart_Form>()) f->Discard();
     });
-    QObject::connect(theForm, &QObject::destroyed, [] {
-      theForm = nullptr;
-      SetVARchartFormDiscard(nullptr);
-    });
-  }
-  return *theForm;
+    QObject::connect(form, &QObject::destroyed, [] { SetVARchartFormDiscard(nullptr); });
+    return form;
+  });
 }
 
-TVARchart_Form* ExistingVARchartForm() { return theForm; }
+TVARchart_Form* ExistingVARchartForm() { return ExistingForm<TVARchart_Form>(); }
 
 void ShowVARchartForm(QWidget* caller, const QString& callerName) { VARchartForm().ShowFrom(caller, callerName); }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <QMainWindow>
 #include <QPointer>
 #include <cstdint>
 #include <qcustomplot.h>
@@ -9,6 +8,7 @@
 #include "core/charts/ChartModel.h"
 #include "core/varcharts/VarChartModel.h"
 #include "core/varcharts/VarPointTable.h"
+#include "gui/widgets/KeptWindow.h"
 
 class QAction;
 class QActionGroup;
@@ -27,7 +27,7 @@ namespace dorove::gui {
 // view options, point size, line thickness and sizing. The points come from the
 // program's chart session, the drawn chart from core's chart model; this window only
 // collects the choices and shows what they give.
-class TVARchart_Form : public QMainWindow {
+class TVARchart_Form : public TKeptWindow {
   Q_OBJECT
  public:
   explicit TVARchart_Form(QWidget* parent = nullptr);
@@ -41,7 +41,7 @@ class TVARchart_Form : public QMainWindow {
   void ClearPointText();
   // Activation: back to the caller when the charts no longer describe the table (its
   // variables changed since the setup's Action, or the setup discarded them); the caption.
-  void Activated();
+  void Activated() override;
   // Empties the chart list and the chart and hides the window.
   void Discard();
 
@@ -62,8 +62,6 @@ class TVARchart_Form : public QMainWindow {
   QAction* Command(const QString& caption) const;
 
  protected:
-  void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:

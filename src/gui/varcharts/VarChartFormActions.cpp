@@ -20,19 +20,11 @@
 #include "gui/varcharts/VarChartLinks.h"
 #include "gui/widgets/ChartTitlesForm.h"
 #include "gui/widgets/PointLabelForm.h"
+#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-struct BusyCursor {
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 std::string Caption(const std::string& file) {
   return file.empty() ? "Variables Chart" : "Variables Chart - " + file;
@@ -377,17 +369,6 @@ void TVARchart_Form::Discard() {
   for (QAction* a : {Command(QStringLiteral("&Zoom Out")), Command(QStringLiteral("Zoom Out"))}) a->setEnabled(false);
   const VarChartSettings& s = ws.VarChart;
   sizingPanel_->setVisible(s.LocChartType != ChartType::None && s.DispChartType != ChartType::None);
-  hide();
-}
-
-void TVARchart_Form::changeEvent(QEvent* e) {
-  QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
-}
-
-void TVARchart_Form::closeEvent(QCloseEvent* e) {
-  // Hidden, never destroyed: the choices last for the run.
-  e->ignore();
   hide();
 }
 

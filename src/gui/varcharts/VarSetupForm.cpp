@@ -32,30 +32,12 @@
 #include "gui/output/ReportView.h"
 #include "gui/varcharts/VarSetupFormNames.h"
 #include "gui/widgets/DigitsEdit.h"
-#include "gui/widgets/ToolIcons.h"
+#include "gui/widgets/WindowPieces.h"
+#include "gui/widgets/ColumnLists.h"
 
 namespace dorove::gui {
 
 namespace {
-
-QPointer<TForm_VARsetup>& TheForm() {
-  static QPointer<TForm_VARsetup> form;
-  return form;
-}
-
-QPushButton* ArrowButton(const char* text, QWidget* parent) {
-  auto* b = new QPushButton(QString::fromUtf8(text), parent);
-  b->setAutoDefault(false);
-  b->setFixedWidth(36);
-  return b;
-}
-
-QListWidget* VariableList(QWidget* parent, bool multi) {
-  auto* l = new QListWidget(parent);
-  l->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-  l->setMinimumWidth(140);
-  return l;
-}
 
 QLineEdit* OneColumnBox(QWidget* parent) {
   auto* e = new QLineEdit(parent);
@@ -83,16 +65,12 @@ QComboBox* ChoiceBox(QWidget* parent) {
 }  // namespace
 
 TForm_VARsetup& VarSetupForm() {
-  if (!TheForm()) {
-    TheForm() = new TForm_VARsetup;
-    OwnForm(TheForm());
-  }
-  return *TheForm();
+  return SingleForm<TForm_VARsetup>();
 }
 
-TForm_VARsetup* ExistingVarSetupForm() { return TheForm(); }
+TForm_VARsetup* ExistingVarSetupForm() { return ExistingForm<TForm_VARsetup>(); }
 
-TForm_VARsetup::TForm_VARsetup(QWidget* parent) : QMainWindow(parent) {
+TForm_VARsetup::TForm_VARsetup(QWidget* parent) : TKeptWindow(parent) {
   setObjectName(QStringLiteral("Form_VARsetup"));
   auto* central = new QWidget(this);
   auto* row = new QHBoxLayout(central);
@@ -110,9 +88,9 @@ QWidget* TForm_VARsetup::BuildVariablesPanel(QWidget* parent) {
   auto* panel = new QWidget(parent);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(0, 0, 0, 0);
-  dataVars_ = VariableList(panel, true);
-  chartVars_ = VariableList(panel, true);
-  groups_ = VariableList(panel, true);
+  dataVars_ = ColumnList(panel, 140);
+  chartVars_ = ColumnList(panel, 140);
+  groups_ = ColumnList(panel, 140);
   auto* dataLabel = new QLabel(QStringLiteral("&Data Variables"), panel);
   dataLabel->setBuddy(dataVars_);
   grid->addWidget(dataLabel, 0, 0);
@@ -259,28 +237,22 @@ QWidget* TForm_VARsetup::BuildChartPanel(QWidget* parent) {
 }
 
 void TForm_VARsetup::BuildMenus() {
-  auto add = [this](QMenu* m, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
-    QAction* a = m->addAction(QString::fromUtf8(caption));
-    if (!key.isEmpty()) a->setShortcut(key);
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
   auto editor = [this] { ShowDataEditorFrom(this, VarSetupFormName); };
   auto open = [this] { OpenDataFileDialog(this, VarSetupFormName); };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  add(file, "&New Data", [this] { NewDataAndShowEditor(this, VarSetupFormName); });
-  add(file, "&Open Data File", open, QKeySequence(Qt::Key_F3));
-  add(file, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
-  add(file, "&Process If", [this] { ShowProcessIfDialog(this); }, QKeySequence(Qt::Key_F8));
+  MenuAction(file, this, "&New Data", [this] { NewDataAndShowEditor(this, VarSetupFormName); });
+  MenuAction(file, this, "&Open Data File", open, QKeySequence(Qt::Key_F3));
+  MenuAction(file, this, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
+  MenuAction(file, this, "&Process If", [this] { ShowProcessIfDialog(this); }, QKeySequence(Qt::Key_F8));
   file->addSeparator();
-  add(file, "&Return to Main Form", [] { ShowMainForm(); }, QKeySequence(Qt::Key_F6));
+  MenuAction(file, this, "&Return to Main Form", [] { ShowMainForm(); }, QKeySequence(Qt::Key_F6));
   AddRecentFileItems(file, this);
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   const char* items[][2] = {{"&Undo", "Undo1"}, {"Cu&t", "Cut1"}, {"&Copy", "Copy1"}, {"&Paste", "Paste1"}};
   for (const auto& item : items) {
     const QString name = QString::fromUtf8(item[1]);
-    add(edit, item[0], [name] { ReportEditCommand(name, QApplication::focusWidget()); });
+    MenuAction(edit, this, item[0], [name] { ReportEditCommand(name, QApplication::focusWidget()); });
   }
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
@@ -289,28 +261,18 @@ void TForm_VARsetup::BuildMenus() {
   SetFormResizeAction(resize, 1.0);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  add(help, "&Contents", [] { ShowHelpContents(); });
-  add(help, "&Help on Variables Chart Setup", [] { ShowHelpTopic(HelpTopicVarSetup); }, QKeySequence(Qt::Key_F1));
+  MenuAction(help, this, "&Contents", [] { ShowHelpContents(); });
+  MenuAction(help, this, "&Help on Variables Chart Setup", [] { ShowHelpTopic(HelpTopicVarSetup); }, QKeySequence(Qt::Key_F1));
 
-  QToolBar* bar = addToolBar(QStringLiteral("Tools"));
-  bar->setObjectName(QStringLiteral("VarSetupToolBar"));
-  bar->setMovable(false);
-  bar->setIconSize(QSize(22, 22));
-  auto tool = [&](const char* icon, const char* hint, auto slot) {
-    QAction* a = bar->addAction(ToolIcon(QString::fromUtf8(icon)), QString::fromUtf8(hint));
-    a->setToolTip(QString::fromUtf8(hint));
-    a->setObjectName(QString::fromUtf8(hint));
-    connect(a, &QAction::triggered, this, slot);
-    return a;
-  };
-  tool("return", "Return to Main Form", [] { ShowMainForm(); });
-  tool("open", "Open Data File", open);
-  tool("editor", "Data Editor", editor);
-  tool("processif", "Process If", [this] { ShowProcessIfDialog(this); });
-  copyTool_ = tool("copy", "Copy", [] { ReportEditCommand(QStringLiteral("Copy1"), QApplication::focusWidget()); });
-  pasteTool_ = tool("paste", "Paste", [] { ReportEditCommand(QStringLiteral("Paste1"), QApplication::focusWidget()); });
+  QToolBar* bar = WindowToolBar(this, QStringLiteral("VarSetupToolBar"));
+  ToolAction(bar, this, "return", "Return to Main Form", [] { ShowMainForm(); });
+  ToolAction(bar, this, "open", "Open Data File", open);
+  ToolAction(bar, this, "editor", "Data Editor", editor);
+  ToolAction(bar, this, "processif", "Process If", [this] { ShowProcessIfDialog(this); });
+  copyTool_ = ToolAction(bar, this, "copy", "Copy", [] { ReportEditCommand(QStringLiteral("Copy1"), QApplication::focusWidget()); });
+  pasteTool_ = ToolAction(bar, this, "paste", "Paste", [] { ReportEditCommand(QStringLiteral("Paste1"), QApplication::focusWidget()); });
   bar->addAction(resize);
-  tool("help", "Help", [] { ShowHelpTopic(HelpTopicVarSetup); });
+  ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicVarSetup); });
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { EnableEditTools(); });
   EnableEditTools();
 }

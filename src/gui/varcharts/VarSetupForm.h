@@ -1,9 +1,9 @@
 #pragma once
-#include <QMainWindow>
 #include <array>
 #include <cstdint>
 
 #include "core/varcharts/VarSetupModel.h"
+#include "gui/widgets/KeptWindow.h"
 
 class QAction;
 class QButtonGroup;
@@ -25,7 +25,7 @@ class DigitsEdit;
 // visibility rule is the setup model's (core); the window only shows the model and hands
 // it the user's choices. "&Action" validates, stores the settings and the run description
 // in the program's chart session and opens the variables chart window.
-class TForm_VARsetup : public QMainWindow {
+class TForm_VARsetup : public TKeptWindow {
   Q_OBJECT
  public:
   explicit TForm_VARsetup(QWidget* parent = nullptr);
@@ -80,13 +80,9 @@ class TForm_VARsetup : public QMainWindow {
   // choices chart nothing).
   void Action();
   // Activation: the caption, and a reset when the table's variables changed.
-  void Activated();
+  void Activated() override;
   // Empties the lists, refills Data Variables from the table and discards the charts.
   void ResetLists();
-
- protected:
-  void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
 
  private:
   struct UserBlock {

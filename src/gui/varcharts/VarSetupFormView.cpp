@@ -24,29 +24,15 @@
 #include "gui/varcharts/VarSetupForm.h"
 #include "gui/varcharts/VarSetupFormNames.h"
 #include "gui/widgets/DigitsEdit.h"
+#include "gui/widgets/WindowPieces.h"
+#include "gui/widgets/ColumnLists.h"
 
 namespace dorove::gui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Fills a list with the columns' names; the column number rides along with each item.
-void FillList(QListWidget* list, const VarSetupModel& m, const std::vector<int>& columns) {
-  list->clear();
-  for (int c : columns) {
-    auto* item = new QListWidgetItem(Q(m.Headers[size_t(c)]), list);
-    item->setData(Qt::UserRole, c);
-  }
-}
-
-std::vector<int> SelectedColumns(const QListWidget* list) {
-  std::vector<int> cols;
-  for (int i = 0; i < list->count(); ++i)
-    if (list->item(i)->isSelected()) cols.push_back(list->item(i)->data(Qt::UserRole).toInt());
-  return cols;
-}
-
 void ShowChoices(QComboBox* box, const ChoiceList& list) {
   QStringList items;
   for (const auto& s : list.Items) items << Q(s);
@@ -199,9 +185,9 @@ void TForm_VARsetup::SelectDataVariables(const std::vector<int>& columns) {
 void TForm_VARsetup::ShowModel(QListWidget* keepRowOf, int row) {
   showing_ = true;
   const VarSetupModel& m = model_;
-  FillList(dataVars_, m, m.DataVariables);
-  FillList(chartVars_, m, m.ChartVariables);
-  FillList(groups_, m, m.ChartGroups);
+  FillColumnList(dataVars_, m.Headers, m.DataVariables);
+  FillColumnList(chartVars_, m.Headers, m.ChartVariables);
+  FillColumnList(groups_, m.Headers, m.ChartGroups);
   // The source list keeps a selection at the index of the first moved item.
   if (keepRowOf && keepRowOf->count() > 0)
     keepRowOf->setCurrentRow(std::min(row, keepRowOf->count() - 1), QItemSelectionModel::ClearAndSelect);
@@ -311,17 +297,6 @@ void TForm_VARsetup::Activated() {
   // keeps them.
   if (ws.data.VariablesChangeCount != variablesSeen_ || ws.data.NewTableCount != newTableSeen_)
     ResetLists();
-}
-
-void TForm_VARsetup::changeEvent(QEvent* e) {
-  QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
-}
-
-void TForm_VARsetup::closeEvent(QCloseEvent* e) {
-  // The window keeps its choices for the next time it is shown.
-  e->ignore();
-  hide();
 }
 
 }  // namespace dorove::gui
