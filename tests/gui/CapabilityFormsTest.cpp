@@ -43,7 +43,6 @@ class CapabilityFormsTest : public GuiTest {
     GuiTest::SetUp();
     main = std::make_unique<TMainForm_DOROVE>();
     main->show();
-    TheWorkspace().Dist = DistributionState{};  // no family left from an earlier test
     DataForm().LoadFile(Example);
     TheWorkspace().data.LeaveEditor();
   }

@@ -12,14 +12,6 @@ namespace {
 
 class ControlTestsDialogTest : public GuiTest {
  protected:
-  void SetUp() override {
-    GuiTest::SetUp();
-    TheWorkspace().ControlTests = ControlTestSettings();
-  }
-  void TearDown() override {
-    TheWorkspace().ControlTests = ControlTestSettings();
-    GuiTest::TearDown();
-  }
   static void Retype(DigitsEdit* e, const char* text) {
     e->setFocus();
     e->selectAll();

@@ -46,7 +46,6 @@ class FilterDialogsTest : public GuiTest {
     main->show();
   }
   void TearDown() override {
-    TheWorkspace().filters = CaseFilterState();
     TheWorkspace().data.SetFileModified(false);
     main.reset();
     GuiTest::TearDown();

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -142,12 +143,37 @@ TEST_F(MainWindowTest, ClosingStoresThePosition) {
   EXPECT_EQ(s.value(QStringLiteral("Settings/MainTop")).toInt(), form.y());
 }
 
-TEST_F(MainWindowTest, Screenshot) {
+// The window is fixed at the size its contents want: the picture and every button show
+// in full, the buttons one under the other in their order, none cut off.
+TEST_F(MainWindowTest, ShowsThePictureAndEveryButtonInFull) {
   TMainForm_DOROVE form;
   form.show();
   QTest::qWait(20);
   Screenshot(&form, QStringLiteral("main-window"));
-  EXPECT_FALSE(form.Button_Capability->text().isEmpty());
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  EXPECT_EQ(form.size(), form.minimumSize());
+  QWidget* central = form.centralWidget();
+  const QRect area = central->rect();
+  auto* picture = central->findChild<QLabel*>();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->isVisible());
+  EXPECT_FALSE(picture->pixmap().isNull());
+  EXPECT_TRUE(area.contains(picture->geometry()));
+  EXPECT_GE(picture->width(), 250);
+  const QPushButton* buttons[] = {form.Button_DataEditor, form.Button_VarCharts,    form.Button_AttrCharts,
+                                  form.Button_ControlLimits, form.Button_Capability, form.Button_Help,
+                                  form.Button_Close};
+  EXPECT_EQ(central->findChildren<QPushButton*>().size(), qsizetype(std::size(buttons)));
+  int above = -1;
+  for (const QPushButton* b : buttons) {
+    SCOPED_TRACE(b->text().toStdString());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_TRUE(area.contains(b->geometry()));
+    EXPECT_GE(b->width(), b->sizeHint().width());  // the caption is not cut
+    EXPECT_GT(b->geometry().top(), above);
+    EXPECT_GE(b->geometry().left(), picture->geometry().right());
+    above = b->geometry().bottom();
+  }
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace dorove::gui {
 
 namespace {
 struct Context {
-  Workspace workspace;
+  std::unique_ptr<Workspace> workspace;
+  int workspaceSerial = 0;
   QtSettingsStore qtSettings;
   SettingsStore* settings = &qtSettings;
   std::unique_ptr<TMRUFiles> mru;
@@ -29,12 +30,21 @@ Context& Ctx() {
 }  // namespace
 
 Workspace& TheWorkspace() {
-  static bool hooked = false;
-  if (!hooked) {  // the table switches the filters off when its columns change
-    hooked = true;
-    InstallFilterHooks(Ctx().workspace);
-  }
-  return Ctx().workspace;
+  if (!Ctx().workspace) ResetWorkspace();
+  return *Ctx().workspace;
+}
+
+void ResetWorkspace() {
+  DeleteOwnedForms();
+  Ctx().workspace = std::make_unique<Workspace>();
+  ++Ctx().workspaceSerial;
+  // The table switches the filters off when its columns change.
+  InstallFilterHooks(*Ctx().workspace);
+}
+
+int WorkspaceSerial() {
+  TheWorkspace();
+  return Ctx().workspaceSerial;
 }
 
 SettingsStore& TheSettings() { return *Ctx().settings; }

@@ -14,6 +14,12 @@ class TMainForm_DOROVE;
 // The program-wide objects of the desktop program. They are made on first use and live
 // until the program ends; windows reach them through these functions.
 Workspace& TheWorkspace();
+// Replaces the workspace with a fresh one, as at start. The windows handed to OwnForm go
+// first (they hold parts of the old one); the main window must not be open. For tests.
+void ResetWorkspace();
+// Which workspace TheWorkspace() is: a number that changes with each ResetWorkspace, so
+// that what is made for one workspace is made anew for the next.
+int WorkspaceSerial();
 SettingsStore& TheSettings();
 // Replaces the settings store (not owned; nullptr restores the QSettings one). The recent
 // file list is rebuilt on the new store. For tests.

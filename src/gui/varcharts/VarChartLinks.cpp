@@ -1,5 +1,7 @@
 #include "gui/varcharts/VarChartLinks.h"
 
+#include <memory>
+
 #include "gui/app/AppContext.h"
 #include "gui/varcharts/VarChartForm.h"
 #include "gui/varcharts/VarSetupForm.h"
@@ -8,8 +10,14 @@
 namespace dorove::gui {
 
 VarChartSession& TheVarChartSession() {
-  static VarChartSession session(TheWorkspace());
-  return session;
+  // One session a workspace.
+  static std::unique_ptr<VarChartSession> session;
+  static int serial = 0;
+  if (!session || serial != WorkspaceSerial()) {
+    serial = WorkspaceSerial();
+    session = std::make_unique<VarChartSession>(TheWorkspace());
+  }
+  return *session;
 }
 
 int& VarChartBuildCount() {

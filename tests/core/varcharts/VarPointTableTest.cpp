@@ -7,64 +7,16 @@
 #include "core/common/UserPrompts.h"
 #include "core/varcharts/VarPointTable.h"
 #include "core/varcharts/VarSetupModel.h"
+#include "core/varcharts/VarChartFixture.h"
 
 namespace dorove {
 namespace {
 
 namespace Row = VarRow;
-using Cols = std::vector<std::vector<std::string>>;
-
-// Each column: its name, then its cells.
-void Fill(Workspace& ws, const Cols& cols) {
-  size_t cases = 1;
-  for (const auto& c : cols) cases = std::max(cases, c.size() - 1);
-  ws.data.table.Resize(static_cast<int>(cols.size()), static_cast<int>(cases));
-  for (size_t c = 0; c < cols.size(); ++c) {
-    ws.data.SetColumnName(static_cast<int>(c) + 1, cols[c][0]);
-    for (size_t r = 1; r < cols[c].size(); ++r)
-      ws.data.table.SetText(static_cast<int>(c) + 1, static_cast<int>(r), cols[c][r]);
-  }
-  ws.data.UpdateData();
-}
-
-std::vector<std::string> Numbers(const std::string& name, const std::vector<double>& v) {
-  std::vector<std::string> c{name};
-  for (double x : v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.17g", x);
-    c.push_back(buf);
-  }
-  return c;
-}
-
+using test::Cols;
+using test::Numbers;
 // The setup as the window would leave it, then the Action.
-struct Chart {
-  Workspace ws;
-  VarSetupModel m;
-  VarChartSession session{ws};
-  ScriptedPrompts prompts;
-
-  explicit Chart(const Cols& cols) {
-    Fill(ws, cols);
-    std::vector<std::string> headers;
-    for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
-    m.Reset(headers);
-  }
-  std::vector<VarChartListEntry> Action() {
-    ScopedPrompts scope(prompts);
-    EXPECT_TRUE(ValidateVarSetup(m, ws.VarChart));
-    session.SetupRunInfo(m);
-    return session.BuildChartList();
-  }
-  // The first chart with points.
-  const VarChartData& First() {
-    auto list = Action();
-    EXPECT_FALSE(list.empty());
-    if (!list.empty()) session.ShowChart(list[0]);
-    return session.Chart;
-  }
-  double At(int row, int i) const { return session.Chart.Table[row][i]; }
-};
+using Chart = test::VarChartFixture;
 
 TEST(VarPointTable, IndividualValuesMovingRangeOfThreeAndSets) {
   Chart c({Numbers("X", {1, 4, 2, 8, 5, 6, 9}), Numbers("Set", {1, 1, 1, 1, 2, 2, 2})});

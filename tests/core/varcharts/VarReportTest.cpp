@@ -12,60 +12,18 @@
 #include "core/varcharts/VarReport.h"
 #include "core/varcharts/VarReportFigures.h"
 #include "core/varcharts/VarSetupModel.h"
+#include "core/varcharts/VarChartFixture.h"
 
 namespace dorove {
 namespace {
 
 namespace Row = VarRow;
-using Cols = std::vector<std::vector<std::string>>;
+using test::Cols;
+using test::Numbers;
 
-std::vector<std::string> Numbers(const std::string& name, const std::vector<double>& v) {
-  std::vector<std::string> c{name};
-  for (double x : v) c.push_back(FormatGeneral(x));
-  return c;
-}
-
-// A data table, the setup as the window leaves it, the Action and the first chart.
-struct Chart {
-  Workspace ws;
-  VarSetupModel m;
-  VarChartSession session{ws};
-  ScriptedPrompts prompts;
-
-  explicit Chart(const Cols& cols) {
-    size_t cases = 1;
-    for (const auto& c : cols) cases = std::max(cases, c.size() - 1);
-    ws.data.table.Resize(static_cast<int>(cols.size()), static_cast<int>(cases));
-    for (size_t c = 0; c < cols.size(); ++c) {
-      ws.data.SetColumnName(static_cast<int>(c) + 1, cols[c][0]);
-      for (size_t r = 1; r < cols[c].size(); ++r)
-        ws.data.table.SetText(static_cast<int>(c) + 1, static_cast<int>(r), cols[c][r]);
-    }
-    ws.data.UpdateData();
-    std::vector<std::string> headers;
-    for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
-    m.Reset(headers);
-  }
-  void Specs(int col, const std::string& usl, const std::string& target, const std::string& lsl) {
-    ws.data.table.SetDesc(col, DescUSL, usl);
-    ws.data.table.SetDesc(col, DescTarget, target);
-    ws.data.table.SetDesc(col, DescLSL, lsl);
-  }
-  static int Index(const ChoiceList& list, const std::string& caption) {
-    for (size_t i = 0; i < list.Items.size(); ++i)
-      if (list.Items[i] == caption) return static_cast<int>(i);
-    ADD_FAILURE() << "not offered: " << caption;
-    return 0;
-  }
-  const VarChartData& Build() {
-    ScopedPrompts scope(prompts);
-    EXPECT_TRUE(ValidateVarSetup(m, ws.VarChart));
-    session.SetupRunInfo(m);
-    const auto list = session.BuildChartList();
-    EXPECT_FALSE(list.empty());
-    if (!list.empty()) session.ShowChart(list[0]);
-    return session.Chart;
-  }
+// The chart's fixture and the report built from it.
+struct Chart : test::VarChartFixture {
+  using VarChartFixture::VarChartFixture;
   Report BuildReport(int decimals = 2) {
     Report r;
     SetReportTarget(&r);
@@ -108,7 +66,7 @@ Chart TwoSetChart(bool withSets) {
 
 TEST(VarReport, MeanRangeReportWithTwoSets) {
   Chart c = TwoSetChart(true);
-  const auto& d = c.Build();
+  const auto& d = c.First();
   ASSERT_EQ(d.P, 6);
   const Report r = c.BuildReport();
   const auto lines = Texts(r);
@@ -201,7 +159,7 @@ TEST(VarReport, MeanRangeReportWithTwoSets) {
 
   // One set: the same sections without the set suffix.
   Chart one = TwoSetChart(false);
-  one.Build();
+  one.First();
   const auto single = Texts(one.BuildReport());
   EXPECT_GE(Find(single, {"Control Analysis"}), 0);
   EXPECT_GE(Find(single, {"Oneway ANOVA"}), 0);
@@ -210,7 +168,7 @@ TEST(VarReport, MeanRangeReportWithTwoSets) {
 
 TEST(VarReport, PointInfoGridColumnsOfTwoSetChart) {
   Chart c = TwoSetChart(true);
-  const auto& d = c.Build();
+  const auto& d = c.First();
   const PointInfoGrid g = BuildPointInfoGrid(d, c.ws.VarChart, 3);
   std::vector<std::string> headers;
   for (int col = 0; col < g.ColumnCount(); ++col) headers.push_back(g.Header(col));
@@ -241,7 +199,7 @@ TEST(VarReport, CenterlineOnlyIsTestedAndHasNoLimitColumns) {
   Chart c({Numbers("X", x)});
   c.m.IncludeChartVariable(1);
   c.m.SelectLocCalc(Chart::Index(c.m.LocCalc, "Centerline Only"));
-  const auto& d = c.Build();
+  const auto& d = c.First();
   ASSERT_EQ(c.ws.VarChart.LocLimitCalc, LimitCalc::CenterlineOnly);
   const auto lines = Texts(c.BuildReport());
   EXPECT_EQ(lines[0], "X and Moving Range Chart: X");
@@ -272,7 +230,7 @@ TEST(VarReport, UserDefinedLimitsWithoutSigmaEstimate) {
   // Only an upper line: no standard error, so no sigma estimate (row 15 missing).
   c.m.LocUserChecked = {true, false, false};
   c.m.LocUserText = {"13", "", ""};
-  c.Build();
+  c.First();
   ASSERT_EQ(c.ws.VarChart.LocLimitCalc, LimitCalc::UserDefined);
   const auto lines = Texts(c.BuildReport());
   EXPECT_EQ(lines[0], "Mean Chart: Width");
@@ -351,7 +309,7 @@ TEST(VarReport, SingleGroupAnovaMessage) {
   Chart c({Numbers("X", {1, 2, 3}), Numbers("S", {1, 1, 1})});
   c.m.IncludeChartVariable(1);
   c.m.ChooseSampleVariable(2);
-  c.Build();
+  c.First();
   const auto lines = Texts(c.BuildReport());
   const int an = Find(lines, {"Oneway ANOVA"});
   ASSERT_GE(an, 0);
@@ -365,7 +323,7 @@ TEST(VarReport, FarApartSetNumbers) {
   Chart c({Numbers("X", {1, 2, 3, 4, 5, 6}), Numbers("Set", {1, 1, 1, 1e9, 1e9, 1e9})});
   c.m.IncludeChartVariable(1);
   c.m.ChooseSets(2);
-  c.Build();
+  c.First();
   const auto lines = Texts(c.BuildReport());
   EXPECT_GE(Find(lines, {"Control Analysis - Set 1"}), 0);
   EXPECT_GE(Find(lines, {"Control Analysis - Set 1000000000"}), 0);
@@ -384,7 +342,7 @@ TEST(VarReport, ZeroSigmaEstimateGivesFinitePartsPerMillion) {
   c.Specs(1, "6.5", "", "4");
   c.m.IncludeChartVariable(1);
   c.m.ChooseSampleVariable(2);
-  c.Build();
+  c.First();
   const auto lines = Texts(c.BuildReport());
   const int ppm = Find(lines, {"\tPotential Estimated Parts Per Million"});
   ASSERT_GE(ppm, 0);
