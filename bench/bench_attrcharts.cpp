@@ -3,9 +3,9 @@
 #include <cmath>
 #include <random>
 
-#include "core/attrcharts/AttrLimits.h"
+#include "core/attrcharts/AttrPointLimits.h"
 #include "core/stats/SampleStats.h"
-#include "core/varcharts/ControlLimits.h"
+#include "core/charts/ControlLimits.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ struct Chart {
 void BM_PChartExactLimits(benchmark::State& state) {
   Chart c(AttrType::P, static_cast<double>(state.range(0)));
   for (auto _ : state) {
-    ComputeAttrLimits(c.s, c.t, kPoints, c.sample);
+    ComputeAttrPointLimits(c.s, c.t, kPoints, c.sample);
     benchmark::DoNotOptimize(c.t[AttrRow::UCL][kPoints]);
   }
 }
@@ -52,7 +52,7 @@ BENCHMARK(BM_PChartExactLimits)->Arg(50)->Arg(1000000)->Unit(benchmark::kMillise
 void BM_UChartExactLimits(benchmark::State& state) {
   Chart c(AttrType::U, static_cast<double>(state.range(0)));
   for (auto _ : state) {
-    ComputeAttrLimits(c.s, c.t, kPoints, c.sample);
+    ComputeAttrPointLimits(c.s, c.t, kPoints, c.sample);
     benchmark::DoNotOptimize(c.t[AttrRow::UCL][kPoints]);
   }
 }

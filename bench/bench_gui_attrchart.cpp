@@ -9,7 +9,7 @@
 
 #include "charting/ControlChartDraw.h"
 #include "core/attrcharts/AttrChartModel.h"
-#include "core/attrcharts/AttrLimits.h"
+#include "core/attrcharts/AttrPointLimits.h"
 #include "core/stats/SampleStats.h"
 
 namespace {
@@ -39,7 +39,7 @@ AttrChartState MakeChart() {
     a.Table[AttrRow::Break][i] = 0;
   }
   SampleStats sample;
-  ComputeAttrLimits(a.Settings, a.Table, kPoints, sample);
+  ComputeAttrPointLimits(a.Settings, a.Table, kPoints, sample);
   a.Codes.Reset(0, kPoints + 1);
   a.PointLabels.assign(kPoints + 1, std::string());
   return a;

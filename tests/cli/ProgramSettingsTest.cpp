@@ -6,7 +6,7 @@
 #include "CliCapture.h"
 #include "cli/CliSettings.h"
 #include "core/common/SettingsStore.h"
-#include "core/varcharts/ControlTests.h"
+#include "core/charts/ControlTests.h"
 #include "support/TempDir.h"
 
 #ifdef DOROVE_CLI_WITH_QSETTINGS

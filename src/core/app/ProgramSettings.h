@@ -1,5 +1,5 @@
 #pragma once
-#include "core/varcharts/ControlTests.h"
+#include "core/charts/ControlTests.h"
 
 namespace dorove {
 

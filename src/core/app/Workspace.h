@@ -10,7 +10,7 @@
 #include "core/stats/JohnsonFit.h"
 #include "core/stats/SampleStats.h"
 
-#include "core/varcharts/ControlTests.h"
+#include "core/charts/ControlTests.h"
 #include "core/varcharts/VarChartSettings.h"
 
 namespace dorove {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/app/Workspace.h"
-#include "core/attrcharts/AttrLimits.h"
+#include "core/attrcharts/AttrPointLimits.h"
 #include "core/data/AnalysisData.h"
 
 namespace dorove {
@@ -102,7 +102,7 @@ void CollectAttrRun(Workspace& ws, int run) {
   if (usable)
     for (int row : RunCaseRows(ws, RI, run)) AddAttrPoint(ws, col, row);
   if (a.N == 0 && s.SetColumn != 0) s.FirstSet = s.LastSet = 0;
-  ComputeAttrLimits(s, a.Table, a.N, ws.Sample);
+  ComputeAttrPointLimits(s, a.Table, a.N, ws.Sample);
   const ControlTestRows rows{AttrRow::Stat, AttrRow::LCL, AttrRow::CL, AttrRow::UCL,
                              AttrRow::Sigma, AttrRow::Set, AttrRow::Break};
   // Without limits there is nothing to test the points against: no codes at all.

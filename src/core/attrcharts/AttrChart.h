@@ -7,8 +7,8 @@
 #include "core/attrcharts/AttrChartSettings.h"
 #include "core/attrcharts/AttrSetupModel.h"
 #include "core/data/RunInfo.h"
-#include "core/varcharts/ChartArray.h"
-#include "core/varcharts/ControlTests.h"
+#include "core/charts/ChartArray.h"
+#include "core/charts/ControlTests.h"
 
 namespace dorove {
 

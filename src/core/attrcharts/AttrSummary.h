@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/attrcharts/AttrChartSettings.h"
-#include "core/varcharts/ChartArray.h"
+#include "core/charts/ChartArray.h"
 
 namespace dorove {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/varcharts/ControlLimits.h"
+#include "core/charts/ControlLimits.h"
 
 namespace dorove {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/common/Constants.h"
-#include "core/varcharts/ChartArray.h"
+#include "core/charts/ChartArray.h"
 
 namespace dorove::varlimits {
 

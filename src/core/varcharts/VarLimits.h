@@ -1,5 +1,5 @@
 #pragma once
-#include "core/varcharts/ChartArray.h"
+#include "core/charts/ChartArray.h"
 #include "core/varcharts/VarChartSettings.h"
 
 namespace dorove {

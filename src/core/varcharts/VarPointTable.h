@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/data/RunInfo.h"
-#include "core/varcharts/ChartArray.h"
-#include "core/varcharts/ControlTests.h"
+#include "core/charts/ChartArray.h"
+#include "core/charts/ControlTests.h"
 #include "core/varcharts/VarChartSettings.h"
 
 namespace dorove {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/common/Constants.h"
-#include "core/varcharts/ChartArray.h"
-#include "core/varcharts/ControlTests.h"
+#include "core/charts/ChartArray.h"
+#include "core/charts/ControlTests.h"
 
 namespace dorove {
 

@@ -30,7 +30,7 @@
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/attrcharts/AttrChartForm.h"
 #include "gui/common/Help.h"
-#include "gui/filters/DialogSupport.h"
+#include "gui/widgets/DialogSupport.h"
 #include "gui/filters/FilterCommands.h"
 #include "gui/output/FormResize.h"
 #include "gui/widgets/WindowPieces.h"

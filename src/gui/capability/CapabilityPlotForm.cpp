@@ -27,7 +27,7 @@
 #include "core/stats/DistributionState.h"
 #include "gui/app/AppContext.h"
 #include "gui/common/Help.h"
-#include "gui/filters/DialogSupport.h"
+#include "gui/widgets/DialogSupport.h"
 #include "gui/output/FormResize.h"
 #include "gui/output/GridOutput.h"
 #include "gui/widgets/ChartTitlesForm.h"

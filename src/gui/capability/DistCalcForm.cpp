@@ -13,7 +13,7 @@
 #include "core/app/Workspace.h"
 #include "core/capability/DistCalc.h"
 #include "gui/app/AppContext.h"
-#include "gui/filters/DialogSupport.h"
+#include "gui/widgets/DialogSupport.h"
 #include "gui/widgets/DigitsEdit.h"
 #include "gui/widgets/WindowPieces.h"
 

@@ -14,7 +14,7 @@
 #include "core/app/Workspace.h"
 #include "core/stats/DistributionState.h"
 #include "gui/app/AppContext.h"
-#include "gui/filters/DialogSupport.h"
+#include "gui/widgets/DialogSupport.h"
 #include "gui/output/FormResize.h"
 #include "gui/widgets/WindowPieces.h"
 

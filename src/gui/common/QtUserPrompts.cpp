@@ -6,7 +6,7 @@
 
 #include "gui/app/AppContext.h"
 #include "gui/app/MainWindow.h"
-#include "gui/filters/BkbPrompts.h"
+#include "gui/data/BkbPrompts.h"
 #include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {

@@ -19,6 +19,7 @@
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/common/Help.h"
 #include "gui/data/DataGridModel.h"
+#include "gui/data/DataDialogs.h"
 #include "gui/filters/FilterCommands.h"
 #include "gui/widgets/WindowPieces.h"
 

@@ -1,17 +1,10 @@
 #include "gui/filters/FilterCommands.h"
 
-#include <QPointer>
-
 #include "gui/app/AppContext.h"
 #include "gui/data/DataForm.h"
-#include "gui/filters/ComputeVariablesForm.h"
-#include "gui/filters/FindDialog.h"
 #include "gui/filters/MissingValuesDialog.h"
 #include "gui/filters/ProcessIfDialog.h"
-#include "gui/filters/RunNumbersDialog.h"
 #include "gui/filters/TransformDialog.h"
-#include "gui/filters/WeightCasesDialog.h"
-#include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
 
@@ -49,31 +42,6 @@ void ShowTransformDialog(QWidget* parent) {
   dialog.tableChanged = [] { EditorTableChanged(); };
   dialog.exec();
   EditorFiltersChanged();
-}
-
-void ShowWeightCasesDialog(QWidget* parent) {
-  TWeightCasesDialog dialog(TheWorkspace(), parent);
-  if (dialog.exec() == QDialog::Accepted) EditorTableChanged();
-}
-
-void ShowRunNumbersDialog(QWidget* parent) {
-  TRunNumbersDialog dialog(TheWorkspace(), TRunNumbersDialog::Role::RunNumbers, parent);
-  if (dialog.exec() == QDialog::Accepted) EditorTableChanged();
-}
-
-void ShowAutoRecodeDialog(QWidget* parent) {
-  TRunNumbersDialog dialog(TheWorkspace(), TRunNumbersDialog::Role::AutoRecode, parent);
-  if (dialog.exec() == QDialog::Accepted) EditorTableChanged();
-}
-
-void ShowFindDialog(TDataForm& editor) {
-  auto* find = editor.findChild<TFindDialog*>(QStringLiteral("FindDialog"), Qt::FindDirectChildrenOnly);
-  if (!find) find = new TFindDialog(editor);
-  ShowForm(find);
-}
-
-void ShowComputeVariablesForm() {
-  ShowForm(&SingleForm<TBkbox_Form>([] { return new TBkbox_Form(TheWorkspace()); }));
 }
 
 }  // namespace dorove::gui

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/data/FilterDialogs.h"
-#include "gui/filters/DialogSupport.h"
+#include "gui/widgets/DialogSupport.h"
 #include "gui/filters/RelationBlock.h"
 #include "gui/widgets/WindowPieces.h"
 

@@ -15,7 +15,7 @@
 #include "core/app/Workspace.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/FilterDialogs.h"
-#include "gui/filters/DialogSupport.h"
+#include "gui/widgets/DialogSupport.h"
 #include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {

@@ -18,7 +18,7 @@
 #include "core/app/Workspace.h"
 #include "core/data/FilterDialogs.h"
 #include "core/data/TransformedVariables.h"
-#include "gui/filters/DialogSupport.h"
+#include "gui/widgets/DialogSupport.h"
 #include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {

@@ -21,7 +21,7 @@
 #include "core/common/NumberText.h"
 #include "gui/app/AppContext.h"
 #include "gui/common/Help.h"
-#include "gui/filters/DialogSupport.h"
+#include "gui/widgets/DialogSupport.h"
 #include "gui/output/FormResize.h"
 #include "gui/output/ReportOutput.h"
 #include "gui/output/ReportView.h"

@@ -2,7 +2,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/varcharts/ControlTests.h"
+#include "core/charts/ControlTests.h"
 
 class QCheckBox;
 class QPushButton;

@@ -26,7 +26,7 @@
 #include "gui/app/DataFiles.h"
 #include "gui/app/RecentFilesMenu.h"
 #include "gui/common/Help.h"
-#include "gui/filters/DialogSupport.h"
+#include "gui/widgets/DialogSupport.h"
 #include "gui/filters/FilterCommands.h"
 #include "gui/output/FormResize.h"
 #include "gui/output/ReportView.h"

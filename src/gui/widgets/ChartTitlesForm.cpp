@@ -11,7 +11,7 @@
 #include <qcustomplot.h>
 
 #include "charting/ChartTexts.h"
-#include "gui/filters/DialogSupport.h"
+#include "gui/widgets/DialogSupport.h"
 
 namespace dorove::gui {
 

@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 
-#include "gui/filters/DialogSupport.h"
+#include "gui/widgets/DialogSupport.h"
 #include "gui/widgets/ToolIcons.h"
 
 namespace dorove::gui {

@@ -1,4 +1,4 @@
-#include "gui/filters/RunNumbersDialog.h"
+#include "gui/data/RunNumbersDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,8 +8,8 @@
 
 #include "core/app/Workspace.h"
 #include "core/data/TableCommands.h"
-#include "gui/filters/DialogSupport.h"
-#include "gui/filters/VariableLists.h"
+#include "gui/widgets/DialogSupport.h"
+#include "gui/widgets/VariableLists.h"
 #include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {

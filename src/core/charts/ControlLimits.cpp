@@ -4,7 +4,7 @@
 // standard errors of the plotted statistic; for s-squared they are chi-square quantiles at
 // the normal tail probability of k.
 
-#include "core/varcharts/ControlLimits.h"
+#include "core/charts/ControlLimits.h"
 
 #include <cmath>
 

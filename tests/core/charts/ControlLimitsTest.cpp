@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/common/StatusCode.h"
-#include "core/varcharts/ControlLimits.h"
+#include "core/charts/ControlLimits.h"
 
 namespace dorove {
 namespace {

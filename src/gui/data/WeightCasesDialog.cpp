@@ -1,4 +1,4 @@
-#include "gui/filters/WeightCasesDialog.h"
+#include "gui/data/WeightCasesDialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,7 +11,7 @@
 #include "core/app/Workspace.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/TableCommands.h"
-#include "gui/filters/VariableLists.h"
+#include "gui/widgets/VariableLists.h"
 #include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {

@@ -1,4 +1,4 @@
-#include "gui/filters/FindDialog.h"
+#include "gui/data/FindDialog.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -13,7 +13,7 @@
 #include "core/data/FindReplace.h"
 #include "gui/app/AppContext.h"
 #include "gui/data/DataForm.h"
-#include "gui/filters/DialogSupport.h"
+#include "gui/widgets/DialogSupport.h"
 #include "gui/filters/RelationBlock.h"
 #include "gui/widgets/WindowPieces.h"
 

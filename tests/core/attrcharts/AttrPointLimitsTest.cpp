@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/attrcharts/AttrLimits.h"
+#include "core/attrcharts/AttrPointLimits.h"
 #include "core/stats/SampleStats.h"
 
 namespace dorove {
@@ -28,7 +28,7 @@ struct Table {
     t[AttrRow::Set][N] = set;
     t[AttrRow::Break][N] = 0;
   }
-  void Compute() { ComputeAttrLimits(s, t, N, sample); }
+  void Compute() { ComputeAttrPointLimits(s, t, N, sample); }
   double Row(int row, int i) const { return t[row][i]; }
 };
 

@@ -1,4 +1,4 @@
-#include "gui/filters/DialogSupport.h"
+#include "gui/widgets/DialogSupport.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/attrcharts/AttrChartSettings.h"
-#include "core/varcharts/ChartArray.h"
+#include "core/charts/ChartArray.h"
 
 namespace dorove {
 
@@ -11,7 +11,7 @@ class SampleStats;
 // Limits are computed per set, and within a set once for each sample size. Points whose
 // statistic is missing take no part and keep missing limits. The dispersion estimates use
 // the sample workspace, whose values they overwrite.
-void ComputeAttrLimits(const AttrChartSettings& s, ChartArrayType& table, int N, SampleStats& sample);
+void ComputeAttrPointLimits(const AttrChartSettings& s, ChartArrayType& table, int N, SampleStats& sample);
 
 // The centre value d of the points of one set (Mean, Median or Known Parameter), in the
 // statistic's scale per unit: a proportion for p and np, a rate for c and u.

@@ -1,4 +1,4 @@
-#include "core/attrcharts/AttrLimits.h"
+#include "core/attrcharts/AttrPointLimits.h"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 
 #include "core/common/StatusCode.h"
 #include "core/stats/SampleStats.h"
-#include "core/varcharts/ControlLimits.h"
+#include "core/charts/ControlLimits.h"
 
 namespace dorove {
 
@@ -133,7 +133,7 @@ double AttrSetCenter(const AttrChartSettings& s, const ChartArrayType& t, const 
   return none ? 0.0 : static_cast<double>(counts / sizes);
 }
 
-void ComputeAttrLimits(const AttrChartSettings& s, ChartArrayType& t, int N, SampleStats& sample) {
+void ComputeAttrPointLimits(const AttrChartSettings& s, ChartArrayType& t, int N, SampleStats& sample) {
   for (int row : {AttrRow::LCL, AttrRow::CL, AttrRow::UCL, AttrRow::Sigma})
     for (int i = 1; i <= N; ++i) t[row][i] = MissingValue;
   if (s.LimitCalc == AttrCalc::None) return;

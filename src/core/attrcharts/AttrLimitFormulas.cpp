@@ -11,7 +11,7 @@
 #include "core/attrcharts/ExactCountSearch.h"
 #include "core/common/StatusCode.h"
 #include "core/stats/Distributions.h"
-#include "core/varcharts/ControlLimits.h"
+#include "core/charts/ControlLimits.h"
 
 namespace dorove {
 

@@ -1,4 +1,4 @@
-#include "core/varcharts/ControlTests.h"
+#include "core/charts/ControlTests.h"
 
 #include <algorithm>
 #include <cmath>

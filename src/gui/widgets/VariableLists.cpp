@@ -1,4 +1,4 @@
-#include "gui/filters/VariableLists.h"
+#include "gui/widgets/VariableLists.h"
 
 #include <QGridLayout>
 #include <QLabel>

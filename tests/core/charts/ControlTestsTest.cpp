@@ -4,7 +4,7 @@
 
 #include "core/app/ProductConstants.h"
 #include "core/common/SettingsStore.h"
-#include "core/varcharts/ControlTests.h"
+#include "core/charts/ControlTests.h"
 
 namespace dorove {
 namespace {

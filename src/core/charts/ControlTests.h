@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/varcharts/ChartArray.h"
+#include "core/charts/ChartArray.h"
 
 namespace dorove {
 

@@ -1,4 +1,4 @@
-#include "gui/filters/ComputeVariablesForm.h"
+#include "gui/data/ComputeVariablesForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +26,7 @@
 #include "gui/app/DataFiles.h"
 #include "gui/common/Help.h"
 #include "gui/data/DataForm.h"
-#include "gui/filters/VariableLists.h"
+#include "gui/widgets/VariableLists.h"
 #include "gui/output/ReportView.h"
 #include "gui/widgets/WindowPieces.h"
 

@@ -1,4 +1,4 @@
-#include "gui/filters/BkbPrompts.h"
+#include "gui/data/BkbPrompts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,7 +10,7 @@
 #include "core/common/UserPrompts.h"
 #include "core/data/FilterDialogs.h"
 #include "core/data/SampleDataVariables.h"
-#include "gui/filters/DialogSupport.h"
+#include "gui/widgets/DialogSupport.h"
 #include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
