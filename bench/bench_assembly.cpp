@@ -52,7 +52,7 @@ void WalkAllRuns(benchmark::State& state, int levels1, int levels2) {
     long long values = 0;
     int runs = 0;
     while (dorove::GetAR(*ws, RI)) {
-      values += ws->Sample.N;
+      values += ws->sample.N;
       ++runs;
     }
     benchmark::DoNotOptimize(values);

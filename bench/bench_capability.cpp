@@ -86,13 +86,13 @@ void BM_RedrawFromTable(benchmark::State& state) {
   CapAnalysis cap;
   CapabilityAction(ws, setup, cap);
   BuildSelectionList(ws, cap);
-  ws.Dist.DistKind = DistJohnson;
+  ws.dist.DistKind = DistJohnson;
   PlotOptions opt;
   for (auto _ : state) {
     const HistogramData h = RedrawHistogram(ws, cap, opt);
     benchmark::DoNotOptimize(h.Bars.data());
   }
-  state.SetItemsProcessed(state.iterations() * ws.Sample.N);
+  state.SetItemsProcessed(state.iterations() * ws.sample.N);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ void MillionCases(Workspace& ws) {
 }
 
 void AllTestsOn(Workspace& ws) {
-  for (int t = 1; t <= ControlTestCount; ++t) ws.ControlTests.StdTestOn[t] = ws.ControlTests.MRTestOn[t] = true;
+  for (int t = 1; t <= ControlTestCount; ++t) ws.controlTests.StdTestOn[t] = ws.controlTests.MRTestOn[t] = true;
 }
 
 // Prepares the session as the setup's Action would; the timed part builds the chart.
@@ -40,7 +40,7 @@ void Prepare(Workspace& ws, VarChartSession& session, bool subgroups) {
   m.Reset({"X"});
   m.IncludeChartVariable(1);
   if (subgroups) m.SetConstantSize(true);  // subgroups of 5: Mean, Range, Average Range
-  ValidateVarSetup(m, ws.VarChart);
+  ValidateVarSetup(m, ws.varChart);
   session.SetupRunInfo(m);
   session.NextRun();
 }
@@ -85,7 +85,7 @@ void BM_MeanRange200kModel(benchmark::State& state) {
   view.ShowZones = view.ShowCodes = true;
   std::size_t entries = 0;
   for (auto _ : state) {
-    const ControlChartModel m = BuildVarChartModel({session.Chart, ws.VarChart, ws.data, ws.filters, "", view});
+    const ControlChartModel m = BuildVarChartModel({session.Chart, ws.varChart, ws.data, ws.filters, "", view});
     entries = 0;
     for (const auto& s : m.Series) entries += s.Entries.size();
     benchmark::DoNotOptimize(m.StepLines.data());

@@ -40,7 +40,7 @@ void Prepare(Workspace& ws, VarChartSession& session) {
   m.IncludeChartVariable(1);
   m.ChooseSets(2);
   m.SetConstantSize(true);
-  ValidateVarSetup(m, ws.VarChart);
+  ValidateVarSetup(m, ws.varChart);
   session.SetupRunInfo(m);
   session.NextRun();
   session.BuildPointTable();
@@ -69,7 +69,7 @@ void BM_PointInfoGrid200kPointsAllCells(benchmark::State& state) {
   VarChartSession session(ws);
   Prepare(ws, session);
   for (auto _ : state) {
-    const PointInfoGrid g = BuildPointInfoGrid(session.Chart, ws.VarChart, 2);
+    const PointInfoGrid g = BuildPointInfoGrid(session.Chart, ws.varChart, 2);
     size_t chars = 0;
     for (int row = 0; row < g.RowCount(); ++row)
       for (int col = 0; col < g.ColumnCount(); ++col) chars += g.Shown(row, col).size();

@@ -100,7 +100,7 @@ struct Chart {
 };
 
 Chart TakeChart(const Workspace& ws) {
-  const AttrChartState& a = ws.AttrChart;
+  const AttrChartState& a = ws.attrChart;
   Chart c;
   c.name = a.Run.CurrentName;
   c.run = a.Run.v;
@@ -224,7 +224,7 @@ bool SaveImage(Workspace& ws, const Chart& chart, const ImageRequest& img) {
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
   }
-  AttrChartState& a = ws.AttrChart;
+  AttrChartState& a = ws.attrChart;
   CollectAttrRun(ws, chart.run);
   a.Run.v = chart.run;
   a.Run.CurrentName = chart.name;
@@ -366,7 +366,7 @@ int RunAttrChart(const std::vector<std::string>& words) {
     m.UserText[i] = args->Value(user[i]).value_or("");
   }
   m.SelectCalc(m.CalcIndex);
-  ws.AttrChart.ShowBreaks = args->Has("--show-breaks");
+  ws.attrChart.ShowBreaks = args->Has("--show-breaks");
 
   ScriptedPrompts prompts;
   ScopedPrompts scoped(prompts);
@@ -376,7 +376,7 @@ int RunAttrChart(const std::vector<std::string>& words) {
     return ExitAnalysisFailed;
   }
   std::vector<Chart> charts;
-  SetupIndex(ws, ws.AttrChart.Run);
+  SetupIndex(ws, ws.attrChart.Run);
   while (NextAttrRun(ws)) charts.push_back(TakeChart(ws));
   for (const auto& e : prompts.log)
     if (e.kind == "warning" || e.kind == "error") std::cerr << e.text << "\n";

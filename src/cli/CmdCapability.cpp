@@ -395,13 +395,13 @@ int RunCapability(const std::vector<std::string>& words) {
   if (o.fixed > 0) {
     FixedParamModel fixed;
     for (size_t i = 0; i < o.params.size(); ++i) fixed.Entries[i] = o.params[i];
-    fixed.SelectFamily(ws.Dist, o.fixed);
-    const int kind = fixed.Set(ws.Dist);
+    fixed.SelectFamily(ws.dist, o.fixed);
+    const int kind = fixed.Set(ws.dist);
     if (kind < 0) {
       flushMessages();
       return ExitAnalysisFailed;
     }
-    ws.Dist.DistKind = kind;
+    ws.dist.DistKind = kind;
   }
   SetCapabilityMode(ws, cap, !o.performance);
   BuildSelectionList(ws, cap);
@@ -426,17 +426,17 @@ int RunCapability(const std::vector<std::string>& words) {
   for (int i : entries) {
     cap.Selection = i;
     if (!BuildStatsTable(ws, cap)) continue;
-    if (!ws.Spec.LimitsInOrder && !specOrderWarned) {
+    if (!ws.spec.LimitsInOrder && !specOrderWarned) {
       prompts.Warning(SpecOrderWarning);
       specOrderWarned = true;
     }
     RunOutput r;
     r.name = cap.SelectionList[i];
     r.table = cap.Table;
-    r.dist = ws.Dist;
-    r.type = ws.Dist.DistKind == DistJohnson && ws.Dist.FitFailCode == 0 ? ws.Johnson.Jtype : "";
+    r.dist = ws.dist;
+    r.type = ws.dist.DistKind == DistJohnson && ws.dist.FitFailCode == 0 ? ws.johnson.Jtype : "";
     for (const CalcRequest& req : o.calcs)
-      r.calcs.push_back({req, DistCalcAction(ws.Sample, ws.Dist, ws.Johnson, req.want,
+      r.calcs.push_back({req, DistCalcAction(ws.sample, ws.dist, ws.johnson, req.want,
                                              o.display, req.value, o.decimals)});
     outputs.push_back(std::move(r));
   }

@@ -70,8 +70,8 @@ std::vector<Run> CollectRuns(Workspace& ws, int col, int groupCol) {
   std::vector<Run> runs;
   SetupIndex(ws, RI);
   while (GetAR(ws, RI)) {
-    const auto& a = ws.Sample.A_Array;
-    runs.push_back({RI.CurrentName, std::vector<double>(a.begin() + 1, a.begin() + 1 + ws.Sample.N)});
+    const auto& a = ws.sample.A_Array;
+    runs.push_back({RI.CurrentName, std::vector<double>(a.begin() + 1, a.begin() + 1 + ws.sample.N)});
   }
   // Without grouping the column is reported even when the filters leave no value.
   if (groupCol == 0 && runs.empty()) runs.push_back({doc.ColumnName(col), {}});
@@ -229,7 +229,7 @@ int RunStats(const std::vector<std::string>& words) {
     return ExitBadCommandLine;
   }
   std::vector<RunResult> results;
-  for (const Run& run : CollectRuns(ws, col, groupCol)) results.push_back(Analyse(ws.Sample, run));
+  for (const Run& run : CollectRuns(ws, col, groupCol)) results.push_back(Analyse(ws.sample, run));
   for (const auto& e : prompts.log)
     if (e.kind == "warning" || e.kind == "error") std::cerr << e.text << "\n";
   if (TransformFailed(prompts)) return ExitAnalysisFailed;

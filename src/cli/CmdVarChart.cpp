@@ -448,7 +448,7 @@ int RunVarChart(const std::vector<std::string>& words) {
   ScriptedPrompts prompts;
   {
     ScopedPrompts scope(prompts);
-    if (!ValidateVarSetup(m, ws.VarChart)) {
+    if (!ValidateVarSetup(m, ws.varChart)) {
       for (const auto& t : prompts.Texts("error")) std::cerr << t << "\n";
       return ExitAnalysisFailed;
     }
@@ -477,7 +477,7 @@ int RunVarChart(const std::vector<std::string>& words) {
     while (session.NextChartWithPoints()) {
       const VarChartData& d = session.Chart;
       if (only && d.Name != *only) continue;
-      const VarChartSettings& s = ws.VarChart;
+      const VarChartSettings& s = ws.varChart;
       if (image && !imageChart) {
         imageChart = d;
         imageSettings = s;
@@ -514,7 +514,7 @@ int RunVarChart(const std::vector<std::string>& words) {
   if (args->Has("--json")) {
     JsonWriter json;
     json.BeginObject();
-    json.Field("layout_kind", ws.VarChart.LayoutKind);
+    json.Field("layout_kind", ws.varChart.LayoutKind);
     json.Field("sigma_method", sigmaMethod);
     json.Key("charts");
     json.BeginArray();

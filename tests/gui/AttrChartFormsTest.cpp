@@ -252,7 +252,7 @@ TEST_F(AttrChartFormsTest, DrawnChartWithSetsZonesAndLabelsThatSurviveEnter) {
   EXPECT_GT(QFileInfo(printed).size(), 1000);
 
   // A point label stays through Enter in the run list; Show Breaks clears it.
-  AttrChartState& a = TheWorkspace().AttrChart;
+  AttrChartState& a = TheWorkspace().attrChart;
   a.PointLabels[1] = "start";
   chart->DisplayAttrChart();
   EXPECT_TRUE(chart->Action("ClearText")->isEnabled());

@@ -345,7 +345,7 @@ TEST_F(CapabilityFormsTest, FixedParameters) {
   f.SetButton()->click();
   ASSERT_FALSE(prompts.log.empty());
   EXPECT_EQ(prompts.log.back().text, "Standard Deviation cannot be <= to Zero!");
-  EXPECT_EQ(TheWorkspace().Dist.FixedKind, 0);
+  EXPECT_EQ(TheWorkspace().dist.FixedKind, 0);
 
   type(f.Edit(1), "0.01");
   f.SetButton()->click();
@@ -356,13 +356,13 @@ TEST_F(CapabilityFormsTest, FixedParameters) {
   EXPECT_EQ(p.StringGrid_Param()->item(0, 0)->background().color(), QColor(Qt::red));
   EXPECT_EQ(Value(rows, "Est %Below Spec"), QStringLiteral("0.135"));
   EXPECT_EQ(Value(rows, "Est %Out Spec"), QStringLiteral("0.270"));
-  EXPECT_EQ(static_cast<double>(TheWorkspace().Dist.DistMu), 74.0);  // as typed, not as fitted
-  EXPECT_EQ(static_cast<double>(TheWorkspace().Dist.DistSigma), 0.01);
+  EXPECT_EQ(static_cast<double>(TheWorkspace().dist.DistMu), 74.0);  // as typed, not as fitted
+  EXPECT_EQ(static_cast<double>(TheWorkspace().dist.DistSigma), 0.01);
   Screenshot(&f, QStringLiteral("capability-fixed-parameters"));
 
   p.ComboBox_Dist()->setCurrentIndex(2);  // Exponential (0)
   EXPECT_TRUE(f.isHidden());
-  EXPECT_EQ(TheWorkspace().Dist.FixedKind, 0);
+  EXPECT_EQ(TheWorkspace().dist.FixedKind, 0);
   EXPECT_NE(TableRows(p).front().second, QStringLiteral("Set"));
 }
 

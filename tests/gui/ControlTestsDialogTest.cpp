@@ -42,19 +42,19 @@ TEST_F(ControlTestsDialogTest, SaveAndRestoreDefaults) {
   form.SaveDefaultButton()->click();
   EXPECT_TRUE(Logged("beep"));
   EXPECT_TRUE(Logged("information", "Settings Saved as Default"));
-  EXPECT_EQ(TheWorkspace().ControlTests.TestLength[2], 12);
-  EXPECT_TRUE(TheWorkspace().ControlTests.StdTestOn[9]);
+  EXPECT_EQ(TheWorkspace().controlTests.TestLength[2], 12);
+  EXPECT_TRUE(TheWorkspace().controlTests.StdTestOn[9]);
   // 12 + 64 is "L", the second character of the stored parameters.
   const std::string values = ReadSettingString(TheSettings(), std::string(SettingsGroup), "ControlTestValues");
   ASSERT_EQ(values.size(), 18u);
   EXPECT_EQ(values[1], 'L');
 
   Retype(form.LengthEdit(2), "20");
-  TheWorkspace().ControlTests.TestLength[3] = 9;
+  TheWorkspace().controlTests.TestLength[3] = 9;
   form.RestoreDefaultButton()->click();
   EXPECT_EQ(form.LengthEdit(2)->text(), "12");
-  EXPECT_EQ(TheWorkspace().ControlTests.TestLength[3], 6);
-  EXPECT_EQ(TheWorkspace().ControlTests.TestLength[2], 12);
+  EXPECT_EQ(TheWorkspace().controlTests.TestLength[3], 6);
+  EXPECT_EQ(TheWorkspace().controlTests.TestLength[2], 12);
 }
 
 // Digits only (a refused key beeps), an emptied field takes its minimum when left, and the
@@ -79,7 +79,7 @@ TEST_F(ControlTestsDialogTest, FieldsFollowTheirRules) {
   EXPECT_EQ(form.LengthEdit(8)->text(), "1");
 
   form.reject();
-  EXPECT_EQ(TheWorkspace().ControlTests, ControlTestSettings());
+  EXPECT_EQ(TheWorkspace().controlTests, ControlTestSettings());
   EXPECT_EQ(form.Values().TestLength[2], 2);
   EXPECT_EQ(form.Values().TestWindow[7], 6);
 }

@@ -76,12 +76,12 @@ class VarChartFormTest : public GuiTest {
     {
       ScriptedPrompts answers;
       ScopedPrompts scope(answers);
-      EXPECT_TRUE(ValidateVarSetup(m, ws.VarChart));
+      EXPECT_TRUE(ValidateVarSetup(m, ws.varChart));
       TheVarChartSession().SetupRunInfo(m);
     }
     StoreVarChartTableStamp();
-    EXPECT_EQ(ws.VarChart.LocChartType, ChartType::Mean);
-    EXPECT_EQ(ws.VarChart.DispChartType, ChartType::Range);
+    EXPECT_EQ(ws.varChart.LocChartType, ChartType::Mean);
+    EXPECT_EQ(ws.varChart.DispChartType, ChartType::Range);
     ShowVARchartForm(main.get(), QStringLiteral("Variables Chart Setup Form"));
     TVARchart_Form& f = VARchartForm();
     f.resize(1000, 700);

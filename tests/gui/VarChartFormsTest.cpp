@@ -319,8 +319,8 @@ TEST_F(VarChartFormsTest, ValidationMessagesInOrder) {
   press();
   EXPECT_EQ(prompts.Count("error"), 5);
   EXPECT_TRUE(VarChartsCurrent());
-  EXPECT_DOUBLE_EQ(TheWorkspace().VarChart.SigmaMultiplier, 2.5);
-  EXPECT_DOUBLE_EQ(TheWorkspace().VarChart.LocUserCL, 5);
+  EXPECT_DOUBLE_EQ(TheWorkspace().varChart.SigmaMultiplier, 2.5);
+  EXPECT_DOUBLE_EQ(TheWorkspace().varChart.LocUserCL, 5);
 }
 
 // Action builds the chart list of the layout: one chart of subgroups by Sample; one
@@ -329,7 +329,7 @@ TEST_F(VarChartFormsTest, ValidationMessagesInOrder) {
 TEST_F(VarChartFormsTest, ActionBuildsTheChartList) {
   TForm_VARsetup& s = DiameterBySample();
   QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
-  EXPECT_EQ(TheWorkspace().VarChart.LayoutKind, 3);
+  EXPECT_EQ(TheWorkspace().varChart.LayoutKind, 3);
   EXPECT_EQ(ChartNames(), QStringList{"Diameter"});
   DrawChart();
   EXPECT_EQ(TheVarChartSession().Chart.P, 4);
@@ -339,8 +339,8 @@ TEST_F(VarChartFormsTest, ActionBuildsTheChartList) {
   Tick(s.CheckBox_ConstantN());
   EXPECT_FALSE(VarChartsCurrent());  // the choices changed: the charts are discarded
   QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
-  EXPECT_EQ(TheWorkspace().VarChart.LayoutKind, 7);
-  EXPECT_EQ(TheWorkspace().VarChart.ConstantN, 5);
+  EXPECT_EQ(TheWorkspace().varChart.LayoutKind, 7);
+  EXPECT_EQ(TheWorkspace().varChart.ConstantN, 5);
   EXPECT_EQ(ChartNames(), (QStringList{"Diameter", "D2"}));
   DrawChart(1);
   EXPECT_EQ(TheVarChartSession().Chart.P, 4);
@@ -349,8 +349,8 @@ TEST_F(VarChartFormsTest, ActionBuildsTheChartList) {
   EXPECT_TRUE(s.CheckBox_ConstantN()->isChecked());
   EXPECT_TRUE(s.CheckBox_ConstantN()->isHidden());
   QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
-  EXPECT_EQ(TheWorkspace().VarChart.LayoutKind, 2);
-  EXPECT_EQ(TheWorkspace().VarChart.ConstantN, 0);
+  EXPECT_EQ(TheWorkspace().varChart.LayoutKind, 2);
+  EXPECT_EQ(TheWorkspace().varChart.ConstantN, 0);
   EXPECT_EQ(ChartNames(), QStringList{"Diameter..D2"});
   DrawChart();
   EXPECT_EQ(TheVarChartSession().Chart.P, 20);

@@ -10,6 +10,6 @@ ProgramSettings LoadProgramSettings(SettingsStore& store) {
   return s;
 }
 
-void UseProgramSettings(Workspace& ws, const ProgramSettings& settings) { ws.ControlTests = settings.ControlTests; }
+void UseProgramSettings(Workspace& ws, const ProgramSettings& settings) { ws.controlTests = settings.ControlTests; }
 
 }  // namespace dorove

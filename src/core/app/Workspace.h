@@ -3,6 +3,7 @@
 #include "core/capability/SpecLimits.h"
 #include "core/data/CaseFilters.h"
 #include "core/data/DataDocument.h"
+#include "core/data/FilterHooks.h"
 #include "core/data/RunIndex.h"
 #include "core/data/SampleDataVariables.h"
 #include "core/stats/ConfidenceCorrelation.h"
@@ -19,22 +20,29 @@ namespace dorove {
 // creates at start; functions receive the parts they need. Tests create a fresh one each.
 // Each subsystem adds its records as a member.
 struct Workspace {
+  // The table's filter hooks are installed here, so every workspace (the program's, the
+  // command line's, a test's) switches its filters off as the table changes.
+  Workspace() { InstallFilterHooks(*this); }
+  // The hooks point into this object: a copy would act on the original's filters.
+  Workspace(const Workspace&) = delete;
+  Workspace& operator=(const Workspace&) = delete;
+
   // The data table with its editor state, column summary and change counters.
   DataDocument data;
   // The shared sample workspace with the analysis array A_Array / N.
-  SampleStats Sample;
+  SampleStats sample;
   // Confidence-interval calculator (alpha 0.05 at start) and correlation accumulator.
-  TConfI ConfI;
-  TCorr Corr;
+  TConfI confI;
+  TCorr corr;
   // Which tests for statistical control run and their parameters (loaded from the
   // settings store at start).
-  ControlTestSettings ControlTests;
-  VarChartSettings VarChart;
+  ControlTestSettings controlTests;
+  VarChartSettings varChart;
   // The fitted distribution of the capability analysis and its Johnson curve.
-  DistributionState Dist;
-  JohnsonO Johnson;
+  DistributionState dist;
+  JohnsonO johnson;
   // Specification limits of the column last analysed (capability table, chart report).
-  SpecLimits Spec;
+  SpecLimits spec;
   // The case filters: missing-value rule, Process If and transform, with the copies
   // their dialogs edit.
   CaseFilterState filters;
@@ -43,7 +51,7 @@ struct Workspace {
   // How many "Across Rows" columns of each statistic were added in this run.
   AcrossRowsCounters computedCounters;
   // The attributes chart: settings, run description, point table of the current run.
-  AttrChartState AttrChart;
+  AttrChartState attrChart;
 };
 
 }  // namespace dorove

@@ -18,7 +18,7 @@ bool ValidColumn(const Workspace& ws, int col) { return col >= 1 && col <= ws.da
 }  // namespace
 
 bool ValidateAttrSetup(Workspace& ws, const AttrSetupModel& m) {
-  AttrChartState& a = ws.AttrChart;
+  AttrChartState& a = ws.attrChart;
   AttrRunLayout layout;
   if (!ValidateAttrChoices(m, a.Settings, layout)) return false;
   TRunInfo& RI = a.Run;
@@ -50,7 +50,7 @@ bool ValidateAttrSetup(Workspace& ws, const AttrSetupModel& m) {
 }
 
 void AddAttrPoint(Workspace& ws, int col, int row) {
-  AttrChartState& a = ws.AttrChart;
+  AttrChartState& a = ws.attrChart;
   const AttrChartSettings& s = a.Settings;
   ChartArrayType& t = a.Table;
   const TDataList& list = ws.data.list;
@@ -89,7 +89,7 @@ void AddAttrPoint(Workspace& ws, int col, int row) {
 }
 
 void CollectAttrRun(Workspace& ws, int run) {
-  AttrChartState& a = ws.AttrChart;
+  AttrChartState& a = ws.attrChart;
   AttrChartSettings& s = a.Settings;
   const TRunInfo& RI = a.Run;
   s.FirstSet = s.LastSet = s.SetColumn != 0 ? kUnsetSet : 0;
@@ -102,17 +102,17 @@ void CollectAttrRun(Workspace& ws, int run) {
   if (usable)
     for (int row : RunCaseRows(ws, RI, run)) AddAttrPoint(ws, col, row);
   if (a.N == 0 && s.SetColumn != 0) s.FirstSet = s.LastSet = 0;
-  ComputeAttrPointLimits(s, a.Table, a.N, ws.Sample);
+  ComputeAttrPointLimits(s, a.Table, a.N, ws.sample);
   const ControlTestRows rows{AttrRow::Stat, AttrRow::LCL, AttrRow::CL, AttrRow::UCL,
                              AttrRow::Sigma, AttrRow::Set, AttrRow::Break};
   // Without limits there is nothing to test the points against: no codes at all.
   if (s.LimitCalc == AttrCalc::None) a.Codes.Reset(0, a.N + 1);
-  else RunControlTests(a.Table, a.N, rows, 0, false, ws.ControlTests, a.Codes);
+  else RunControlTests(a.Table, a.N, rows, 0, false, ws.controlTests, a.Codes);
   a.PointLabels.assign(static_cast<size_t>(a.N + 1), std::string());
 }
 
 void RecollectAttrRun(Workspace& ws, int run) {
-  AttrChartState& a = ws.AttrChart;
+  AttrChartState& a = ws.attrChart;
   const bool same = run == a.Run.v;
   std::vector<std::string> labels = std::move(a.PointLabels);
   const int before = a.N;
@@ -130,7 +130,7 @@ bool AnyAttrPointLabel(const AttrChartState& a) {
 }
 
 bool NextAttrRun(Workspace& ws) {
-  AttrChartState& a = ws.AttrChart;
+  AttrChartState& a = ws.attrChart;
   TRunInfo& RI = a.Run;
   bool found = false;
   for (++RI.v; RI.v <= RI.Alast; ++RI.v) {
@@ -148,7 +148,7 @@ bool NextAttrRun(Workspace& ws) {
 }
 
 void BuildAttrRunList(Workspace& ws) {
-  AttrChartState& a = ws.AttrChart;
+  AttrChartState& a = ws.attrChart;
   SetupIndex(ws, a.Run);
   a.RunNames.clear();
   a.RunNumbers.clear();

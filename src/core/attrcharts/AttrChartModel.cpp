@@ -147,7 +147,7 @@ void AttrValueRange(const AttrChartState& a, double& lower, double& upper) {
 }
 
 AttrChartTexts AttrChartTextsFor(const Workspace& ws) {
-  const AttrChartState& a = ws.AttrChart;
+  const AttrChartState& a = ws.attrChart;
   const AttrChartSettings& s = a.Settings;
   const DataDocument& d = ws.data;
   AttrChartTexts t;

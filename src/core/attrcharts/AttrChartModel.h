@@ -36,7 +36,7 @@ struct AttrChartTexts {
   std::string ModRecord;         // the active case filters, for "Add File Modifications"
 };
 
-// The texts of the current run of ws.AttrChart.
+// The texts of the current run of ws.attrChart.
 AttrChartTexts AttrChartTextsFor(const Workspace& ws);
 
 struct AttrChartPicture {

@@ -109,16 +109,16 @@ void BuildSelectionList(Workspace& ws, CapAnalysis& cap) {
   if (cap.Runs.size() > 1) cap.SelectionList.push_back("(All)");
   for (const CapRunEntry& e : cap.Runs) cap.SelectionList.push_back(e.Name);
   LoadRunInCaseOrder(ws, cap, cap.Runs.size() > 1 ? -1 : 0);
-  ws.Sample.SampleMinMax();
-  cap.GrandLow = static_cast<double>(ws.Sample.Min);
-  cap.GrandHigh = static_cast<double>(ws.Sample.Max);
+  ws.sample.SampleMinMax();
+  cap.GrandLow = static_cast<double>(ws.sample.Min);
+  cap.GrandHigh = static_cast<double>(ws.sample.Max);
 }
 
 void ComputeRowStats(Workspace& ws, CapAnalysis&) { ComputeCaseStatistics(ws); }
 
 void LoadRunInCaseOrder(Workspace& ws, CapAnalysis& cap, int run) {
   TRunInfo& RI = cap.Run;
-  ws.Sample.N = 0;
+  ws.sample.N = 0;
   if (run < 0) {
     LoadAllToA_Array(ws, RI);
     return;
@@ -137,7 +137,7 @@ void LoadRunInCaseOrder(Workspace& ws, CapAnalysis& cap, int run) {
 }
 
 void LoadSelection(Workspace& ws, CapAnalysis& cap) {
-  ws.Sample.N = 0;
+  ws.sample.N = 0;
   if (cap.Runs.empty()) return;
   // Every layout that reads the per-case columns needs them fresh for this table.
   if (IsRowStatsLayout(cap.Run.ColRefRun)) ComputeRowStats(ws, cap);
@@ -152,22 +152,22 @@ void LoadSelection(Workspace& ws, CapAnalysis& cap) {
                             ? cap.Run.GroupName + " (" + e.Title + ")"
                             : e.Title;
   }
-  if (ws.Sample.N <= 0) return;
+  if (ws.sample.N <= 0) return;
   if (cap.Interpolate) {
-    ws.Sample.SpreadTies();
+    ws.sample.SpreadTies();
   } else {
-    ws.Sample.SampleOrderStats();
+    ws.sample.SampleOrderStats();
   }
-  ws.Sample.SampleMeanSD();
+  ws.sample.SampleMeanSD();
 }
 
 void ApplyColumnSpecLimits(Workspace& ws) {
   const int c = ws.data.list.DescCol;
   if (c < 1 || c > ws.data.MaxCol()) {
-    SetSpecLimits(ws.Spec, MissingValue, MissingValue, MissingValue);
+    SetSpecLimits(ws.spec, MissingValue, MissingValue, MissingValue);
     return;
   }
-  SetSpecLimits(ws.Spec, ws.data.ColumnUSL(c), ws.data.ColumnTarget(c), ws.data.ColumnLSL(c));
+  SetSpecLimits(ws.spec, ws.data.ColumnUSL(c), ws.data.ColumnTarget(c), ws.data.ColumnLSL(c));
 }
 
 bool BuildStatsTable(Workspace& ws, CapAnalysis& cap) {
@@ -175,17 +175,17 @@ bool BuildStatsTable(Workspace& ws, CapAnalysis& cap) {
   // The table always reads the analysed column's limits; "Display Specifications" only
   // governs the lines and the range of the charts.
   ApplyColumnSpecLimits(ws);
-  if (ws.Sample.N <= 0) return false;
-  SampleStats& s = ws.Sample;
+  if (ws.sample.N <= 0) return false;
+  SampleStats& s = ws.sample;
   // Performance mode describes the data without a family, fixed or estimated.
-  const int savedFixed = ws.Dist.FixedKind;
+  const int savedFixed = ws.dist.FixedKind;
   if (!cap.CapabilityMode) {
-    ws.Dist.FixedKind = 0;
-    ws.Dist.DistKind = DistNone;
+    ws.dist.FixedKind = 0;
+    ws.dist.DistKind = DistNone;
   }
   s.SampleMeanSD();
-  EstimateDistribution(s, ws.Dist, ws.Johnson);
-  if (ws.Dist.DistKind == DistJohnson) LoadSelection(ws, cap);
+  EstimateDistribution(s, ws.dist, ws.johnson);
+  if (ws.dist.DistKind == DistJohnson) LoadSelection(ws, cap);
   ComputeSigmaPot(ws, cap);
   LoadSelection(ws, cap);
   if (!cap.CapabilityMode) {
@@ -195,13 +195,13 @@ bool BuildStatsTable(Workspace& ws, CapAnalysis& cap) {
     cap.SigmaStream = MissingValue;
   }
   s.SampleOrderStats();
-  StatsTableInput in{s, ws.Dist, ws.Johnson, ws.Spec, cap.CapabilityMode, cap.Decimals,
+  StatsTableInput in{s, ws.dist, ws.johnson, ws.spec, cap.CapabilityMode, cap.Decimals,
                      cap.Sections};
   in.SigmaPot = cap.SigmaPot;
   in.SigmaStream = cap.SigmaStream;
-  in.Alpha = ws.ConfI.alpha;
+  in.Alpha = ws.confI.alpha;
   cap.Table = BuildStatsRows(in);
-  ws.Dist.FixedKind = savedFixed;
+  ws.dist.FixedKind = savedFixed;
   return true;
 }
 
@@ -209,17 +209,17 @@ void SetCapabilityMode(Workspace& ws, CapAnalysis& cap, bool capability) {
   if (capability == cap.CapabilityMode) return;
   cap.CapabilityMode = capability;
   if (!capability) {
-    cap.SavedDistKind = ws.Dist.DistKind;
-    ws.Dist.DistKind = DistNone;
+    cap.SavedDistKind = ws.dist.DistKind;
+    ws.dist.DistKind = DistNone;
   } else {
-    ws.Dist.DistKind = cap.SavedDistKind;
+    ws.dist.DistKind = cap.SavedDistKind;
   }
 }
 
 void ChooseDistKind(Workspace& ws, CapAnalysis& cap, int kind) {
   if (!cap.CapabilityMode) return;  // the list is hidden in Performance mode
-  ws.Dist.DistKind = std::clamp(kind, 0, 11);
-  ws.Dist.FixedKind = 0;
+  ws.dist.DistKind = std::clamp(kind, 0, 11);
+  ws.dist.FixedKind = 0;
 }
 
 HistogramData RedrawHistogram(Workspace& ws, CapAnalysis& cap, const PlotOptions& opt) {
@@ -228,7 +228,7 @@ HistogramData RedrawHistogram(Workspace& ws, CapAnalysis& cap, const PlotOptions
   o.Classes.DisplaySpecs = cap.DisplaySpecs;
   o.Classes.GrandLow = cap.GrandLow;
   o.Classes.GrandHigh = cap.GrandHigh;
-  return ComputeHistogram(ws.Sample, ws.Spec, {ws.Dist, ws.Johnson}, o, cap.AnalysisTitle,
+  return ComputeHistogram(ws.sample, ws.spec, {ws.dist, ws.johnson}, o, cap.AnalysisTitle,
                           CapMeasureName(ws, cap));
 }
 
@@ -237,7 +237,7 @@ ProbabilityPlotData RedrawProbabilityPlot(Workspace& ws, CapAnalysis& cap,
   if (!BuildStatsTable(ws, cap)) return ProbabilityPlotData{};
   PlotOptions o = opt;
   o.Classes.DisplaySpecs = cap.DisplaySpecs;
-  return ComputeProbabilityPlot(ws.Sample, ws.Spec, {ws.Dist, ws.Johnson}, o,
+  return ComputeProbabilityPlot(ws.sample, ws.spec, {ws.dist, ws.johnson}, o,
                                 cap.AnalysisTitle, CapMeasureName(ws, cap));
 }
 

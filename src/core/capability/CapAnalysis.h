@@ -82,7 +82,7 @@ void ComputeSigmaStream(Workspace& ws, CapAnalysis& cap);
 // The layout code C of the potential standard deviation.
 int SigmaPotCode(const CapSettings& s);
 
-// Specification limits of the analysed column into ws.Spec.
+// Specification limits of the analysed column into ws.spec.
 void ApplyColumnSpecLimits(Workspace& ws);
 // Rebuilds cap.Table from the chosen selection; false (table unchanged) when N = 0.
 bool BuildStatsTable(Workspace& ws, CapAnalysis& cap);

@@ -59,7 +59,7 @@ Estimate FromSubgroups(std::vector<long double>& sizes, std::vector<long double>
 Estimate MovingRangeEstimate(Workspace& ws, CapAnalysis& cap, int run) {
   LoadRunInCaseOrder(ws, cap, run);
   Estimate e;
-  SampleStats& s = ws.Sample;
+  SampleStats& s = ws.sample;
   if (s.N < 2) return e;
   const int n = s.N;
   s.SampleMovingRanges();
@@ -194,7 +194,7 @@ void ComputeSigmaStream(Workspace& ws, CapAnalysis& cap) {
   long double S = 0, W = 0;
   for (int i = 0; i < static_cast<int>(cap.Runs.size()); ++i) {
     LoadRunInCaseOrder(ws, cap, i);
-    SampleStats& sample = ws.Sample;
+    SampleStats& sample = ws.sample;
     if (sample.N < 1) continue;
     sample.SampleMeanSD();
     S += (sample.N - 1) * sample.Variance;

@@ -92,13 +92,13 @@ std::vector<int> IncludedColumns(const DataDocument& d, int from, int to) {
 }
 
 void Push(Workspace& ws, double x) {
-  if (DataValid(ws.filters.Missing, x)) ws.Sample.A_Array[++ws.Sample.N] = x;
+  if (DataValid(ws.filters.Missing, x)) ws.sample.A_Array[++ws.sample.N] = x;
 }
 
 void TransformLoaded(Workspace& ws, int layout) {
-  if (ws.Sample.N > 0 && TransformOn(ws.filters.Transform) && layout != LayoutRepeated &&
+  if (ws.sample.N > 0 && TransformOn(ws.filters.Transform) && layout != LayoutRepeated &&
       layout != LayoutMeansByRef && layout != LayoutMeansByRun) {
-    if (!TransformArray(ws.filters.Transform, ws.Sample)) TransformErrorOff(ws.filters.Transform);
+    if (!TransformArray(ws.filters.Transform, ws.sample)) TransformErrorOff(ws.filters.Transform);
   }
 }
 
@@ -120,8 +120,8 @@ std::vector<int> RunCaseRows(Workspace& ws, const TRunInfo& RI, int R) {
 }
 
 void MaxSizeA_Array(Workspace& ws, int n) {
-  if (ws.data.list.Acount < n || static_cast<int>(ws.Sample.A_Array.size()) < n + 1) {
-    ws.Sample.A_Array.resize(static_cast<size_t>(n) + 1, 0.0);
+  if (ws.data.list.Acount < n || static_cast<int>(ws.sample.A_Array.size()) < n + 1) {
+    ws.sample.A_Array.resize(static_cast<size_t>(n) + 1, 0.0);
     ws.data.list.Acount = n;
   }
 }
@@ -135,7 +135,7 @@ void SetupIndex(Workspace& ws, TRunInfo& RI) {
 void DataToA_Array(Workspace& ws, int R, TRunInfo& RI) {
   Refresh(ws);
   DataDocument& d = ws.data;
-  SampleStats& s = ws.Sample;
+  SampleStats& s = ws.sample;
   s.N = 0;
   const int layout = RI.ColRefRun;
   const int n = d.list.Ncount;
@@ -212,7 +212,7 @@ bool GetAR(Workspace& ws, TRunInfo& RI) {
       continue;
     }
     DataToA_Array(ws, RI.v, RI);
-    if (ws.Sample.N > 0) {
+    if (ws.sample.N > 0) {
       SetCurrentTitles(ws, RI);
       return true;
     }
@@ -223,7 +223,7 @@ bool GetAR(Workspace& ws, TRunInfo& RI) {
 void SubgroupStatsToA_Array(Workspace& ws, int m, TRunInfo& RI) {
   Refresh(ws);
   DataDocument& d = ws.data;
-  ws.Sample.N = 0;
+  ws.sample.N = 0;
   MaxSizeA_Array(ws, d.list.Ncount);
   const int layout = RI.ColRefRun;
   if (!IsOnePass(layout) && layout != LayoutColsByRef && layout != LayoutMeansByRef &&
@@ -248,7 +248,7 @@ bool GetARsubgroupStats(Workspace& ws, int m, TRunInfo& RI) {
     }
     const int at = RI.v;
     SubgroupStatsToA_Array(ws, m, RI);
-    if (ws.Sample.N > 0) {
+    if (ws.sample.N > 0) {
       switch (layout) {
         case LayoutSubgroupRows: RI.CurrentName = "Group"; break;
         case LayoutRepeated: RI.CurrentName = "Mean"; break;
@@ -267,7 +267,7 @@ bool GetARsubgroupStats(Workspace& ws, int m, TRunInfo& RI) {
 void LoadAllToA_Array(Workspace& ws, TRunInfo& RI) {
   Refresh(ws);
   DataDocument& d = ws.data;
-  ws.Sample.N = 0;
+  ws.sample.N = 0;
   const int layout = RI.ColRefRun;
   const int n = d.list.Ncount;
   const std::vector<int> cols = IncludedColumns(d, 1, d.MaxCol());
@@ -298,7 +298,7 @@ void GetGroupCount(Workspace& ws, TRunInfo& RI) {
   // The same runs a walk finds: every run that loads at least one value.
   while (GetAR(ws, RI)) {
     ++RI.NumberOfGroups;
-    RI.TotalCount += ws.Sample.N;
+    RI.TotalCount += ws.sample.N;
   }
   SetupIndex(ws, RI);
 }

@@ -66,7 +66,7 @@ std::vector<RunValues> CollectRuns(Workspace& ws, TRunInfo& RI, const ByGroupsRe
   while (GetAR(ws, RI)) {
     RunValues rv;
     rv.name = RI.CurrentName;
-    rv.values.assign(ws.Sample.A_Array.begin() + 1, ws.Sample.A_Array.begin() + 1 + ws.Sample.N);
+    rv.values.assign(ws.sample.A_Array.begin() + 1, ws.sample.A_Array.begin() + 1 + ws.sample.N);
     rv.rows = RunCaseRows(ws, RI, RI.v);
     for (int r : rv.rows)
       if (DataValid(ws.filters.Missing, doc.list.Value(req.dependent, r))) rv.valueRows.push_back(r);
@@ -92,7 +92,7 @@ void Deviations(Workspace& ws, int option, const std::vector<RunValues>& runs, C
       c = SampleMeanOf(ws);
     } else {
       c = SampleMedianOf(ws);  // sorts A_Array
-      middle = ws.Sample.A_Array[(m + 1) / 2];
+      middle = ws.sample.A_Array[(m + 1) / 2];
     }
     bool leftOut = option != 0;
     for (int i = 0; i < m; ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 // The data table switches filters off when its column numbers change (Process If) or
 // when it is emptied (Process If and the transform); the missing-value rule survives
-// both. Called once by whoever creates the workspace.
+// both. Every Workspace installs them when it is constructed.
 namespace dorove {
 
 struct Workspace;

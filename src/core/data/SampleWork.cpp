@@ -7,28 +7,28 @@ namespace dorove {
 
 void SampleOf(Workspace& ws, const std::vector<double>& values) {
   MaxSizeA_Array(ws, static_cast<int>(values.size()));
-  SampleStats& s = ws.Sample;
+  SampleStats& s = ws.sample;
   s.N = static_cast<int>(values.size());
   for (int i = 0; i < s.N; ++i) s.A_Array[i + 1] = values[i];
 }
 
 long double SampleMeanOf(Workspace& ws) {
-  ws.Sample.SampleMean();
-  return ws.Sample.Mean;
+  ws.sample.SampleMean();
+  return ws.sample.Mean;
 }
 
 long double SampleMedianOf(Workspace& ws) {
-  ws.Sample.SampleOrderStats();
-  return ws.Sample.Median;
+  ws.sample.SampleOrderStats();
+  return ws.sample.Median;
 }
 
 long double SampleVarianceOf(Workspace& ws) {
-  ws.Sample.SampleMeanSD();
-  return ws.Sample.Variance < 0 ? 0.0L : ws.Sample.Variance;
+  ws.sample.SampleMeanSD();
+  return ws.sample.Variance < 0 ? 0.0L : ws.sample.Variance;
 }
 
 long double RunStatistic(Workspace& ws, int option) {
-  SampleStats& s = ws.Sample;
+  SampleStats& s = ws.sample;
   switch (option) {
     case 8: s.SampleMean(); return s.Mean;
     case 9: s.SampleOrderStats(); return s.Median;

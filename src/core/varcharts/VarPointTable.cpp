@@ -304,7 +304,7 @@ bool FillPoints(Workspace& ws, VarChartSettings& s, const TRunInfo& RI, VarChart
 }  // namespace
 
 void VarChartSession::SetupRunInfo(const VarSetupModel& m) {
-  VarChartSettings& s = ws_.VarChart;
+  VarChartSettings& s = ws_.varChart;
   ws_.data.RefreshIfStale();
   TDataList& list = ws_.data.list;
   list.IncludeCol.fill(false);
@@ -334,14 +334,14 @@ void VarChartSession::SetupRunInfo(const VarSetupModel& m) {
 }
 
 void VarChartSession::ResetPosition() {
-  VarChartSettings& s = ws_.VarChart;
+  VarChartSettings& s = ws_.varChart;
   s.CurrentColumn = ChartColumns.empty() ? 0 : ChartColumns.front();
   s.CurrentRun = FirstRun - 1;
   done_ = ChartColumns.empty();
 }
 
 void VarChartSession::NextRun() {
-  VarChartSettings& s = ws_.VarChart;
+  VarChartSettings& s = ws_.varChart;
   if (done_) return;
   if (s.CurrentRun < LastRun) {
     ++s.CurrentRun;
@@ -359,7 +359,7 @@ void VarChartSession::NextRun() {
 }
 
 void VarChartSession::BuildPointTable() {
-  VarChartSettings& s = ws_.VarChart;
+  VarChartSettings& s = ws_.varChart;
   VarChartData& d = Chart;
   if (ws_.data.DataStale) {
     ws_.data.UpdateData();
@@ -388,12 +388,12 @@ void VarChartSession::BuildPointTable() {
   // picture, the JSON and the report ("No Control Tests Performed") agree.
   if (s.LocChartType != ChartType::None && s.LocLimitCalc != LimitCalc::None)
     RunControlTests(t, P, {Row::Loc, Row::LocLCL, Row::LocCL, Row::LocUCL, Row::LocSE, Row::Set, Row::Break}, 0,
-                    false, ws_.ControlTests, d.Codes);
+                    false, ws_.controlTests, d.Codes);
   else
     d.Codes.Reset(0, P + 1);
   if (s.DispChartType != ChartType::None && s.DispLimitCalc != LimitCalc::None)
     RunControlTests(t, P, {Row::Disp, Row::DispLCL, Row::DispCL, Row::DispUCL, Row::DispSE, Row::Set, Row::Break},
-                    1, s.DispChartType == ChartType::MovingRange, ws_.ControlTests, d.Codes);
+                    1, s.DispChartType == ChartType::MovingRange, ws_.controlTests, d.Codes);
   else
     d.Codes.Reset(1, P + 1);
   // Row extremes: smallest in column P + 1, largest in P + 2.
@@ -416,7 +416,7 @@ void VarChartSession::BuildPointTable() {
 }
 
 std::string VarChartSession::ChartName() const {
-  const VarChartSettings& s = ws_.VarChart;
+  const VarChartSettings& s = ws_.varChart;
   const auto header = [&](int c) { return ws_.data.ColumnName(c); };
   const auto run = [&] { return GetRunName(ws_, s.CurrentRun, RI); };
   const std::string span =
@@ -447,7 +447,7 @@ std::vector<VarChartListEntry> VarChartSession::BuildChartList() {
   std::vector<VarChartListEntry> list;
   ResetPosition();
   while (NextChartWithPoints())
-    list.push_back({Chart.Name, ws_.VarChart.CurrentColumn, ws_.VarChart.CurrentRun});
+    list.push_back({Chart.Name, ws_.varChart.CurrentColumn, ws_.varChart.CurrentRun});
   ResetPosition();
   return list;
 }
@@ -462,9 +462,9 @@ bool VarChartSession::HasChartWithPoints() {
 VarActionResult VarSetupAction(Workspace& ws, const VarSetupModel& m, VarChartSession& session) {
   // Validated into a copy: a refused entry leaves the settings of the charts on show
   // alone, so that they never describe a chart they did not build.
-  VarChartSettings s = ws.VarChart;
+  VarChartSettings s = ws.varChart;
   if (!ValidateVarSetup(m, s)) return VarActionResult::Invalid;
-  ws.VarChart = s;
+  ws.varChart = s;
   session.SetupRunInfo(m);
   if (!session.HasChartWithPoints()) {
     Prompts().ErrorBox(NoChartsFoundMessage);
@@ -476,8 +476,8 @@ VarActionResult VarSetupAction(Workspace& ws, const VarSetupModel& m, VarChartSe
 }
 
 void VarChartSession::ShowChart(const VarChartListEntry& e) {
-  ws_.VarChart.CurrentColumn = e.Column;
-  ws_.VarChart.CurrentRun = e.Run;
+  ws_.varChart.CurrentColumn = e.Column;
+  ws_.varChart.CurrentRun = e.Run;
   BuildPointTable();
   Chart.Name = e.Name;
 }

@@ -51,7 +51,7 @@ double TailBeyond(long double distance, long double sigma) {
 class Writer {
  public:
   Writer(Workspace& ws, const VarChartSession& session, const VarReportStyle& style)
-      : ws_(ws), session_(session), s_(ws.VarChart), d_(session.Chart), st_(style), dec_(style.Decimals) {}
+      : ws_(ws), session_(session), s_(ws.varChart), d_(session.Chart), st_(style), dec_(style.Decimals) {}
 
   void Write() {
     ReportTitleStyle(st_.TitleSize);
@@ -105,8 +105,8 @@ class Writer {
 
   void Specifications() {
     const int c = s_.CurrentColumn;
-    SetSpecLimits(ws_.Spec, ws_.data.ColumnUSL(c), ws_.data.ColumnTarget(c), ws_.data.ColumnLSL(c));
-    const SpecLimits& sp = ws_.Spec;
+    SetSpecLimits(ws_.spec, ws_.data.ColumnUSL(c), ws_.data.ColumnTarget(c), ws_.data.ColumnLSL(c));
+    const SpecLimits& sp = ws_.spec;
     if (!sp.SpecOrderOK) return;
     Heading("Specifications");
     if (sp.HasUSL) ReportLine("\t   USL = " + Dec(sp.USL, dec_));
@@ -152,7 +152,7 @@ class Writer {
       for (int t = 1; t <= ControlTestCount; ++t) {
         const int count = CountTestFindings(d_.Table, d_.P, d_.Codes, c.chart, points_, t);
         if (count == 0) continue;
-        ReportLine(Tab(PadLeft(std::to_string(count), 4) + " Found: " + TestRuleText(ws_.ControlTests, t)));
+        ReportLine(Tab(PadLeft(std::to_string(count), 4) + " Found: " + TestRuleText(ws_.controlTests, t)));
         ReportBlankLine();
       }
     }
@@ -169,7 +169,7 @@ class Writer {
     if (IsPresent(sp.SigmaHat)) Figure("Std Dev (Est) = ", Dec(sp.SigmaHat, dec_));
     Figure("Total n = ", Dec(sp.TotalN, dec_));
     GatherSetValues(set);
-    const SpecLimits& spec = ws_.Spec;
+    const SpecLimits& spec = ws_.spec;
     if (!(spec.AnyLimit && spec.SpecOrderOK)) return;
     if (IsMissing(sp.SigmaHat)) {
       ReportLine("\t(Capability not calculated with user defined limits)");
@@ -201,8 +201,8 @@ class Writer {
       ReportBlankLine();
     }
     ReportSubHeading("Actual Observed Nonconforming   Count       ppm");
-    const int above = spec.HasUSL ? ws_.Sample.CountAbove(spec.USL) : 0;
-    const int below = spec.HasLSL ? ws_.Sample.CountBelow(spec.LSL) : 0;
+    const int above = spec.HasUSL ? ws_.sample.CountAbove(spec.USL) : 0;
+    const int below = spec.HasLSL ? ws_.sample.CountBelow(spec.LSL) : 0;
     auto line = [&](const std::string& label, int count) {
       const double ppm = sp.TotalN > 0 ? count * 1e6 / sp.TotalN : 0.0;
       ReportLine("\t       " + label + PadLeft(Dec(count, 0), 10) + PadLeft(FormatSignificant(ppm, 3), 10));
@@ -218,7 +218,7 @@ class Writer {
   void GatherSetValues(int set) {
     if (!gathered_) GatherAllSets();
     const auto it = setValues_.find(set);
-    ws_.Sample.LoadValues(it == setValues_.end() ? std::vector<double>() : it->second);
+    ws_.sample.LoadValues(it == setValues_.end() ? std::vector<double>() : it->second);
   }
 
   void GatherAllSets() {
@@ -258,7 +258,7 @@ class Writer {
 
   void Correlation(int set) {
     Heading(Caption(s_.LocChartType) + "/" + Caption(s_.DispChartType) + " Correlation" + SetSuffix(set));
-    TCorr& c = ws_.Corr;
+    TCorr& c = ws_.corr;
     c.Init();
     for (int i : points_) c.AddPair(d_.Table[VarRow::Loc][i], d_.Table[VarRow::Disp][i]);
     const long double r = c.PearsonR();
@@ -285,7 +285,7 @@ class Writer {
     ReportBodyStyle(st_.BodySize);
     ReportLine(PadLeft("Between Samples", 16) + PadLeft(Dec(a.dfB, 0), 10) + PadLeft(Dec(a.SSB, dec_), 12) +
                PadLeft(Dec(a.MSB, dec_), 12) + PadLeft(Dec(a.F, 3), 10) +
-               PadLeft(PValueText(ws_.ConfI.alpha, a.p), 10));
+               PadLeft(PValueText(ws_.confI.alpha, a.p), 10));
     ReportLine(PadLeft("Within Samples", 16) + PadLeft(Dec(a.dfW, 0), 10) + PadLeft(Dec(a.SSW, dec_), 12) +
                PadLeft(Dec(a.MSW, dec_), 12));
     ReportLine(PadLeft("Total", 16) + PadLeft(Dec(a.dfB + a.dfW, 0), 10) + PadLeft(Dec(a.SSB + a.SSW, dec_), 12));
@@ -316,7 +316,7 @@ class Writer {
 }  // namespace
 
 std::string VarReportTitle(const Workspace& ws, const VarChartSession& session) {
-  const VarChartSettings& s = ws.VarChart;
+  const VarChartSettings& s = ws.varChart;
   const bool loc = s.LocChartType != ChartType::None, disp = s.DispChartType != ChartType::None;
   std::string t;
   if (loc && disp) t = Caption(s.LocChartType) + " and " + Caption(s.DispChartType) + " Chart: ";

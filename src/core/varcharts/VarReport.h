@@ -21,8 +21,8 @@ struct VarReportStyle {
 std::string VarReportTitle(const Workspace& ws, const VarChartSession& session);
 
 // Writes the report of the session's current chart (built by BuildPointTable) to the
-// report target. Sets ws.Spec from the chart column's specifications and leaves the last
-// set's individual values in ws.Sample.
+// report target. Sets ws.spec from the chart column's specifications and leaves the last
+// set's individual values in ws.sample.
 void BuildVarReport(Workspace& ws, const VarChartSession& session, const VarReportStyle& style);
 
 }  // namespace dorove

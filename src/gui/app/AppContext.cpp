@@ -7,7 +7,6 @@
 
 #include "settings/QtSettingsStore.h"
 #include "core/common/UserPrompts.h"
-#include "core/data/FilterHooks.h"
 #include "gui/app/MainWindow.h"
 
 namespace dorove::gui {
@@ -38,8 +37,6 @@ void ResetWorkspace() {
   DeleteOwnedForms();
   Ctx().workspace = std::make_unique<Workspace>();
   ++Ctx().workspaceSerial;
-  // The table switches the filters off when its columns change.
-  InstallFilterHooks(*Ctx().workspace);
 }
 
 int WorkspaceSerial() {

@@ -32,7 +32,7 @@ QString Caption(const std::string& file) {
 
 bool TAttrChart_Form::StartRuns() {
   Workspace& ws = TheWorkspace();
-  AttrChartState& a = ws.AttrChart;
+  AttrChartState& a = ws.attrChart;
   variablesSeen_ = ws.data.VariablesChangeCount;
   titles_ = ChartTitleOverride{};
   BuildAttrRunList(ws);
@@ -67,7 +67,7 @@ void TAttrChart_Form::ReturnToCaller() {
 
 void TAttrChart_Form::DisplayAttrChart() {
   Workspace& ws = TheWorkspace();
-  const AttrChartState& a = ws.AttrChart;
+  const AttrChartState& a = ws.attrChart;
   BusyCursor busy;
   view_.BlackAndWhite = BlackAndWhite();
   if (a.RunNames.empty() || a.N == 0) {
@@ -95,8 +95,8 @@ void TAttrChart_Form::DisplayAttrChart() {
 
 AttrChartPicture TAttrChart_Form::Picture() const {
   Workspace& ws = TheWorkspace();
-  AttrChartPicture p = BuildAttrChartModel(ws.AttrChart, AttrChartTextsFor(ws), view_);
-  if (titles_.Set && titles_.Run == ws.AttrChart.Run.v) {
+  AttrChartPicture p = BuildAttrChartModel(ws.attrChart, AttrChartTextsFor(ws), view_);
+  if (titles_.Set && titles_.Run == ws.attrChart.Run.v) {
     p.Model.Title.clear();
     const QStringList lines = Q(titles_.Title).split(QLatin1Char('\n'));
     for (const QString& line : lines) p.Model.Title.push_back(line.toStdString());
@@ -108,7 +108,7 @@ AttrChartPicture TAttrChart_Form::Picture() const {
 
 void TAttrChart_Form::RunPicked(int row, bool keepLabels) {
   Workspace& ws = TheWorkspace();
-  AttrChartState& a = ws.AttrChart;
+  AttrChartState& a = ws.attrChart;
   if (row < 0 || row >= static_cast<int>(a.RunNumbers.size())) return;
   const int run = std::stoi(a.RunNumbers[size_t(row)]);
   {
@@ -126,7 +126,7 @@ void TAttrChart_Form::RunPicked(int row, bool keepLabels) {
 
 void TAttrChart_Form::ShowBreaksToggled(bool on) {
   Workspace& ws = TheWorkspace();
-  AttrChartState& a = ws.AttrChart;
+  AttrChartState& a = ws.attrChart;
   a.ShowBreaks = on;
   if (a.RunNames.empty()) return;
   // Breaks are decided while collecting: the run again, its labels cleared.
@@ -136,14 +136,14 @@ void TAttrChart_Form::ShowBreaksToggled(bool on) {
 }
 
 void TAttrChart_Form::ClearPointText() {
-  ClearAttrPointLabels(TheWorkspace().AttrChart);
+  ClearAttrPointLabels(TheWorkspace().attrChart);
   DisplayAttrChart();
 }
 
 void TAttrChart_Form::UpdateCommands() {
   zoomOut_->setEnabled(zoomed_);
   zoomOutTool_->setEnabled(zoomed_);
-  clearText_->setEnabled(AnyAttrPointLabel(TheWorkspace().AttrChart));
+  clearText_->setEnabled(AnyAttrPointLabel(TheWorkspace().attrChart));
 }
 
 void TAttrChart_Form::SetDecimals(int digits) {
@@ -187,9 +187,9 @@ void TAttrChart_Form::Activated() {
   Workspace& ws = TheWorkspace();
   if (ws.data.VariablesChangeCount != variablesSeen_) {
     // The columns changed under the chart: nothing of it is valid any longer.
-    ws.AttrChart.RunNames.clear();
-    ws.AttrChart.RunNumbers.clear();
-    ws.AttrChart.N = 0;
+    ws.attrChart.RunNames.clear();
+    ws.attrChart.RunNumbers.clear();
+    ws.attrChart.N = 0;
     runs_->clear();
     DisplayAttrChart();
     hide();
@@ -211,7 +211,7 @@ void TAttrChart_Form::EditTitles() {
   // The edited texts stay with this run through every redraw of its view.
   const charting::ChartTextParts parts = charting::FindChartTexts(*plot_);
   ChartTitleOverride& o = titles_;
-  o.Run = TheWorkspace().AttrChart.Run.v;
+  o.Run = TheWorkspace().attrChart.Run.v;
   o.Title = parts.Title ? parts.Title->text().toStdString() : std::string();
   o.Y = parts.Y ? parts.Y->label().toStdString() : std::string();
   o.X = parts.X ? parts.X->label().toStdString() : std::string();
@@ -225,7 +225,7 @@ void TAttrChart_Form::ChartClicked(QPointF pixel) {
   if (l.Title && l.Title->outerRect().contains(pixel.toPoint())) return EditTitles();
   const auto hit = charting::HitTestControlChart(*plot_, m, pixel, charting::HitKind::Statistic, options_);
   if (!hit.Found()) return;
-  AttrChartState& a = TheWorkspace().AttrChart;
+  AttrChartState& a = TheWorkspace().attrChart;
   const int point = m.Series[size_t(hit.Series)].Entries[size_t(hit.Entry)].Point;
   if (point < 1 || point >= static_cast<int>(a.PointLabels.size())) return;
   QString text = Q(a.PointLabels[size_t(point)]);

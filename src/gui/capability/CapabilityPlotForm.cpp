@@ -129,7 +129,7 @@ QWidget* TForm_CapabilityPlot::BuildControls() {
   distLabel_ = new QLabel(QStringLiteral("Distribution:"), panel);
   dist_ = new QComboBox(panel);
   for (const char* t : DistKindTexts) dist_->addItem(QString::fromUtf8(t));
-  dist_->setCurrentIndex(TheWorkspace().Dist.DistKind);  // the family in force
+  dist_->setCurrentIndex(TheWorkspace().dist.DistKind);  // the family in force
   distLabel_->setBuddy(dist_);
   v->addWidget(distLabel_);
   v->addWidget(dist_);

@@ -81,7 +81,7 @@ void TForm_CapabilityPlot::FillSelectionList() {
   if (selection_->count() > 0) selection_->setCurrentRow(0);
   cap_.Selection = 0;
   filling_ = false;
-  fixX_->setVisible(CapAnalysisViewOf(cap_, TheWorkspace().Dist.DistKind).ConstantXShown);
+  fixX_->setVisible(CapAnalysisViewOf(cap_, TheWorkspace().dist.DistKind).ConstantXShown);
 }
 
 void TForm_CapabilityPlot::Activated() {
@@ -134,7 +134,7 @@ void TForm_CapabilityPlot::ModeChanged() {
   Workspace& ws = TheWorkspace();
   SetCapabilityMode(ws, cap_, cap_button_->isChecked());
   const QSignalBlocker block(dist_);
-  dist_->setCurrentIndex(ws.Dist.DistKind);
+  dist_->setCurrentIndex(ws.dist.DistKind);
   ShowModeControls();
   Redraw();
 }
@@ -143,7 +143,7 @@ void TForm_CapabilityPlot::FamilyChanged() {
   Workspace& ws = TheWorkspace();
   ChooseDistKind(ws, cap_, dist_->currentIndex());  // fixed parameters no longer apply
   if (fixed_) fixed_->hide();
-  if (calc_) calc_->SetDistTitle(ws.Dist.DistKind);
+  if (calc_) calc_->SetDistTitle(ws.dist.DistKind);
   ShowModeControls();
   Redraw();
 }
@@ -151,20 +151,20 @@ void TForm_CapabilityPlot::FamilyChanged() {
 void TForm_CapabilityPlot::FixedFamilySet(int distKind) {
   Workspace& ws = TheWorkspace();
   if (cap_.CapabilityMode) {
-    ws.Dist.DistKind = distKind;
+    ws.dist.DistKind = distKind;
   } else {
     cap_.SavedDistKind = distKind;  // shown when Capability comes back
   }
   const QSignalBlocker block(dist_);
-  dist_->setCurrentIndex(ws.Dist.DistKind);
-  if (calc_) calc_->SetDistTitle(ws.Dist.DistKind);
+  dist_->setCurrentIndex(ws.dist.DistKind);
+  if (calc_) calc_->SetDistTitle(ws.dist.DistKind);
   ShowModeControls();
   Redraw();
 }
 
 TForm_DistCalc& TForm_CapabilityPlot::OpenDistCalc() {
   if (!calc_) calc_ = new TForm_DistCalc(this);
-  calc_->SetDistTitle(TheWorkspace().Dist.DistKind);
+  calc_->SetDistTitle(TheWorkspace().dist.DistKind);
   calc_->SetAnalysisTitle(cap_.AnalysisTitle);
   ShowForm(calc_);
   return *calc_;
@@ -181,7 +181,7 @@ TForm_FixedDistParam& TForm_CapabilityPlot::OpenFixedParams() {
 }
 
 void TForm_CapabilityPlot::ShowModeControls() {
-  const CapAnalysisView v = CapAnalysisViewOf(cap_, TheWorkspace().Dist.DistKind);
+  const CapAnalysisView v = CapAnalysisViewOf(cap_, TheWorkspace().dist.DistKind);
   distLabel_->setVisible(v.DistListShown);
   dist_->setVisible(v.DistListShown);
   sections_[1]->setVisible(v.FitShown);
@@ -194,7 +194,7 @@ void TForm_CapabilityPlot::ShowModeControls() {
 void TForm_CapabilityPlot::PageChanged() {
   const bool probability = pages_->currentIndex() == 1;
   pointSize_->setVisible(probability);
-  linear_->setVisible(probability && TheWorkspace().Dist.DistKind > 0);
+  linear_->setVisible(probability && TheWorkspace().dist.DistKind > 0);
   Redraw();
 }
 
@@ -222,7 +222,7 @@ std::string TForm_CapabilityPlot::Footer() const {
 void TForm_CapabilityPlot::Redraw() {
   if (!relative_) return;  // still being built
   if (zoomOut_) zoomOut_->setEnabled(false);
-  linear_->setVisible(pages_->currentIndex() == 1 && TheWorkspace().Dist.DistKind > 0);
+  linear_->setVisible(pages_->currentIndex() == 1 && TheWorkspace().dist.DistKind > 0);
   if (!opened_ || cap_.SelectionList.empty()) {
     ClearChart(pages_->currentIndex() == 0 ? chart1_ : chart2_);
     return;

@@ -129,7 +129,7 @@ void TForm_DistCalc::ShowLabels() {
 
 void TForm_DistCalc::Calculate() {
   Workspace& ws = TheWorkspace();
-  const DistCalcAnswer a = DistCalcAction(ws.Sample, ws.Dist, ws.Johnson, want_->checkedId(),
+  const DistCalcAnswer a = DistCalcAction(ws.sample, ws.dist, ws.johnson, want_->checkedId(),
                                           display_->checkedId(), value_->text().toStdString(),
                                           decimals_->Value());
   result_->setText(Q(a.Result));

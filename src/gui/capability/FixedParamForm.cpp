@@ -48,7 +48,7 @@ TForm_FixedDistParam::TForm_FixedDistParam(QWidget* parent) : QWidget(parent, Qt
     form->addRow(labels_[i], edits_[i]);
     connect(edits_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
       model_.Entries[i] = text.toStdString();
-      model_.SyncEntries(TheWorkspace().Dist);
+      model_.SyncEntries(TheWorkspace().dist);
     });
   }
   v->addLayout(form);
@@ -66,7 +66,7 @@ TForm_FixedDistParam::TForm_FixedDistParam(QWidget* parent) : QWidget(parent, Qt
 
   connect(list_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (showing_) return;
-    model_.SelectFamily(TheWorkspace().Dist, index);
+    model_.SelectFamily(TheWorkspace().dist, index);
     ShowModel();
   });
   connect(set_, &QPushButton::clicked, this, [this] { SetClicked(); });
@@ -90,19 +90,19 @@ void TForm_FixedDistParam::ShowModel() {
 
 void TForm_FixedDistParam::Open() {
   Workspace& ws = TheWorkspace();
-  model_.Open(ws.Dist, ws.Johnson);
+  model_.Open(ws.dist, ws.johnson);
   ShowModel();
   ShowForm(this);
 }
 
 void TForm_FixedDistParam::SetClicked() {
-  const int kind = model_.Set(TheWorkspace().Dist);
+  const int kind = model_.Set(TheWorkspace().dist);
   if (kind < 0) return;  // the message was shown; the family is estimated again
   if (familySet) familySet(kind);
 }
 
 void TForm_FixedDistParam::CancelClicked() {
-  const bool ok = model_.Cancel(TheWorkspace().Dist);
+  const bool ok = model_.Cancel(TheWorkspace().dist);
   ShowModel();
   if (!ok) return;
   hide();
@@ -110,12 +110,12 @@ void TForm_FixedDistParam::CancelClicked() {
 }
 
 void TForm_FixedDistParam::ResetClicked() {
-  model_.Reset(TheWorkspace().Dist);
+  model_.Reset(TheWorkspace().dist);
   ShowModel();
 }
 
 void TForm_FixedDistParam::closeEvent(QCloseEvent* e) {
-  model_.Close(TheWorkspace().Dist);
+  model_.Close(TheWorkspace().dist);
   ShowModel();
   e->ignore();
   hide();

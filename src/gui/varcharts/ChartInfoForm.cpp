@@ -173,7 +173,7 @@ void TForm_CChart_Info::Rebuild() {
   BusyCursor busy;
   RebuildReport();
   const VarChartSession& session = TheVarChartSession();
-  model_->SetGrid(BuildPointInfoGrid(session.Chart, TheWorkspace().VarChart, style_.Decimals));
+  model_->SetGrid(BuildPointInfoGrid(session.Chart, TheWorkspace().varChart, style_.Decimals));
   status_->setText(QString::fromStdString(model_->Grid().Status));
   FitColumns();
   builtFor_ = VarChartBuildCount();

@@ -104,7 +104,7 @@ TForm_ControlTests::TForm_ControlTests(QWidget* parent) : QDialog(parent) {
   buttons->addButton(QDialogButtonBox::Help);
   ok->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-    TheWorkspace().ControlTests = Values();
+    TheWorkspace().controlTests = Values();
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -128,12 +128,12 @@ TForm_ControlTests::TForm_ControlTests(QWidget* parent) : QDialog(parent) {
   }
   chain(buttons);
 
-  ShowValues(TheWorkspace().ControlTests);
+  ShowValues(TheWorkspace().controlTests);
   setFixedSize(sizeHint());
 }
 
 ControlTestSettings TForm_ControlTests::Values() const {
-  ControlTestSettings s = TheWorkspace().ControlTests;
+  ControlTestSettings s = TheWorkspace().controlTests;
   for (int t = 1; t <= ControlTestCount; ++t) {
     s.StdTestOn[t] = std_[t]->isChecked();
     s.MRTestOn[t] = mr_[t] ? mr_[t]->isChecked() : mrTest9_;
@@ -173,24 +173,24 @@ void TForm_ControlTests::ZoneEdited(int t, bool lengthChanged) {
 
 void TForm_ControlTests::SaveAsDefault() {
   Workspace& ws = TheWorkspace();
-  ws.ControlTests = Values();
-  ShowValues(ws.ControlTests);
-  SaveControlTestSettings(TheSettings(), ws.ControlTests);
+  ws.controlTests = Values();
+  ShowValues(ws.controlTests);
+  SaveControlTestSettings(TheSettings(), ws.controlTests);
   Prompts().Beep();
   Prompts().Information("Settings Saved as Default");
 }
 
 void TForm_ControlTests::RestoreDefault() {
   Workspace& ws = TheWorkspace();
-  ws.ControlTests = LoadControlTestSettings(TheSettings());
-  ShowValues(ws.ControlTests);
+  ws.controlTests = LoadControlTestSettings(TheSettings());
+  ShowValues(ws.controlTests);
 }
 
 bool ShowControlTestSelection(QWidget* parent) {
-  const ControlTestSettings before = TheWorkspace().ControlTests;
+  const ControlTestSettings before = TheWorkspace().controlTests;
   TForm_ControlTests form(parent);
   form.exec();
-  return !(TheWorkspace().ControlTests == before);
+  return !(TheWorkspace().controlTests == before);
 }
 
 }  // namespace dorove::gui

@@ -46,7 +46,7 @@ void TVARchart_Form::ShowFrom(QWidget* caller, const QString& callerName) {
   // the analysis window's return would otherwise hide a change of the table).
   Workspace& ws = TheWorkspace();
   setWindowTitle(Q(Caption(ws.data.DataFilename)));
-  const VarChartSettings& s = ws.VarChart;
+  const VarChartSettings& s = ws.varChart;
   sizingPanel_->setVisible(s.LocChartType != ChartType::None && s.DispChartType != ChartType::None);
   VarChartSession& session = TheVarChartSession();
   session.Options.ShowAllPoints = Command(QStringLiteral("Show &All Points"))->isChecked();
@@ -129,15 +129,15 @@ void TVARchart_Form::DisplayVARchart() {
   BusyCursor busy;
   Workspace& ws = TheWorkspace();
   const VarChartView view = CurrentView();
-  flags_ = VarDisplayFlags(ws.VarChart, view.SizingPercent);
+  flags_ = VarDisplayFlags(ws.varChart, view.SizingPercent);
   if (!flags_.LocShown && !flags_.DispShown) {
     ResetChart();
     return;
   }
   ++VarChartBuildCount();
   const VarChartSession& session = TheVarChartSession();
-  const std::string runName = ws.VarChart.LayoutKind > 7 ? GetRunName(ws, ws.VarChart.CurrentRun, session.RI) : "";
-  model_ = BuildVarChartModel({session.Chart, ws.VarChart, ws.data, ws.filters, runName, view});
+  const std::string runName = ws.varChart.LayoutKind > 7 ? GetRunName(ws, ws.varChart.CurrentRun, session.RI) : "";
+  model_ = BuildVarChartModel({session.Chart, ws.varChart, ws.data, ws.filters, runName, view});
   charting::DrawControlChart(*chart_, model_, options_);
   const charting::ControlChartLayout l = charting::FindControlChartLayout(*chart_);
   if (l.BottomAxis()) drawnX_ = l.BottomAxis()->range();
@@ -240,7 +240,7 @@ void TVARchart_Form::ToggleAllPoints(bool on) {
   }
   Command(QStringLiteral("Show \u00b1&3 Sigma Lines"))->setChecked(false);
   Command(QStringLiteral("Remove Plot of Location Statistics"))->setChecked(false);
-  if (TheWorkspace().VarChart.LocChartType != ChartType::X) Command(QStringLiteral("Show Specifications"))->setChecked(false);
+  if (TheWorkspace().varChart.LocChartType != ChartType::X) Command(QStringLiteral("Show Specifications"))->setChecked(false);
   DisplayVARchart();
 }
 
@@ -253,7 +253,7 @@ void TVARchart_Form::ToggleBreaks(bool on) {
 }
 
 void TVARchart_Form::UpdateViewMenu() {
-  const VarChartSettings& s = TheWorkspace().VarChart;
+  const VarChartSettings& s = TheWorkspace().varChart;
   auto cmd = [this](const char* caption) { return Command(QString::fromUtf8(caption)); };
   cmd("&Black && White")->setChecked(BlackAndWhite());
   cmd("&Zoom Out")->setEnabled(zoomed_);
@@ -367,7 +367,7 @@ void TVARchart_Form::Discard() {
   ResetChart();
   zoomed_ = false;
   for (QAction* a : {Command(QStringLiteral("&Zoom Out")), Command(QStringLiteral("Zoom Out"))}) a->setEnabled(false);
-  const VarChartSettings& s = ws.VarChart;
+  const VarChartSettings& s = ws.varChart;
   sizingPanel_->setVisible(s.LocChartType != ChartType::None && s.DispChartType != ChartType::None);
   hide();
 }

@@ -18,7 +18,7 @@ std::vector<std::string> Headers(const Workspace& ws) {
 }
 
 std::vector<double> Row(const Workspace& ws, int row) {
-  const auto& a = ws.AttrChart;
+  const auto& a = ws.attrChart;
   return std::vector<double>(a.Table[row].begin() + 1, a.Table[row].begin() + 1 + a.N);
 }
 
@@ -41,16 +41,16 @@ TEST_F(AttrChartTest, ColumnsBreaksAndCodes) {
   m.IncludeMeasure(1);
   m.IncludeMeasure(4);
   m.ChooseSampleSize(0, 3);
-  ws.AttrChart.ShowBreaks = true;
+  ws.attrChart.ShowBreaks = true;
   ASSERT_TRUE(ValidateAttrSetup(ws, m));
-  EXPECT_EQ(ws.AttrChart.Run.Afirst, 1);
-  EXPECT_EQ(ws.AttrChart.Run.Alast, 4);
+  EXPECT_EQ(ws.attrChart.Run.Afirst, 1);
+  EXPECT_EQ(ws.attrChart.Run.Alast, 4);
   BuildAttrRunList(ws);
-  EXPECT_EQ(ws.AttrChart.RunNames, std::vector<std::string>{"Defects"});
-  EXPECT_EQ(ws.AttrChart.RunNumbers, std::vector<std::string>{"1"});
+  EXPECT_EQ(ws.attrChart.RunNames, std::vector<std::string>{"Defects"});
+  EXPECT_EQ(ws.attrChart.RunNumbers, std::vector<std::string>{"1"});
 
   CollectAttrRun(ws, 1);
-  const auto& a = ws.AttrChart;
+  const auto& a = ws.attrChart;
   ASSERT_EQ(a.N, 4);
   EXPECT_EQ(Row(ws, AttrRow::Count), (std::vector<double>{5, 8, 30, 6}));
   EXPECT_EQ(Row(ws, AttrRow::Label), (std::vector<double>{1, 2, 3, 4}));
@@ -82,13 +82,13 @@ TEST_F(AttrChartTest, ReferenceRunsSetsAndFilters) {
   ws.filters.Missing.Sign1 = 4;  // <
   ws.filters.Missing.X1 = 0;
   ASSERT_TRUE(ValidateAttrSetup(ws, m));
-  const auto& a = ws.AttrChart;
+  const auto& a = ws.attrChart;
   EXPECT_EQ(a.Run.ColRefRun, 20);
   EXPECT_EQ(a.Settings.SetColumn, 3);
   BuildAttrRunList(ws);
   EXPECT_EQ(a.RunNames, (std::vector<std::string>{"A", "B"}));
 
-  SetupIndex(ws, ws.AttrChart.Run);
+  SetupIndex(ws, ws.attrChart.Run);
   ASSERT_TRUE(NextAttrRun(ws));
   EXPECT_EQ(a.Run.CurrentName, "A");
   // Run A: cases 1, 2, 6 labelled by row; sets 1, 3 (2.6 rounds to 3), 3.
@@ -114,7 +114,7 @@ TEST_F(AttrChartTest, NoCodesWithoutLimitsAndLabelsSurviveRecollecting) {
   ASSERT_TRUE(ValidateAttrSetup(ws, m));
   BuildAttrRunList(ws);
   ASSERT_TRUE(NextAttrRun(ws));
-  auto& a = ws.AttrChart;
+  auto& a = ws.attrChart;
   for (int i = 1; i <= a.N; ++i) EXPECT_EQ(GetPointCodes(a.Codes, 0, i), "") << i;
   // The same points against a centre line alone are marked.
   m.SelectCalc(AttrCalc::CenterlineOnly);

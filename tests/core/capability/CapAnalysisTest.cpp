@@ -45,7 +45,7 @@ TEST(CapAnalysis, PotentialSigmaUsesDataOrder) {
   Analysis a(kNormal25File);
   a.Open();
   ASSERT_EQ(a.cap.SelectionList, std::vector<std::string>{"X"});
-  a.ws.Dist.DistKind = DistNormal;
+  a.ws.dist.DistKind = DistNormal;
   ASSERT_TRUE(BuildStatsTable(a.ws, a.cap));
   // Median moving range of the values in file order, 2.395, over 0.954 (computed
   // independently); moving ranges of the sorted values would give about a tenth of it.

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "core/common/NumberText.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/FilterDialogs.h"
-#include "core/data/FilterHooks.h"
 #include "core/data/FilterTexts.h"
 #include "core/stats/RandomNumbers.h"
 #include "core/data/TableFixture.h"
@@ -164,8 +164,10 @@ TEST_F(ProcessIfTest, ConditionWithoutVariableIsDropped) {
   EXPECT_FALSE(ws.filters.ProcessIf.Active);
 }
 
+// A workspace made anywhere (here as by the command line) has the hooks of the program's.
 TEST_F(ProcessIfTest, ColumnEditsAndNewTablesSwitchFiltersOff) {
-  InstallFilterHooks(ws);
+  static_assert(!std::is_copy_constructible_v<Workspace> && !std::is_copy_assignable_v<Workspace>,
+                "a copy's hooks would act on the original's filters");
   ProcessIfDialogOpen(ws.filters);
   Condition(1, 1, 1);
   OK(0, "1");
@@ -287,11 +289,11 @@ TEST(Transform, ArrayFailureLeavesEveryValueRawAndTurnsOff) {
   ScopedPrompts scope(prompts);
   Workspace ws;
   ws.filters.Transform = Make(5, "1", "0", "1");
-  ws.Sample.A_Array = {0.0, 10.0, 0.0, 5.0};
-  ws.Sample.N = 3;
-  EXPECT_FALSE(TransformArray(ws.filters.Transform, ws.Sample));
+  ws.sample.A_Array = {0.0, 10.0, 0.0, 5.0};
+  ws.sample.N = 3;
+  EXPECT_FALSE(TransformArray(ws.filters.Transform, ws.sample));
   // No mix: the value before the failure is not left as ln 10.
-  EXPECT_EQ(ws.Sample.A_Array, (std::vector<double>{0.0, 10.0, 0.0, 5.0}));
+  EXPECT_EQ(ws.sample.A_Array, (std::vector<double>{0.0, 10.0, 0.0, 5.0}));
   TransformErrorOff(ws.filters.Transform);
   EXPECT_EQ(ws.filters.Transform.no, 0);
   ASSERT_EQ(prompts.Count("error"), 1);

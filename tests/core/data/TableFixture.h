@@ -32,7 +32,7 @@ inline void Include(Workspace& ws, std::initializer_list<int> cols) {
 
 // A_Array[1..N] as a vector.
 inline std::vector<double> Loaded(const Workspace& ws) {
-  return std::vector<double>(ws.Sample.A_Array.begin() + 1, ws.Sample.A_Array.begin() + 1 + ws.Sample.N);
+  return std::vector<double>(ws.sample.A_Array.begin() + 1, ws.sample.A_Array.begin() + 1 + ws.sample.N);
 }
 
 // The cell texts of a column, cases 1..n.

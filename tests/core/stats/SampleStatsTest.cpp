@@ -192,16 +192,16 @@ TEST(SampleStats, SortHandlesAdversarialShapes) {
 
 TEST(SampleStats, WorkspaceHoldsTheSharedRecords) {
   Workspace ws;
-  EXPECT_EQ(ws.ConfI.alpha, 0.05L);
-  ws.Sample.LoadValues(std::vector<double>{9, 10, 11, 12, 13});
-  ws.Sample.SampleTests('I', &ws.ConfI);
-  EXPECT_EQ(ws.ConfI.ni, 5);
-  EXPECT_EQ(ws.ConfI.m, 11);
+  EXPECT_EQ(ws.confI.alpha, 0.05L);
+  ws.sample.LoadValues(std::vector<double>{9, 10, 11, 12, 13});
+  ws.sample.SampleTests('I', &ws.confI);
+  EXPECT_EQ(ws.confI.ni, 5);
+  EXPECT_EQ(ws.confI.m, 11);
   // Symmetric t interval around the mean.
-  EXPECT_NEAR((ws.ConfI.m2 - 11) / (11 - ws.ConfI.m1), 1, 1e-15L);
-  ws.Sample.Mean = 0;
-  ws.ConfI.StatsIntervals(ws.Sample);
-  EXPECT_EQ(ws.ConfI.m, 11);
+  EXPECT_NEAR((ws.confI.m2 - 11) / (11 - ws.confI.m1), 1, 1e-15L);
+  ws.sample.Mean = 0;
+  ws.confI.StatsIntervals(ws.sample);
+  EXPECT_EQ(ws.confI.m, 11);
 }
 
 }  // namespace dorove

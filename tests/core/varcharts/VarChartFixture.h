@@ -70,7 +70,7 @@ struct VarChartFixture {
   }
   std::vector<VarChartListEntry> Action() {
     ScopedPrompts scope(prompts);
-    EXPECT_TRUE(ValidateVarSetup(m, ws.VarChart));
+    EXPECT_TRUE(ValidateVarSetup(m, ws.varChart));
     session.SetupRunInfo(m);
     return session.BuildChartList();
   }

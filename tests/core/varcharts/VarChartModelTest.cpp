@@ -72,22 +72,22 @@ struct Fixture {
 };
 
 // Five Mean/Range points with constant limits: CL 10 +- 3, range CL 2, UCL 5.
-Fixture MeanRange() {
-  Fixture f(5);
-  f.RowValues(Row::Loc, {10, 11, 9, 14, 10});
-  f.RowValues(Row::Disp, {2, 1, 3, 2, 2});
-  f.RowValues(Row::LocLCL, {7, 7, 7, 7, 7});
-  f.RowValues(Row::LocCL, {10, 10, 10, 10, 10});
-  f.RowValues(Row::LocUCL, {13, 13, 13, 13, 13});
-  f.RowValues(Row::DispLCL, {M, M, M, M, M});
-  f.RowValues(Row::DispCL, {2, 2, 2, 2, 2});
-  f.RowValues(Row::DispUCL, {5, 5, 5, 5, 5});
-  f.RowValues(Row::LocSE, {1, 1, 1, 1, 1});
-  f.RowValues(Row::DispSE, {1, 1, 1, 1, 1});
-  f.RowValues(Row::Sigma, {1.7, 1.7, 1.7, 1.7, 1.7});
-  f.RowValues(Row::GrandMean, {10, 10, 10, 10, 10});
-  return f;
-}
+struct MeanRange : Fixture {
+  MeanRange() : Fixture(5) {
+    RowValues(Row::Loc, {10, 11, 9, 14, 10});
+    RowValues(Row::Disp, {2, 1, 3, 2, 2});
+    RowValues(Row::LocLCL, {7, 7, 7, 7, 7});
+    RowValues(Row::LocCL, {10, 10, 10, 10, 10});
+    RowValues(Row::LocUCL, {13, 13, 13, 13, 13});
+    RowValues(Row::DispLCL, {M, M, M, M, M});
+    RowValues(Row::DispCL, {2, 2, 2, 2, 2});
+    RowValues(Row::DispUCL, {5, 5, 5, 5, 5});
+    RowValues(Row::LocSE, {1, 1, 1, 1, 1});
+    RowValues(Row::DispSE, {1, 1, 1, 1, 1});
+    RowValues(Row::Sigma, {1.7, 1.7, 1.7, 1.7, 1.7});
+    RowValues(Row::GrandMean, {10, 10, 10, 10, 10});
+  }
+};
 
 const ChartSeries& S(const ControlChartModel& m, const char* name) {
   const int k = m.FindSeries(name);
@@ -114,7 +114,7 @@ TEST(VarChartModel, SizingSliderDecidesWhichChartsAreShown) {
       {ChartType::None, ChartType::Range, 90, false, true},
   };
   for (const Case& c : cases) {
-    Fixture f = MeanRange();
+    MeanRange f;
     f.s.LocChartType = c.loc;
     f.s.DispChartType = c.disp;
     f.v.SizingPercent = c.sizing;
@@ -143,7 +143,7 @@ TEST(VarChartModel, SizingSliderDecidesWhichChartsAreShown) {
 }
 
 TEST(VarChartModel, BreakLeavesOneEmptyPositionAndNoConnection) {
-  Fixture f = MeanRange();
+  MeanRange f;
   f.d.Table[Row::Break][2] = 1;
   f.v.ShowCodes = true;
   f.d.Codes.Add(0, 4, 1);  // point 4 beyond the limit: code "O"
@@ -171,7 +171,7 @@ TEST(VarChartModel, BreakLeavesOneEmptyPositionAndNoConnection) {
 }
 
 TEST(VarChartModel, MovingRangeStartsLateAndConnectsWithinSets) {
-  Fixture f = MeanRange();
+  MeanRange f;
   f.s.LocChartType = ChartType::X;
   f.s.DispChartType = ChartType::MovingRange;
   f.RowValues(Row::Disp, {M, 1, 2, M, 4});  // a set change before point 4
@@ -193,7 +193,7 @@ TEST(VarChartModel, MovingRangeStartsLateAndConnectsWithinSets) {
 }
 
 TEST(VarChartModel, PositiveLimitsOnlyAndSigmaLineGaps) {
-  Fixture f = MeanRange();
+  MeanRange f;
   f.RowValues(Row::Loc, {1, 2, 1, 2, 1});
   f.RowValues(Row::LocLCL, {0, 0, 0, 0, 0});
   f.RowValues(Row::LocCL, {1.5, 1.5, 1.5, 1.5, 1.5});
@@ -218,7 +218,7 @@ TEST(VarChartModel, PositiveLimitsOnlyAndSigmaLineGaps) {
 }
 
 TEST(VarChartModel, BlackAndWhiteColoursAndReadOut) {
-  Fixture f = MeanRange();
+  MeanRange f;
   f.v.BlackAndWhite = true;
   f.d.Codes.Add(0, 4, 1);
   const auto m = f.Build();
@@ -234,7 +234,7 @@ TEST(VarChartModel, BlackAndWhiteColoursAndReadOut) {
 }
 
 TEST(VarChartModel, LimitInformationAlignsTheBrackets) {
-  Fixture f = MeanRange();
+  MeanRange f;
   f.s.DispChartType = ChartType::MovingRange;
   f.s.DispLimitCalc = LimitCalc::AverageMR;
   f.s.LocLimitCalc = LimitCalc::AverageMR;
@@ -268,7 +268,7 @@ TEST(VarChartModel, ConstantDataAndOnePointKeepTheirLimits) {
 }
 
 TEST(VarChartModel, ZoneBandsStayInsideTheLimits) {
-  Fixture f = MeanRange();
+  MeanRange f;
   f.RowValues(Row::LocSE, {2, 1, 1, 1, 1});  // point 1: CL + 2 SE = 14 beyond UCL 13
   f.v.ShowZones = true;
   const auto m = f.Build();
@@ -291,7 +291,7 @@ TEST(VarChartModel, ZoneBandsStayInsideTheLimits) {
 }
 
 TEST(VarChartModel, SetLabelsAndPointLabelsByPoint) {
-  Fixture f = MeanRange();
+  MeanRange f;
   f.s.SetColumn = 1;  // a number column
   f.RowValues(Row::Set, {M, M, 3e12, 3e12, 3e12});
   f.d.Labels[0].Set(4, "adjusted");
@@ -313,7 +313,7 @@ TEST(VarChartModel, SetLabelsAndPointLabelsByPoint) {
 }
 
 TEST(VarChartModel, SpecificationLinesAndAllPoints) {
-  Fixture f = MeanRange();
+  MeanRange f;
   f.v.ShowSpecs = true;
   f.v.ShowAllPoints = true;
   f.d.ValueTexts = {"", "9 10 11", "11", "8 9 10", "13 14 15", "10 10 10"};

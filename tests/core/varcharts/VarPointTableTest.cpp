@@ -36,8 +36,8 @@ TEST(VarPointTable, IndividualValuesMovingRangeOfThreeAndSets) {
   EXPECT_NEAR(c.At(Row::PointSigma, 7), 4 / 1.69257, 1e-12);  // d2(3), published table
   EXPECT_EQ(c.At(Row::Set, 4), 1);
   EXPECT_EQ(c.At(Row::Set, 5), 2);
-  EXPECT_EQ(c.ws.VarChart.FirstSet, 1);
-  EXPECT_EQ(c.ws.VarChart.LastSet, 2);
+  EXPECT_EQ(c.ws.varChart.FirstSet, 1);
+  EXPECT_EQ(c.ws.varChart.LastSet, 2);
   // Row extremes in columns P + 1 and P + 2.
   EXPECT_EQ(c.At(Row::Loc, 8), 1);
   EXPECT_EQ(c.At(Row::Loc, 9), 9);
@@ -128,7 +128,7 @@ TEST(VarPointTable, ChartWalkAndNames) {
   EXPECT_EQ(list[0].Key(), "2 0");
   EXPECT_EQ(list[1].Name, "E");
   EXPECT_EQ(list[1].Key(), "5 0");
-  EXPECT_EQ(c.ws.VarChart.LayoutKind, 5);
+  EXPECT_EQ(c.ws.varChart.LayoutKind, 5);
 
   // Subgroups in rows: one chart named first..last variable.
   Chart r({Numbers("A", {1, 2}), Numbers("B", {3, 5}), Numbers("C", {5, 9})});
@@ -176,7 +176,7 @@ TEST(VarPointTable, MeanRangeChartEndToEnd) {
     EXPECT_EQ(c.At(Row::DispLCL, i), MissingValue);  // 1 - 3 d3/d2 < 0
   }
   EXPECT_EQ(GetPointCodes(d.Codes, 0, 21), "O");
-  EXPECT_EQ(c.ws.VarChart.SigmaMethodUsed, LimitCalc::AverageRange);
+  EXPECT_EQ(c.ws.varChart.SigmaMethodUsed, LimitCalc::AverageRange);
   EXPECT_NEAR(c.At(Row::Sigma, 1), rbar / d2_5, 1e-12);
 }
 

@@ -48,7 +48,7 @@ int Find(const std::vector<std::string>& lines, const std::vector<std::string>& 
 
 // Three subgroups of three per set; set 2 is set 1 shifted by 2.
 //   set 1: {9,10,11} {10,11,12} {8,9,13}: means 10, 11, 10; ranges 2, 2, 5; s 1, 1, sqrt 7.
-Chart TwoSetChart(bool withSets) {
+Cols TwoSets() {
   const std::vector<double> set1 = {9, 10, 11, 10, 11, 12, 8, 9, 13};
   std::vector<double> x = set1, sample, set;
   for (double v : set1) x.push_back(v + 2);
@@ -56,16 +56,19 @@ Chart TwoSetChart(bool withSets) {
     sample.push_back(i / 3 + 1);
     set.push_back(i < 9 ? 1 : 2);
   }
-  Chart c({Numbers("Width", x), Numbers("Sample", sample), Numbers("Set", set)});
-  c.Specs(1, "12.5", "10.5", "8.5");
-  c.m.IncludeChartVariable(1);
-  c.m.ChooseSampleVariable(2);
-  if (withSets) c.m.ChooseSets(3);
-  return c;
+  return {Numbers("Width", x), Numbers("Sample", sample), Numbers("Set", set)};
 }
+struct TwoSetChart : Chart {
+  explicit TwoSetChart(bool withSets) : Chart(TwoSets()) {
+    Specs(1, "12.5", "10.5", "8.5");
+    m.IncludeChartVariable(1);
+    m.ChooseSampleVariable(2);
+    if (withSets) m.ChooseSets(3);
+  }
+};
 
 TEST(VarReport, MeanRangeReportWithTwoSets) {
-  Chart c = TwoSetChart(true);
+  TwoSetChart c(true);
   const auto& d = c.First();
   ASSERT_EQ(d.P, 6);
   const Report r = c.BuildReport();
@@ -158,7 +161,7 @@ TEST(VarReport, MeanRangeReportWithTwoSets) {
   EXPECT_TRUE(r.Lines()[an + 3].pieces[0].style.underline);
 
   // One set: the same sections without the set suffix.
-  Chart one = TwoSetChart(false);
+  TwoSetChart one(false);
   one.First();
   const auto single = Texts(one.BuildReport());
   EXPECT_GE(Find(single, {"Control Analysis"}), 0);
@@ -167,9 +170,9 @@ TEST(VarReport, MeanRangeReportWithTwoSets) {
 }
 
 TEST(VarReport, PointInfoGridColumnsOfTwoSetChart) {
-  Chart c = TwoSetChart(true);
+  TwoSetChart c(true);
   const auto& d = c.First();
-  const PointInfoGrid g = BuildPointInfoGrid(d, c.ws.VarChart, 3);
+  const PointInfoGrid g = BuildPointInfoGrid(d, c.ws.varChart, 3);
   std::vector<std::string> headers;
   for (int col = 0; col < g.ColumnCount(); ++col) headers.push_back(g.Header(col));
   EXPECT_EQ(headers, (std::vector<std::string>{"Point", "Set", "n", "Mean", "LCL(Loc)", "CL(Loc)", "UCL(Loc)",
@@ -200,16 +203,16 @@ TEST(VarReport, CenterlineOnlyIsTestedAndHasNoLimitColumns) {
   c.m.IncludeChartVariable(1);
   c.m.SelectLocCalc(Chart::Index(c.m.LocCalc, "Centerline Only"));
   const auto& d = c.First();
-  ASSERT_EQ(c.ws.VarChart.LocLimitCalc, LimitCalc::CenterlineOnly);
+  ASSERT_EQ(c.ws.varChart.LocLimitCalc, LimitCalc::CenterlineOnly);
   const auto lines = Texts(c.BuildReport());
   EXPECT_EQ(lines[0], "X and Moving Range Chart: X");
   // Two separate stretches of the run rule: one line, the count right-aligned in four.
   const int x0 = Find(lines, {"\tX Chart Analysis"});
   ASSERT_GE(x0, 0);
-  EXPECT_GT(Find(lines, {"\t   2 Found: " + TestRuleText(c.ws.ControlTests, 2), ""}, x0), x0);
+  EXPECT_GT(Find(lines, {"\t   2 Found: " + TestRuleText(c.ws.controlTests, 2), ""}, x0), x0);
   EXPECT_EQ(Find(lines, {"\tNo Control Tests Performed"}), -1);
 
-  const PointInfoGrid g = BuildPointInfoGrid(d, c.ws.VarChart, 2);
+  const PointInfoGrid g = BuildPointInfoGrid(d, c.ws.varChart, 2);
   EXPECT_GE(g.Column("CL(Loc)"), 0);
   EXPECT_EQ(g.Column("n"), -1);  // individual values
   for (const char* h : {"LCL(Loc)", "UCL(Loc)", "Codes (Loc)"}) EXPECT_EQ(g.Column(h), -1) << h;
@@ -224,14 +227,14 @@ TEST(VarReport, CenterlineOnlyIsTestedAndHasNoLimitColumns) {
 }
 
 TEST(VarReport, UserDefinedLimitsWithoutSigmaEstimate) {
-  Chart c = TwoSetChart(false);
+  TwoSetChart c(false);
   c.m.SelectDispType(Chart::Index(c.m.DispType, "None"));
   c.m.SelectLocCalc(Chart::Index(c.m.LocCalc, "User Defined"));
   // Only an upper line: no standard error, so no sigma estimate (row 15 missing).
   c.m.LocUserChecked = {true, false, false};
   c.m.LocUserText = {"13", "", ""};
   c.First();
-  ASSERT_EQ(c.ws.VarChart.LocLimitCalc, LimitCalc::UserDefined);
+  ASSERT_EQ(c.ws.varChart.LocLimitCalc, LimitCalc::UserDefined);
   const auto lines = Texts(c.BuildReport());
   EXPECT_EQ(lines[0], "Mean Chart: Width");
   const int cap = Find(lines, {"Capability and Performance Analysis"});
