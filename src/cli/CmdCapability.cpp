@@ -391,7 +391,7 @@ int RunCapability(const std::vector<std::string>& words) {
   cap.Decimals = o.decimals;
   cap.Interpolate = args->Has("--interpolate");
   cap.DisplaySpecs = !args->Has("--no-specs");
-  ChooseDistKind(ws, cap, o.dist);
+  ChooseDistKind(ws.dist, cap, o.dist);
   if (o.fixed > 0) {
     FixedParamModel fixed;
     for (size_t i = 0; i < o.params.size(); ++i) fixed.Entries[i] = o.params[i];
@@ -403,7 +403,7 @@ int RunCapability(const std::vector<std::string>& words) {
     }
     ws.dist.DistKind = kind;
   }
-  SetCapabilityMode(ws, cap, !o.performance);
+  SetCapabilityMode(ws.dist, cap, !o.performance);
   BuildSelectionList(ws, cap);
   if (cap.SelectionList.empty()) {
     std::cerr << "dorove-cli capability: no values to analyse\n";

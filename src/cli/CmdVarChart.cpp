@@ -481,7 +481,7 @@ int RunVarChart(const std::vector<std::string>& words) {
       if (image && !imageChart) {
         imageChart = d;
         imageSettings = s;
-        imageRunName = s.LayoutKind > 7 ? GetRunName(ws, s.CurrentRun, session.RI) : "";
+        imageRunName = s.LayoutKind > 7 ? GetRunName(ws.data, ws.runs, s.CurrentRun, session.RI) : "";
       }
       const Report report = ChartReport(ws, session);
       AppendChartReport(allLines, defaultStyle, report);

@@ -141,7 +141,7 @@ bool NextAttrRun(Workspace& ws) {
     }
   }
   if (found) {
-    RI.CurrentName = RI.ColRefRun == LayoutColumns ? ws.data.ColumnName(RI.v) : GetRunName(ws, RI.v, RI);
+    RI.CurrentName = RI.ColRefRun == LayoutColumns ? ws.data.ColumnName(RI.v) : GetRunName(ws.data, ws.runs, RI.v, RI);
   }
   RI.v = std::min(RI.v, RI.Alast);
   return found;

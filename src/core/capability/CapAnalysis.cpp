@@ -73,7 +73,7 @@ bool CapabilityAction(Workspace& ws, const CapSetupModel& setup, CapAnalysis& ca
       RI.index = s.Groups.front();
       RI.ColFirst = first;
       RI.ColLast = last;
-      SetLevelRange(ws, RI);
+      SetLevelRange(ws.data, RI);
       break;
     default:  // 3, 7, 10, 12, 20: runs of the group columns
       RI.ColFirst = first;
@@ -114,7 +114,7 @@ void BuildSelectionList(Workspace& ws, CapAnalysis& cap) {
   cap.GrandHigh = static_cast<double>(ws.sample.Max);
 }
 
-void ComputeRowStats(Workspace& ws, CapAnalysis&) { ComputeCaseStatistics(ws); }
+void ComputeRowStats(Workspace& ws, CapAnalysis&) { ComputeCaseStatistics(ws.data, ws.filters); }
 
 void LoadRunInCaseOrder(Workspace& ws, CapAnalysis& cap, int run) {
   TRunInfo& RI = cap.Run;
@@ -161,20 +161,20 @@ void LoadSelection(Workspace& ws, CapAnalysis& cap) {
   ws.sample.SampleMeanSD();
 }
 
-void ApplyColumnSpecLimits(Workspace& ws) {
-  const int c = ws.data.list.DescCol;
-  if (c < 1 || c > ws.data.MaxCol()) {
-    SetSpecLimits(ws.spec, MissingValue, MissingValue, MissingValue);
+void ApplyColumnSpecLimits(DataDocument& doc, SpecLimits& spec) {
+  const int c = doc.list.DescCol;
+  if (c < 1 || c > doc.MaxCol()) {
+    SetSpecLimits(spec, MissingValue, MissingValue, MissingValue);
     return;
   }
-  SetSpecLimits(ws.spec, ws.data.ColumnUSL(c), ws.data.ColumnTarget(c), ws.data.ColumnLSL(c));
+  SetSpecLimits(spec, doc.ColumnUSL(c), doc.ColumnTarget(c), doc.ColumnLSL(c));
 }
 
 bool BuildStatsTable(Workspace& ws, CapAnalysis& cap) {
   LoadSelection(ws, cap);
   // The table always reads the analysed column's limits; "Display Specifications" only
   // governs the lines and the range of the charts.
-  ApplyColumnSpecLimits(ws);
+  ApplyColumnSpecLimits(ws.data, ws.spec);
   if (ws.sample.N <= 0) return false;
   SampleStats& s = ws.sample;
   // Performance mode describes the data without a family, fixed or estimated.
@@ -205,21 +205,21 @@ bool BuildStatsTable(Workspace& ws, CapAnalysis& cap) {
   return true;
 }
 
-void SetCapabilityMode(Workspace& ws, CapAnalysis& cap, bool capability) {
+void SetCapabilityMode(DistributionState& dist, CapAnalysis& cap, bool capability) {
   if (capability == cap.CapabilityMode) return;
   cap.CapabilityMode = capability;
   if (!capability) {
-    cap.SavedDistKind = ws.dist.DistKind;
-    ws.dist.DistKind = DistNone;
+    cap.SavedDistKind = dist.DistKind;
+    dist.DistKind = DistNone;
   } else {
-    ws.dist.DistKind = cap.SavedDistKind;
+    dist.DistKind = cap.SavedDistKind;
   }
 }
 
-void ChooseDistKind(Workspace& ws, CapAnalysis& cap, int kind) {
+void ChooseDistKind(DistributionState& dist, CapAnalysis& cap, int kind) {
   if (!cap.CapabilityMode) return;  // the list is hidden in Performance mode
-  ws.dist.DistKind = std::clamp(kind, 0, 11);
-  ws.dist.FixedKind = 0;
+  dist.DistKind = std::clamp(kind, 0, 11);
+  dist.FixedKind = 0;
 }
 
 HistogramData RedrawHistogram(Workspace& ws, CapAnalysis& cap, const PlotOptions& opt) {

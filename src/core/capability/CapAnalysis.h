@@ -14,6 +14,9 @@
 
 namespace dorove {
 
+class DataDocument;
+struct DistributionState;
+struct SpecLimits;
 struct Workspace;
 
 // One run of the selection list, as the walk found it.
@@ -83,14 +86,14 @@ void ComputeSigmaStream(Workspace& ws, CapAnalysis& cap);
 int SigmaPotCode(const CapSettings& s);
 
 // Specification limits of the analysed column into ws.spec.
-void ApplyColumnSpecLimits(Workspace& ws);
+void ApplyColumnSpecLimits(DataDocument& doc, SpecLimits& spec);
 // Rebuilds cap.Table from the chosen selection; false (table unchanged) when N = 0.
 bool BuildStatsTable(Workspace& ws, CapAnalysis& cap);
 
 // Mode and family changes as the window makes them.
-void SetCapabilityMode(Workspace& ws, CapAnalysis& cap, bool capability);
+void SetCapabilityMode(DistributionState& dist, CapAnalysis& cap, bool capability);
 // A family chosen in the analysis window clears fixed parameters.
-void ChooseDistKind(Workspace& ws, CapAnalysis& cap, int kind);
+void ChooseDistKind(DistributionState& dist, CapAnalysis& cap, int kind);
 
 // The measure's name for the bottom axis.
 std::string CapMeasureName(const Workspace& ws, const CapAnalysis& cap);

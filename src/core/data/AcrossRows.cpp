@@ -63,7 +63,7 @@ ComputeOutcome ComputeAcrossRows(Workspace& ws, int stat, const std::vector<int>
       continue;
     }
     SampleOf(ws, vals);
-    out[r] = static_cast<double>(RunStatistic(ws, kStatOption[stat]));
+    out[r] = static_cast<double>(RunStatistic(ws.sample, kStatOption[stat]));
   }
   if (!doc.AppendColumn()) return outcome;
   const int col = doc.MaxCol();
@@ -81,7 +81,7 @@ ComputeOutcome ComputeAcrossRows(Workspace& ws, int stat, const std::vector<int>
   outcome.column = col;
   outcome.name = name;
   outcome.log = {name + " added to Data Editor", std::string("\t* ") + kStatCaptions[stat] + " of " + names, ""};
-  FinishComputedColumn(ws);
+  FinishComputedColumn(ws.data);
   return outcome;
 }
 

@@ -15,6 +15,9 @@
 
 namespace dorove {
 
+struct CaseFilterState;
+class DataDocument;
+struct RunIndex;
 struct Workspace;
 
 // Name of the run of cases with a blank grouping value.
@@ -26,10 +29,10 @@ inline constexpr const char* BlankRunName = "(blank)";
 void SetRunData(Workspace& ws, TRunInfo& RI);
 // Afirst..Alast = the rounded smallest..largest value of column RI.index (an empty range
 // when the column has no values).
-void SetLevelRange(Workspace& ws, TRunInfo& RI);
+void SetLevelRange(DataDocument& doc, TRunInfo& RI);
 // The grouping columns' cell texts in run RN's representative case, joined by ", ";
 // "(blank)" for the run of blank grouping values.
-std::string GetRunName(const Workspace& ws, int RN, const TRunInfo& RI);
+std::string GetRunName(const DataDocument& doc, const RunIndex& runs, int RN, const TRunInfo& RI);
 
 // Starts a walk before the first run.
 void SetupIndex(Workspace& ws, TRunInfo& RI);
@@ -59,6 +62,6 @@ void MaxSizeA_Array(Workspace& ws, int n);
 // The per-case statistic columns MaxCol + 1..3 (mean, standard deviation, count of the
 // valid values of the included columns, each transformed first when a transform is on)
 // for the cases that pass ProcessOK; the other cases get the missing-value marker.
-void ComputeCaseStatistics(Workspace& ws);
+void ComputeCaseStatistics(DataDocument& doc, CaseFilterState& filters);
 
 }  // namespace dorove

@@ -253,7 +253,7 @@ bool GetARsubgroupStats(Workspace& ws, int m, TRunInfo& RI) {
         case LayoutSubgroupRows: RI.CurrentName = "Group"; break;
         case LayoutRepeated: RI.CurrentName = "Mean"; break;
         case LayoutColsByRun: case LayoutMeansByRun: case LayoutEachColByRun:
-          RI.CurrentName = GetRunName(ws, at, RI);
+          RI.CurrentName = GetRunName(ws.data, ws.runs, at, RI);
           break;
         default: RI.CurrentName = ws.data.GetLevelName(RI.index, at); break;
       }
@@ -335,7 +335,7 @@ void SetCurrentTitles(Workspace& ws, TRunInfo& RI) {
       RI.CurrentName = RI.CurrentTitle = d.GetLevelName(RI.index, v);
       break;
     case LayoutRuns: case LayoutRunsOneGroup: case LayoutColsByRun: case LayoutMeansByRun:
-      RI.CurrentName = RI.CurrentTitle = GetRunName(ws, v, RI);
+      RI.CurrentName = RI.CurrentTitle = GetRunName(ws.data, ws.runs, v, RI);
       break;
     case LayoutSubgroupRows:
       RI.CurrentName = RI.CurrentTitle = "Group";
@@ -351,7 +351,7 @@ void SetCurrentTitles(Workspace& ws, TRunInfo& RI) {
     }
     case LayoutEachColByRef: case LayoutEachColByRun: {
       const std::string run =
-          RI.ColRefRun == LayoutEachColByRef ? d.GetLevelName(RI.index, v) : GetRunName(ws, v, RI);
+          RI.ColRefRun == LayoutEachColByRef ? d.GetLevelName(RI.index, v) : GetRunName(ws.data, ws.runs, v, RI);
       RI.CurrentName = d.ColumnName(RI.ColIndex) + "(" + run + ")";
       RI.CurrentTitle = d.ColumnTitleOrName(RI.ColIndex) + "(" + run + ")";
       break;

@@ -89,9 +89,9 @@ void Deviations(Workspace& ws, int option, const std::vector<RunValues>& runs, C
     long double c;
     double middle = 0.0;
     if (useMean) {
-      c = SampleMeanOf(ws);
+      c = SampleMeanOf(ws.sample);
     } else {
-      c = SampleMedianOf(ws);  // sorts A_Array
+      c = SampleMedianOf(ws.sample);  // sorts A_Array
       middle = ws.sample.A_Array[(m + 1) / 2];
     }
     bool leftOut = option != 0;
@@ -151,7 +151,7 @@ bool BartlettKendall(Workspace& ws, const ByGroupsRequest& req, std::vector<RunV
       const int first = j * s;
       const int last = (j == groups - 1) ? m : std::min(m, first + s);
       SampleOf(ws, std::vector<double>(vals.begin() + first, vals.begin() + last));
-      const long double var = SampleVarianceOf(ws);
+      const long double var = SampleVarianceOf(ws.sample);
       long double value;
       if (var > 0) {
         value = std::log(var);
@@ -178,9 +178,9 @@ void Combinable(Workspace& ws, const std::vector<RunValues>& runs, Column& out) 
     const auto& v = runs[i].values;
     if (v.empty()) continue;
     SampleOf(ws, v);
-    means[i] = SampleMeanOf(ws);
+    means[i] = SampleMeanOf(ws.sample);
     if (v.size() >= 2) {
-      pooledNum += (v.size() - 1) * SampleVarianceOf(ws);
+      pooledNum += (v.size() - 1) * SampleVarianceOf(ws.sample);
       pooledDen += v.size() - 1;
     }
     for (double x : v) grand += x;
@@ -209,7 +209,7 @@ void RunStatistics(Workspace& ws, int option, const std::vector<RunValues>& runs
     if (n == 0 || rv.rows.empty()) continue;
     if ((option == 10 || option == 11 || option == 14) && n < 2) continue;
     SampleOf(ws, rv.values);
-    out[rv.rows.front()] = static_cast<double>(RunStatistic(ws, option));
+    out[rv.rows.front()] = static_cast<double>(RunStatistic(ws.sample, option));
   }
 }
 
@@ -293,7 +293,7 @@ ComputeOutcome ComputeByIndependentVariables(Workspace& ws, const ByGroupsReques
   for (size_t i = 0; i < req.independents.size(); ++i)
     by += (i == 0 ? " by " : ", ") + doc.ColumnName(req.independents[i]);
   outcome.log = {name + " added to Data Editor", std::string("\t* ") + ByGroupsCaption(option), by, ""};
-  FinishComputedColumn(ws);
+  FinishComputedColumn(ws.data);
   return outcome;
 }
 

@@ -10,8 +10,7 @@
 
 namespace dorove {
 
-void ComputeCaseStatistics(Workspace& ws) {
-  DataDocument& doc = ws.data;
+void ComputeCaseStatistics(DataDocument& doc, CaseFilterState& filters) {
   doc.RefreshIfStale();
   TDataList& d = doc.list;
   const int maxCol = doc.MaxCol();
@@ -21,16 +20,16 @@ void ComputeCaseStatistics(Workspace& ws) {
   std::vector<double>& meanCol = d.CellValues[maxCol + 1];
   std::vector<double>& sdCol = d.CellValues[maxCol + 2];
   std::vector<double>& countCol = d.CellValues[maxCol + 3];
-  TransformRec& t = ws.filters.Transform;
+  TransformRec& t = filters.Transform;
   std::vector<long double> vals;
   for (int r = 1; r <= d.Ncount; ++r) {
     meanCol[r] = sdCol[r] = countCol[r] = MissingValue;
-    if (!ProcessOK(ws.filters.ProcessIf, d, r)) continue;
+    if (!ProcessOK(filters.ProcessIf, d, r)) continue;
     vals.clear();
     bool failed = false;
     for (int c : cols) {
       double x = d.Value(c, r);
-      if (!DataValid(ws.filters.Missing, x)) continue;
+      if (!DataValid(filters.Missing, x)) continue;
       if (TransformOn(t)) {
         t.Error = false;
         if (!TransformValue(t, x)) {

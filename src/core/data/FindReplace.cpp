@@ -33,7 +33,7 @@ double EntryValue(const std::string& text) {
 
 std::string FindCaption(bool replace) { return replace ? "Find and Replace" : "Find"; }
 
-FindOutcome FindInTable(Workspace& ws, const FindRequest& q, int cursorCol, int cursorRow, const GridRect* selection) {
+FindOutcome FindInTable(DataDocument& doc, const FindRequest& q, int cursorCol, int cursorRow, const GridRect* selection) {
   FindOutcome out;
   out.col = cursorCol;
   out.row = cursorRow;
@@ -46,7 +46,6 @@ FindOutcome FindInTable(Workspace& ws, const FindRequest& q, int cursorCol, int 
   const bool replace = q.replace;
   const bool all = q.replace && q.replaceAll;
 
-  DataDocument& doc = ws.data;
   doc.UpdateData();
 
   // The range and where the search begins (startInclusive: the start cell is examined).

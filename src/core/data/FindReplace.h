@@ -5,7 +5,7 @@
 
 namespace dorove {
 
-struct Workspace;
+class DataDocument;
 struct GridRect;
 
 struct FindRequest {
@@ -36,6 +36,6 @@ inline bool FindActionEnabled(const FindRequest& q) { return q.sign1 != 0 || q.s
 // selection: after the cursor when it lies inside, else at the selection's first cell);
 // Replace examines the start cell too; Replace All replaces every match of the range.
 // Without a match the warning caption + " Not Found" goes through Prompts().
-FindOutcome FindInTable(Workspace& ws, const FindRequest& q, int cursorCol, int cursorRow, const GridRect* selection);
+FindOutcome FindInTable(DataDocument& doc, const FindRequest& q, int cursorCol, int cursorRow, const GridRect* selection);
 
 }  // namespace dorove

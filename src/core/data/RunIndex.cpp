@@ -190,11 +190,10 @@ void SetRunData(Workspace& ws, TRunInfo& RI) {
   RI.Alast = RI.MaxRun;
   // The level layouts compare v with the rounded grouping value, so their walk runs
   // over those values, not over run numbers.
-  if (IsLevelLayout(RI.ColRefRun)) SetLevelRange(ws, RI);
+  if (IsLevelLayout(RI.ColRefRun)) SetLevelRange(ws.data, RI);
 }
 
-void SetLevelRange(Workspace& ws, TRunInfo& RI) {
-  DataDocument& doc = ws.data;
+void SetLevelRange(DataDocument& doc, TRunInfo& RI) {
   doc.RefreshIfStale();
   const TDataList& data = doc.list;
   const int c = RI.index;
@@ -207,15 +206,15 @@ void SetLevelRange(Workspace& ws, TRunInfo& RI) {
   }
 }
 
-std::string GetRunName(const Workspace& ws, int RN, const TRunInfo& RI) {
-  const RunIndex& idx = ws.runs;
+std::string GetRunName(const DataDocument& doc, const RunIndex& runs, int RN, const TRunInfo& RI) {
+  const RunIndex& idx = runs;
   if (RN < 1 || RN >= static_cast<int>(idx.RunRow.size())) return std::string();
   const int row = idx.RunRow[RN];
   if (row == 0 || idx.RunCode[RN] == 0) return BlankRunName;
   std::string name;
   for (int i = 1; i <= RI.RefArray[0]; ++i) {
     if (i > 1) name += ", ";
-    name += ws.data.CellText(RI.RefArray[i], row);
+    name += doc.CellText(RI.RefArray[i], row);
   }
   return name;
 }

@@ -12,23 +12,23 @@ void SampleOf(Workspace& ws, const std::vector<double>& values) {
   for (int i = 0; i < s.N; ++i) s.A_Array[i + 1] = values[i];
 }
 
-long double SampleMeanOf(Workspace& ws) {
-  ws.sample.SampleMean();
-  return ws.sample.Mean;
+long double SampleMeanOf(SampleStats& sample) {
+  sample.SampleMean();
+  return sample.Mean;
 }
 
-long double SampleMedianOf(Workspace& ws) {
-  ws.sample.SampleOrderStats();
-  return ws.sample.Median;
+long double SampleMedianOf(SampleStats& sample) {
+  sample.SampleOrderStats();
+  return sample.Median;
 }
 
-long double SampleVarianceOf(Workspace& ws) {
-  ws.sample.SampleMeanSD();
-  return ws.sample.Variance < 0 ? 0.0L : ws.sample.Variance;
+long double SampleVarianceOf(SampleStats& sample) {
+  sample.SampleMeanSD();
+  return sample.Variance < 0 ? 0.0L : sample.Variance;
 }
 
-long double RunStatistic(Workspace& ws, int option) {
-  SampleStats& s = ws.sample;
+long double RunStatistic(SampleStats& sample, int option) {
+  SampleStats& s = sample;
   switch (option) {
     case 8: s.SampleMean(); return s.Mean;
     case 9: s.SampleOrderStats(); return s.Median;
@@ -44,8 +44,7 @@ long double RunStatistic(Workspace& ws, int option) {
   }
 }
 
-void FinishComputedColumn(Workspace& ws) {
-  DataDocument& doc = ws.data;
+void FinishComputedColumn(DataDocument& doc) {
   doc.SetAllRowsModified();
   ++doc.VariablesChangeCount;
   doc.SetFileModified(true);

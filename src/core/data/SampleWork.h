@@ -5,20 +5,22 @@
 
 namespace dorove {
 
+class DataDocument;
+class SampleStats;
 struct Workspace;
 
 // A_Array[1..N] = values.
 void SampleOf(Workspace& ws, const std::vector<double>& values);
-long double SampleMeanOf(Workspace& ws);
+long double SampleMeanOf(SampleStats& sample);
 // Sorts A_Array[1..N].
-long double SampleMedianOf(Workspace& ws);
+long double SampleMedianOf(SampleStats& sample);
 // Sample variance, divisor N - 1, two-pass (exactly 0 for equal values).
-long double SampleVarianceOf(Workspace& ws);
+long double SampleVarianceOf(SampleStats& sample);
 // Statistic of the "By Independent Variables" options 8..15, 17, 18 (mean, median,
 // standard deviation, variance, low, high, range, sum, count, mode).
-long double RunStatistic(Workspace& ws, int option);
+long double RunStatistic(SampleStats& sample, int option);
 // After a computed column was added: rows changed, variables changed, file modified,
 // numeric copy refreshed.
-void FinishComputedColumn(Workspace& ws);
+void FinishComputedColumn(DataDocument& doc);
 
 }  // namespace dorove

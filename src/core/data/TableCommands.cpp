@@ -41,8 +41,7 @@ void Finish(DataDocument& doc) {
 
 }  // namespace
 
-std::int64_t WeightedRowCount(Workspace& ws, int weightCol) {
-  DataDocument& doc = ws.data;
+std::int64_t WeightedRowCount(DataDocument& doc, int weightCol) {
   doc.UpdateData();
   std::int64_t total = 0;
   for (int r = 1; r <= doc.list.Ncount; ++r) total += RoundedWeight(doc.list.Value(weightCol, r));
@@ -56,7 +55,7 @@ std::string WeightCasesQuestion(std::int64_t total) {
 bool WeightCases(Workspace& ws, int weightCol) {
   DataDocument& doc = ws.data;
   if (weightCol < 1 || weightCol > doc.MaxCol()) return false;
-  const std::int64_t total = WeightedRowCount(ws, weightCol);
+  const std::int64_t total = WeightedRowCount(ws.data, weightCol);
   if (Prompts().AskYesNo(WeightCasesQuestion(total)) != PromptAnswer::Yes) return false;
   const int cases = doc.list.Ncount;
   if (total > INT_MAX - 1) return false;  // beyond the grid's row numbers
@@ -96,8 +95,7 @@ int GenerateRunNumbers(Workspace& ws, std::vector<int> columns) {
   return col;
 }
 
-int AutoRecode(Workspace& ws, std::vector<int> columns) {
-  DataDocument& doc = ws.data;
+int AutoRecode(DataDocument& doc, CaseFilterState& filters, std::vector<int> columns) {
   std::sort(columns.begin(), columns.end());
   if (doc.MaxCol() + static_cast<int>(columns.size()) > MaxVariables) {
     Prompts().ErrorBox("Maximum Number of Columns Exceeded.");
@@ -115,13 +113,13 @@ int AutoRecode(Workspace& ws, std::vector<int> columns) {
     sorted.clear();
     for (int r = 1; r <= cases; ++r) {
       const double x = doc.list.Value(src, r);
-      if (DataValid(ws.filters.Missing, x)) sorted.push_back(x);
+      if (DataValid(filters.Missing, x)) sorted.push_back(x);
     }
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     for (int r = 1; r <= cases; ++r) {
       const double x = doc.list.Value(src, r);
-      if (!DataValid(ws.filters.Missing, x)) continue;
+      if (!DataValid(filters.Missing, x)) continue;
       const auto it = std::lower_bound(sorted.begin(), sorted.end(), x);
       doc.table.SetText(col, r, std::to_string(it - sorted.begin() + 1));
     }

@@ -7,12 +7,14 @@
 
 namespace dorove {
 
+struct CaseFilterState;
+class DataDocument;
 struct Workspace;
 
 // The row count Weight Cases leads to: every case stays once and gains w - 1 copies
 // when its weight, rounded to the nearest whole number, is w >= 2 (blank, zero and
 // negative weights keep the case once and add nothing).
-std::int64_t WeightedRowCount(Workspace& ws, int weightCol);
+std::int64_t WeightedRowCount(DataDocument& doc, int weightCol);
 // "New Row Count = " + total + ", Continue?"
 std::string WeightCasesQuestion(std::int64_t total);
 // OK with a weight variable: asks the question through Prompts(); with Yes appends the
@@ -28,6 +30,6 @@ int GenerateRunNumbers(Workspace& ws, std::vector<int> columns);
 // value, 2 for the next larger distinct one, and so on (all cases; invalid values stay
 // empty). Past 512 variables: "Maximum Number of Columns Exceeded." and nothing is added.
 // Returns the number of columns added.
-int AutoRecode(Workspace& ws, std::vector<int> columns);
+int AutoRecode(DataDocument& doc, CaseFilterState& filters, std::vector<int> columns);
 
 }  // namespace dorove

@@ -10,12 +10,11 @@
 
 namespace dorove {
 
-int AddTransformedVariables(Workspace& ws, const std::vector<int>& columns, bool addNew, bool turnOffWhenDone) {
-  CaseFilterState& f = ws.filters;
+int AddTransformedVariables(DataDocument& doc, CaseFilterState& filters, const std::vector<int>& columns, bool addNew, bool turnOffWhenDone) {
+  CaseFilterState& f = filters;
   TransformRec& t = f.Transform;
   if (!TransformOn(t)) return 0;
   TransformDialogOK(f);
-  DataDocument& doc = ws.data;
   doc.UpdateData();
   if (addNew && doc.MaxCol() + static_cast<int>(columns.size()) > MaxVariables) {
     Prompts().ErrorBox("Maximum Number of Columns Exceeded.");

@@ -5,7 +5,8 @@
 
 namespace dorove {
 
-struct Workspace;
+struct CaseFilterState;
+class DataDocument;
 
 // Applies the active transform (A, B, C read from their texts) to each column of
 // `columns`, in order. addNew: new columns "f(" + name + ")"; otherwise the variables'
@@ -13,6 +14,6 @@ struct Workspace;
 // is left alone ("Transform Failed for: " + name). Adding past 512 variables adds nothing
 // ("Maximum Number of Columns Exceeded."). turnOffWhenDone switches the transform off.
 // Returns the number of variables written.
-int AddTransformedVariables(Workspace& ws, const std::vector<int>& columns, bool addNew, bool turnOffWhenDone);
+int AddTransformedVariables(DataDocument& doc, CaseFilterState& filters, const std::vector<int>& columns, bool addNew, bool turnOffWhenDone);
 
 }  // namespace dorove

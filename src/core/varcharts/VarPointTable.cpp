@@ -418,7 +418,7 @@ void VarChartSession::BuildPointTable() {
 std::string VarChartSession::ChartName() const {
   const VarChartSettings& s = ws_.varChart;
   const auto header = [&](int c) { return ws_.data.ColumnName(c); };
-  const auto run = [&] { return GetRunName(ws_, s.CurrentRun, RI); };
+  const auto run = [&] { return GetRunName(ws_.data, ws_.runs, s.CurrentRun, RI); };
   const std::string span =
       ChartColumns.empty() ? std::string() : header(ChartColumns.front()) + ".." + header(ChartColumns.back());
   switch (s.LayoutKind) {

@@ -322,7 +322,7 @@ std::string VarReportTitle(const Workspace& ws, const VarChartSession& session) 
   if (loc && disp) t = Caption(s.LocChartType) + " and " + Caption(s.DispChartType) + " Chart: ";
   else t = Caption(loc ? s.LocChartType : s.DispChartType) + " Chart: ";
   t += ws.data.ColumnTitleOrName(s.CurrentColumn);
-  if (s.LayoutKind > 7) t += " (" + GetRunName(ws, s.CurrentRun, session.RI) + ")";
+  if (s.LayoutKind > 7) t += " (" + GetRunName(ws.data, ws.runs, s.CurrentRun, session.RI) + ")";
   return t;
 }
 

@@ -132,7 +132,7 @@ void TForm_CapabilityPlot::SelectionChanged() {
 
 void TForm_CapabilityPlot::ModeChanged() {
   Workspace& ws = TheWorkspace();
-  SetCapabilityMode(ws, cap_, cap_button_->isChecked());
+  SetCapabilityMode(ws.dist, cap_, cap_button_->isChecked());
   const QSignalBlocker block(dist_);
   dist_->setCurrentIndex(ws.dist.DistKind);
   ShowModeControls();
@@ -141,7 +141,7 @@ void TForm_CapabilityPlot::ModeChanged() {
 
 void TForm_CapabilityPlot::FamilyChanged() {
   Workspace& ws = TheWorkspace();
-  ChooseDistKind(ws, cap_, dist_->currentIndex());  // fixed parameters no longer apply
+  ChooseDistKind(ws.dist, cap_, dist_->currentIndex());  // fixed parameters no longer apply
   if (fixed_) fixed_->hide();
   if (calc_) calc_->SetDistTitle(ws.dist.DistKind);
   ShowModeControls();

@@ -128,7 +128,7 @@ void TFindDialog::Action() {
   editor_.ShowDataPage();
   const GridRect selection = grid->Selection();
   const bool block = selection.right > selection.left || selection.bottom > selection.top;
-  const FindOutcome out = FindInTable(TheWorkspace(), q, grid->CurrentCol(), grid->CurrentRow(), block ? &selection : nullptr);
+  const FindOutcome out = FindInTable(TheWorkspace().data, q, grid->CurrentCol(), grid->CurrentRow(), block ? &selection : nullptr);
   if (!out.found) return;
   if (out.replaced > 0) editor_.TableChanged();
   // Searching within a selection keeps it, so that the next search stays inside.

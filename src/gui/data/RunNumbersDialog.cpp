@@ -41,7 +41,7 @@ void TRunNumbersDialog::OK() {
   const std::vector<int> cols = lists_->Chosen();
   if (cols.empty()) return;
   if (role_ == Role::RunNumbers) GenerateRunNumbers(ws_, cols);
-  else AutoRecode(ws_, cols);
+  else AutoRecode(ws_.data, ws_.filters, cols);
   accept();
 }
 

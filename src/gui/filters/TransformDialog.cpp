@@ -195,7 +195,7 @@ void TTransformDialog::AddOrModify() {
   std::vector<int> columns;
   for (int i = 0; i < variables_->count(); ++i)
     if (variables_->item(i)->checkState() == Qt::Checked) columns.push_back(variables_->item(i)->data(Qt::UserRole).toInt());
-  AddTransformedVariables(ws_, columns, addNew_->isChecked(), turnOff_->isChecked());
+  AddTransformedVariables(ws_.data, ws_.filters, columns, addNew_->isChecked(), turnOff_->isChecked());
   // The table changed for good: Cancel now returns to the transform as it is after this.
   TransformDialogOpen(ws_.filters);
   if (tableChanged) tableChanged();

@@ -136,7 +136,7 @@ void TVARchart_Form::DisplayVARchart() {
   }
   ++VarChartBuildCount();
   const VarChartSession& session = TheVarChartSession();
-  const std::string runName = ws.varChart.LayoutKind > 7 ? GetRunName(ws, ws.varChart.CurrentRun, session.RI) : "";
+  const std::string runName = ws.varChart.LayoutKind > 7 ? GetRunName(ws.data, ws.runs, ws.varChart.CurrentRun, session.RI) : "";
   model_ = BuildVarChartModel({session.Chart, ws.varChart, ws.data, ws.filters, runName, view});
   charting::DrawControlChart(*chart_, model_, options_);
   const charting::ControlChartLayout l = charting::FindControlChartLayout(*chart_);

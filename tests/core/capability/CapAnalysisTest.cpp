@@ -67,7 +67,7 @@ TEST(CapAnalysis, TwoStreamsPoolTheirVariances) {
   a.setup.SetGroupsIndex(1);
   a.Open();
   ASSERT_EQ(a.cap.SelectionList, (std::vector<std::string>{"(All)", "1", "2"}));
-  SetCapabilityMode(a.ws, a.cap, false);
+  SetCapabilityMode(a.ws.dist, a.cap, false);
   ASSERT_TRUE(BuildStatsTable(a.ws, a.cap));
   // sqrt((6 s1^2 + 4 s2^2)/10) = 0.337723; Var(Stream) = s^2 - that^2 = 0.406776;
   // potential sigma: MR estimates of each stream in its own case order weighted 6 and 4

@@ -63,7 +63,7 @@ TEST(RunNumbers, ShiftByMachineOrdersRunsByFirstColumnThenSecond) {
   // code = 1 + (shift - 1)·3 + (machine level - 1)
   EXPECT_EQ(ws.runs.CaseCode, (std::vector<std::int64_t>{0, 1, 2, 6, 4, 3, 5}));
   EXPECT_EQ(RI.MaxRun, 6);
-  EXPECT_EQ(GetRunName(ws, 2, RI), "1, B");
+  EXPECT_EQ(GetRunName(ws.data, ws.runs, 2, RI), "1, B");
   EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"1, A", {10}}, {"1, B", {11}}, {"1, C", {14}},
                                             {"2, A", {13}}, {"2, B", {15}}, {"2, C", {12}}}));
 }
@@ -78,7 +78,7 @@ TEST(RunNumbers, SparseValuesBlanksAndRounding) {
   SetRunData(ws, RI);
   EXPECT_EQ(ws.runs.CaseCode, (std::vector<std::int64_t>{0, 1, 11, 21, 11, 0, 0}));
   EXPECT_EQ(RI.MaxRun, 4);  // the blank cases form run 1 of their own
-  EXPECT_EQ(GetRunName(ws, 1, RI), BlankRunName);
+  EXPECT_EQ(GetRunName(ws.data, ws.runs, 1, RI), BlankRunName);
   EXPECT_EQ(ws.runs.CaseRun, (std::vector<int>{0, 2, 3, 4, 3, 1, 1}));
 
   // Rounding halves to even: 2.5 -> 2, 3.5 -> 4.
@@ -165,7 +165,7 @@ TEST(Layouts, EachColumnByLevelWalksColumnsThenLevels) {
     TRunInfo RI = Grouped(LayoutEachColByRef, {1}, 0);
     RI.ColFirst = 2;
     RI.ColLast = 3;
-    SetLevelRange(ws, RI);
+    SetLevelRange(ws.data, RI);
     SetupIndex(ws, RI);
     std::vector<Walked> runs;
     std::vector<int> descCols;
@@ -196,7 +196,7 @@ TEST(Layouts, OnePassLayoutsEndAfterOneRun) {
   SetupVarList(ws, RI);
   EXPECT_EQ(ws.runs.RunNameList, (std::vector<std::string>{"Group"}));
 
-  ComputeCaseStatistics(ws);
+  ComputeCaseStatistics(ws.data, ws.filters);
   const auto& cv = ws.data.list.CellValues;
   EXPECT_EQ(cv[4][1], 3.0);  // mean of 1, 3, 5
   EXPECT_EQ(cv[5][1], 2.0);  // sd of 1, 3, 5
@@ -332,7 +332,7 @@ TEST(Layouts, TransformFailureLeavesNoMixOfTransformedAndRawValues) {
   Include(ws, {1, 2});
   TransformDialogChange(ws.filters, 5, "1", "0", "1", false);  // LN(X)
   TransformDialogOK(ws.filters);
-  ComputeCaseStatistics(ws);
+  ComputeCaseStatistics(ws.data, ws.filters);
   const auto& cv = ws.data.list.CellValues;
   EXPECT_EQ(cv[3][1], 505.0);  // mean of 10 and 1000 (raw), not of ln 10 and ln 1000
   EXPECT_EQ(cv[3][3], 2.0);    // mean of -1 and 5

@@ -22,7 +22,7 @@ class FindTest : public ::testing::Test {
                    {"T", "abc", "ABC", "x", "ABC", "zz"}});
   }
   FindOutcome Find(FindRequest q, int col, int row, const GridRect* sel = nullptr) {
-    return FindInTable(ws, q, col, row, sel);
+    return FindInTable(ws.data, q, col, row, sel);
   }
   ScriptedPrompts prompts;
   ScopedPrompts scope{prompts};
@@ -96,7 +96,7 @@ TEST(WeightCases, CopiesEachCaseByItsWeightAndCountsWhatIsAdded) {
   Workspace ws;
   FillTable(ws, {{"X", "a", "b", "c", "d", "e", "f"}, {"W", "1", "3", "2.5", "", "0", "-4"}});
   // Every case once, plus 2 copies of b and 1 of c (2.5 rounds to 2).
-  EXPECT_EQ(WeightedRowCount(ws, 2), 9);
+  EXPECT_EQ(WeightedRowCount(ws.data, 2), 9);
   ASSERT_TRUE(WeightCases(ws, 2));
   EXPECT_EQ(prompts.Texts("yesno"), (Strings{"New Row Count = 9, Continue?"}));
   EXPECT_EQ(Texts(ws, 1), (Strings{"a", "b", "c", "d", "e", "f", "b", "b", "c"}));
@@ -129,12 +129,12 @@ TEST(AutoRecode, RanksDistinctValuesFromOne) {
   ScopedPrompts scope(prompts);
   Workspace ws;
   FillTable(ws, {{"V", "5", "2", "", "5", "9"}, {"W", "3", "3", "1", "", "x"}});
-  ASSERT_EQ(AutoRecode(ws, {1}), 1);
+  ASSERT_EQ(AutoRecode(ws.data, ws.filters, {1}), 1);
   EXPECT_EQ(ws.data.ColumnName(3), "V_R");
   EXPECT_EQ(Texts(ws, 3), (Strings{"2", "1", "", "2", "3"}));
 
   ws.data.table.Resize(MaxVariables - 1, 5);
-  EXPECT_EQ(AutoRecode(ws, {1, 2}), 0);
+  EXPECT_EQ(AutoRecode(ws.data, ws.filters, {1, 2}), 0);
   EXPECT_EQ(prompts.Texts("error"), (Strings{"Maximum Number of Columns Exceeded."}));
 }
 
@@ -155,14 +155,14 @@ class TransformedVariableTest : public ::testing::Test {
 };
 
 TEST_F(TransformedVariableTest, AddWritesTheTransformedCasesIntoANewColumn) {
-  EXPECT_EQ(AddTransformedVariables(ws, {1}, true, true), 1);
+  EXPECT_EQ(AddTransformedVariables(ws.data, ws.filters, {1}, true, true), 1);
   EXPECT_EQ(ws.data.ColumnName(3), "f(Height)");
   EXPECT_EQ(Texts(ws, 3), (Strings{"1", "", "", "3", "4"}));
   EXPECT_FALSE(TransformOn(ws.filters.Transform));
 }
 
 TEST_F(TransformedVariableTest, ModifyChangesOnlyTheTransformedCases) {
-  EXPECT_EQ(AddTransformedVariables(ws, {1}, false, false), 1);
+  EXPECT_EQ(AddTransformedVariables(ws.data, ws.filters, {1}, false, false), 1);
   // Case 2 is excluded by Process If and case 3 is blank: both keep what they held.
   EXPECT_EQ(Texts(ws, 1), (Strings{"1", "4", "", "3", "4"}));
   EXPECT_TRUE(TransformOn(ws.filters.Transform));
@@ -170,7 +170,7 @@ TEST_F(TransformedVariableTest, ModifyChangesOnlyTheTransformedCases) {
 
 TEST_F(TransformedVariableTest, FailureLeavesTheVariableAlone) {
   TransformDialogChange(ws.filters, 5, "1", "-2", "1", false);  // ln(x - 2) fails on 1
-  EXPECT_EQ(AddTransformedVariables(ws, {1}, true, true), 0);
+  EXPECT_EQ(AddTransformedVariables(ws.data, ws.filters, {1}, true, true), 0);
   EXPECT_EQ(ws.data.MaxCol(), 2);
   EXPECT_EQ(prompts.Texts("error"), (Strings{"Transform Failed for: Height"}));
 }
