@@ -354,6 +354,70 @@ void WritePoint(JsonWriter& json, const VarChartData& d, int i) {
   json.EndObject();
 }
 
+// The picture options: read and checked with --image, refused without it. False after
+// the message.
+bool CheckImageOptions(const ParsedArgs& args, bool image, ImageRequest& img) {
+  std::string error;
+  if (!image) {
+    for (const char* opt : {"--size", "--sizing", "--zones", "--codes", "--sigma-lines", "--specs", "--bw",
+                            "--limit-info", "--no-violations", "--no-connect"})
+      if (args.Has(opt)) {
+        std::cerr << "dorove-cli varchart: " << opt << " applies to --image only\n";
+        return false;
+      }
+    return true;
+  }
+  if (!ReadImageOptions(args, img, error)) {
+    std::cerr << "dorove-cli varchart: " << error << "\n";
+    return false;
+  }
+  std::error_code ec;
+  if (std::filesystem::equivalent(args.positional[0], img.path, ec)) {
+    std::cerr << "dorove-cli varchart: the picture file is the data file; it is never written\n";
+    return false;
+  }
+#ifdef DOROVE_CLI_WITH_CHARTING
+  if (charting::PictureFormatOf(QString::fromStdString(img.path)) == charting::PictureFormat::Invalid) {
+    std::cerr << "dorove-cli varchart: File Extension Not Valid! (.png, .jpg, .bmp, .svg or .pdf)\n";
+    return false;
+  }
+#endif
+  return true;
+}
+
+// One chart of the command's output.
+struct ChartOut {
+  std::string name, text;
+  int column, run, firstSet, lastSet;
+  VarChartData data;
+};
+
+void PrintJson(int layoutKind, int sigmaMethod, const std::vector<ChartOut>& charts) {
+  JsonWriter json;
+  json.BeginObject();
+  json.Field("layout_kind", layoutKind);
+  json.Field("sigma_method", sigmaMethod);
+  json.Key("charts");
+  json.BeginArray();
+  for (const auto& c : charts) {
+    json.BeginObject();
+    json.Field("name", c.name);
+    json.Field("column", c.column);
+    json.Field("run", c.run);
+    json.Field("first_set", c.firstSet);
+    json.Field("last_set", c.lastSet);
+    json.Key("points");
+    json.BeginArray();
+    for (int i = 1; i <= c.data.P; ++i) WritePoint(json, c.data, i);
+    json.EndArray();
+    json.Field("report", c.text);
+    json.EndObject();
+  }
+  json.EndArray();
+  json.EndObject();
+  std::cout << json.Text() << "\n";
+}
+
 }  // namespace
 
 int RunVarChart(const std::vector<std::string>& words) {
@@ -400,30 +464,7 @@ int RunVarChart(const std::vector<std::string>& words) {
 
   ImageRequest img;
   const bool image = args->Has("--image");
-  if (image) {
-    if (!ReadImageOptions(*args, img, error)) {
-      std::cerr << "dorove-cli varchart: " << error << "\n";
-      return ExitBadCommandLine;
-    }
-    std::error_code ec;
-    if (std::filesystem::equivalent(args->positional[0], img.path, ec)) {
-      std::cerr << "dorove-cli varchart: the picture file is the data file; it is never written\n";
-      return ExitBadCommandLine;
-    }
-#ifdef DOROVE_CLI_WITH_CHARTING
-    if (charting::PictureFormatOf(QString::fromStdString(img.path)) == charting::PictureFormat::Invalid) {
-      std::cerr << "dorove-cli varchart: File Extension Not Valid! (.png, .jpg, .bmp, .svg or .pdf)\n";
-      return ExitBadCommandLine;
-    }
-#endif
-  } else {
-    for (const char* opt : {"--size", "--sizing", "--zones", "--codes", "--sigma-lines", "--specs", "--bw",
-                            "--limit-info", "--no-violations", "--no-connect"})
-      if (args->Has(opt)) {
-        std::cerr << "dorove-cli varchart: " << opt << " applies to --image only\n";
-        return ExitBadCommandLine;
-      }
-  }
+  if (!CheckImageOptions(*args, image, img)) return ExitBadCommandLine;
 
   Workspace ws;
   UseStoredProgramSettings(ws);
@@ -458,11 +499,6 @@ int RunVarChart(const std::vector<std::string>& words) {
   session.Options.ShowBreaks = args->Has("--show-breaks");
   session.Options.ShowAllPoints = args->Has("--show-all-points");
   const auto only = args->Value("--chart");
-  struct ChartOut {
-    std::string name, text;
-    int column, run, firstSet, lastSet;
-    VarChartData data;
-  };
   std::vector<ChartOut> charts;
   // The chart the picture shows: the first one listed (or the one --chart names).
   std::optional<VarChartData> imageChart;
@@ -512,29 +548,7 @@ int RunVarChart(const std::vector<std::string>& words) {
     }
   }
   if (args->Has("--json")) {
-    JsonWriter json;
-    json.BeginObject();
-    json.Field("layout_kind", ws.varChart.LayoutKind);
-    json.Field("sigma_method", sigmaMethod);
-    json.Key("charts");
-    json.BeginArray();
-    for (const auto& c : charts) {
-      json.BeginObject();
-      json.Field("name", c.name);
-      json.Field("column", c.column);
-      json.Field("run", c.run);
-      json.Field("first_set", c.firstSet);
-      json.Field("last_set", c.lastSet);
-      json.Key("points");
-      json.BeginArray();
-      for (int i = 1; i <= c.data.P; ++i) WritePoint(json, c.data, i);
-      json.EndArray();
-      json.Field("report", c.text);
-      json.EndObject();
-    }
-    json.EndArray();
-    json.EndObject();
-    std::cout << json.Text() << "\n";
+    PrintJson(ws.varChart.LayoutKind, sigmaMethod, charts);
   } else {
     for (size_t i = 0; i < charts.size(); ++i) std::cout << (i ? "\n" : "") << charts[i].text;
   }

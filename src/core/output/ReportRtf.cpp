@@ -135,8 +135,21 @@ std::string ReportToRtf(const Report& report) {
   return rtf;
 }
 
-bool ReportFromRtf(const std::string& rtf, Report& report) {
-  if (rtf.compare(0, 5, "{\\rtf") != 0) return false;
+namespace {
+
+// A reader of the rich text subset the report writer produces (and what common word
+// processors add around it): groups, the font table, font/size/bold/underline, line and
+// page ends, tabs, cp1252 escapes and Unicode units. Other destinations are skipped.
+class RtfReader {
+ public:
+  RtfReader(const std::string& rtf, const TextStyle& defaultStyle) : rtf_(rtf), defaultStyle_(defaultStyle) {
+    out_.defaultStyle = defaultStyle;
+  }
+  // False when the text is not well-formed rich text.
+  bool Read();
+  const Report& Result() const { return out_; }
+
+ private:
   enum class Dest { Text, FontTable, Skip };
   struct State {
     Dest dest = Dest::Text;
@@ -146,181 +159,213 @@ bool ReportFromRtf(const std::string& rtf, Report& report) {
     bool underline = false;
     int uc = 1;
   };
-  std::vector<State> stack;
-  State st;
-  std::map<int, std::string> fontNames;
-  int defaultFont = 0;
-  int fontTableNumber = 0;
-  std::string fontName;
-  int skipAfterUnicode = 0;
-  char16_t highSurrogate = 0;
-  bool ignorableNext = false;
 
-  Report tmp;
-  tmp.defaultStyle = report.defaultStyle;
-  auto style = [&]() {
-    auto it = fontNames.find(st.font);
-    return TextStyle{it != fontNames.end() ? it->second : report.defaultStyle.fontName, st.bold,
-                     st.underline, st.halfPoints / 2.0};
-  };
-  auto emit = [&](char32_t cp) {
-    if (skipAfterUnicode > 0) {
-      --skipAfterUnicode;
-      return;
-    }
-    if (st.dest == Dest::FontTable) {
-      if (cp < 0x20) return;  // no part of a font's name
-      if (cp == ';') {
-        while (!fontName.empty() && fontName.front() == ' ') fontName.erase(0, 1);
-        fontNames[fontTableNumber] = fontName;
-        fontName.clear();
-      } else {
-        AppendUtf8(fontName, cp);
-      }
-      return;
-    }
-    if (st.dest != Dest::Text) return;
-    // Raw control characters carry no text in rich text (line ends and tabs are control
-    // words), and the writer could not give them back.
-    if (cp < 0x20 && cp != '\t') return;
-    std::string s;
-    AppendUtf8(s, cp);
-    tmp.Append(s, style());
-  };
-  auto lineEnd = [&]() {
-    if (st.dest == Dest::Text) tmp.EndLine(style());
-  };
+  TextStyle Style() const {
+    auto it = fontNames_.find(st_.font);
+    return TextStyle{it != fontNames_.end() ? it->second : defaultStyle_.fontName, st_.bold, st_.underline,
+                     st_.halfPoints / 2.0};
+  }
+  void Emit(char32_t cp);
+  void LineEnd() {
+    if (st_.dest == Dest::Text) out_.EndLine(Style());
+  }
+  // A control symbol (backslash and a non-letter) at i_; false on a bad escape.
+  bool ControlSymbol();
+  // A control word at i_ with its optional parameter and delimiting blank.
+  void ControlWord();
+  void ApplyWord(const std::string& word, bool hasParam, long param);
+  void UnicodeUnit(long param);
 
-  const size_t n = rtf.size();
-  size_t i = 0;
-  while (i < n) {
-    const char c = rtf[i];
+  const std::string& rtf_;
+  const TextStyle& defaultStyle_;
+  size_t i_ = 0;
+  std::vector<State> stack_;
+  State st_;
+  std::map<int, std::string> fontNames_;
+  int defaultFont_ = 0;
+  int fontTableNumber_ = 0;
+  std::string fontName_;
+  int skipAfterUnicode_ = 0;
+  char16_t highSurrogate_ = 0;
+  bool ignorableNext_ = false;
+  Report out_;
+};
+
+void RtfReader::Emit(char32_t cp) {
+  if (skipAfterUnicode_ > 0) {
+    --skipAfterUnicode_;
+    return;
+  }
+  if (st_.dest == Dest::FontTable) {
+    if (cp < 0x20) return;  // no part of a font's name
+    if (cp == ';') {
+      while (!fontName_.empty() && fontName_.front() == ' ') fontName_.erase(0, 1);
+      fontNames_[fontTableNumber_] = fontName_;
+      fontName_.clear();
+    } else {
+      AppendUtf8(fontName_, cp);
+    }
+    return;
+  }
+  if (st_.dest != Dest::Text) return;
+  // Raw control characters carry no text in rich text (line ends and tabs are control
+  // words), and the writer could not give them back.
+  if (cp < 0x20 && cp != '\t') return;
+  std::string s;
+  AppendUtf8(s, cp);
+  out_.Append(s, Style());
+}
+
+bool RtfReader::Read() {
+  if (rtf_.compare(0, 5, "{\\rtf") != 0) return false;
+  const size_t n = rtf_.size();
+  while (i_ < n) {
+    const char c = rtf_[i_];
     if (c == '{') {
-      stack.push_back(st);
-      ++i;
+      stack_.push_back(st_);
+      ++i_;
       continue;
     }
     if (c == '}') {
-      if (stack.empty()) return false;
-      st = stack.back();
-      stack.pop_back();
-      ++i;
-      if (stack.empty()) break;  // the document's outer group is closed
+      if (stack_.empty()) return false;
+      st_ = stack_.back();
+      stack_.pop_back();
+      ++i_;
+      if (stack_.empty()) break;  // the document's outer group is closed
       continue;
     }
     if (c == '\r' || c == '\n') {
-      ++i;
+      ++i_;
       continue;
     }
     if (c != '\\') {
-      emit(NextCodePoint(rtf, i));
+      Emit(NextCodePoint(rtf_, i_));
       continue;
     }
-    // a control word or symbol
-    ++i;
-    if (i >= n) return false;
-    const char d = rtf[i];
-    if (!std::isalpha(static_cast<unsigned char>(d))) {
-      ++i;
-      switch (d) {
-        case '\\': case '{': case '}': emit(static_cast<char32_t>(d)); break;
-        case '~': emit(0xA0); break;
-        case '_': emit('-'); break;
-        case '*': ignorableNext = true; break;
-        case '\n': case '\r': lineEnd(); break;
-        case '\'': {
-          auto hex = [](char h) {
-            return h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10
-                 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
-          };
-          if (i + 2 > n || hex(rtf[i]) < 0 || hex(rtf[i + 1]) < 0) return false;
-          const unsigned byte = static_cast<unsigned>(hex(rtf[i]) * 16 + hex(rtf[i + 1]));
-          i += 2;
-          emit(FromCp1252(byte));
-          break;
-        }
-        default: break;
-      }
-      continue;
-    }
-    std::string word;
-    while (i < n && std::isalpha(static_cast<unsigned char>(rtf[i]))) word += rtf[i++];
-    bool hasParam = false;
-    long param = 0;
-    {
-      size_t j = i;
-      bool neg = false;
-      if (j < n && rtf[j] == '-') {
-        neg = true;
-        ++j;
-      }
-      if (j < n && std::isdigit(static_cast<unsigned char>(rtf[j]))) {
-        // Parameters are 16-bit numbers; longer digit runs are held at a bound, never
-        // overflowed.
-        while (j < n && std::isdigit(static_cast<unsigned char>(rtf[j])))
-          param = std::min(param * 10 + (rtf[j++] - '0'), 999999L);
-        if (neg) param = -param;
-        hasParam = true;
-        i = j;
-      }
-    }
-    if (i < n && rtf[i] == ' ') ++i;
-
-    if (ignorableNext) {
-      ignorableNext = false;
-      st.dest = Dest::Skip;
-      continue;
-    }
-    if (word == "fonttbl") {
-      st.dest = Dest::FontTable;
-    } else if (word == "colortbl" || word == "stylesheet" || word == "info" || word == "pict" ||
-               word == "header" || word == "footer" || word == "listtable" ||
-               word == "listoverridetable" || word == "generator") {
-      st.dest = Dest::Skip;
-    } else if (word == "deff") {
-      defaultFont = static_cast<int>(param);
-    } else if (word == "f") {
-      if (st.dest == Dest::FontTable) fontTableNumber = static_cast<int>(param);
-      else st.font = static_cast<int>(param);
-    } else if (word == "fs") {
-      st.halfPoints = hasParam ? static_cast<int>(param) : 24;
-    } else if (word == "b") {
-      st.bold = !hasParam || param != 0;
-    } else if (word == "ul") {
-      st.underline = !hasParam || param != 0;
-    } else if (word == "ulnone") {
-      st.underline = false;
-    } else if (word == "plain") {
-      st.font = defaultFont;
-      st.halfPoints = 24;
-      st.bold = false;
-      st.underline = false;
-    } else if (word == "par" || word == "line") {
-      lineEnd();
-    } else if (word == "page") {
-      if (st.dest == Dest::Text) {
-        if (tmp.LastLineOpen()) tmp.EndLine(style());
-        tmp.Append(std::string(PageMark) + "\n", style());
-      }
-    } else if (word == "tab") {
-      emit('\t');
-    } else if (word == "uc") {
-      st.uc = static_cast<int>(param);
-    } else if (word == "u") {
-      const unsigned unit = static_cast<unsigned>(param < 0 ? param + 0x10000 : param) & 0xFFFF;
-      if (unit >= 0xD800 && unit < 0xDC00) {
-        highSurrogate = static_cast<char16_t>(unit);
-      } else if (unit >= 0xDC00 && unit < 0xE000 && highSurrogate) {
-        emit(0x10000 + ((static_cast<char32_t>(highSurrogate) - 0xD800) << 10) + (unit - 0xDC00));
-        highSurrogate = 0;
-      } else {
-        emit(unit);
-      }
-      skipAfterUnicode = st.uc;
+    ++i_;
+    if (i_ >= n) return false;
+    if (!std::isalpha(static_cast<unsigned char>(rtf_[i_]))) {
+      if (!ControlSymbol()) return false;
+    } else {
+      ControlWord();
     }
   }
-  if (!stack.empty()) return false;
-  report.SetLines(tmp.Lines(), tmp.LastLineOpen());
+  return stack_.empty();
+}
+
+bool RtfReader::ControlSymbol() {
+  const size_t n = rtf_.size();
+  const char d = rtf_[i_++];
+  switch (d) {
+    case '\\': case '{': case '}': Emit(static_cast<char32_t>(d)); break;
+    case '~': Emit(0xA0); break;
+    case '_': Emit('-'); break;
+    case '*': ignorableNext_ = true; break;
+    case '\n': case '\r': LineEnd(); break;
+    case '\'': {
+      auto hex = [](char h) {
+        return h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10
+             : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+      };
+      if (i_ + 2 > n || hex(rtf_[i_]) < 0 || hex(rtf_[i_ + 1]) < 0) return false;
+      const unsigned byte = static_cast<unsigned>(hex(rtf_[i_]) * 16 + hex(rtf_[i_ + 1]));
+      i_ += 2;
+      Emit(FromCp1252(byte));
+      break;
+    }
+    default: break;
+  }
+  return true;
+}
+
+void RtfReader::ControlWord() {
+  const size_t n = rtf_.size();
+  std::string word;
+  while (i_ < n && std::isalpha(static_cast<unsigned char>(rtf_[i_]))) word += rtf_[i_++];
+  bool hasParam = false;
+  long param = 0;
+  size_t j = i_;
+  const bool neg = j < n && rtf_[j] == '-';
+  if (neg) ++j;
+  if (j < n && std::isdigit(static_cast<unsigned char>(rtf_[j]))) {
+    // Parameters are 16-bit numbers; longer digit runs are held at a bound, never
+    // overflowed.
+    while (j < n && std::isdigit(static_cast<unsigned char>(rtf_[j])))
+      param = std::min(param * 10 + (rtf_[j++] - '0'), 999999L);
+    if (neg) param = -param;
+    hasParam = true;
+    i_ = j;
+  }
+  if (i_ < n && rtf_[i_] == ' ') ++i_;
+  if (ignorableNext_) {
+    ignorableNext_ = false;
+    st_.dest = Dest::Skip;
+    return;
+  }
+  ApplyWord(word, hasParam, param);
+}
+
+void RtfReader::ApplyWord(const std::string& word, bool hasParam, long param) {
+  if (word == "fonttbl") {
+    st_.dest = Dest::FontTable;
+  } else if (word == "colortbl" || word == "stylesheet" || word == "info" || word == "pict" ||
+             word == "header" || word == "footer" || word == "listtable" || word == "listoverridetable" ||
+             word == "generator") {
+    st_.dest = Dest::Skip;
+  } else if (word == "deff") {
+    defaultFont_ = static_cast<int>(param);
+  } else if (word == "f") {
+    if (st_.dest == Dest::FontTable) fontTableNumber_ = static_cast<int>(param);
+    else st_.font = static_cast<int>(param);
+  } else if (word == "fs") {
+    st_.halfPoints = hasParam ? static_cast<int>(param) : 24;
+  } else if (word == "b") {
+    st_.bold = !hasParam || param != 0;
+  } else if (word == "ul") {
+    st_.underline = !hasParam || param != 0;
+  } else if (word == "ulnone") {
+    st_.underline = false;
+  } else if (word == "plain") {
+    st_.font = defaultFont_;
+    st_.halfPoints = 24;
+    st_.bold = false;
+    st_.underline = false;
+  } else if (word == "par" || word == "line") {
+    LineEnd();
+  } else if (word == "page") {
+    if (st_.dest == Dest::Text) {
+      if (out_.LastLineOpen()) out_.EndLine(Style());
+      out_.Append(std::string(PageMark) + "\n", Style());
+    }
+  } else if (word == "tab") {
+    Emit('\t');
+  } else if (word == "uc") {
+    st_.uc = static_cast<int>(param);
+  } else if (word == "u") {
+    UnicodeUnit(param);
+  }
+}
+
+// A UTF-16 unit; a surrogate pair makes one character.
+void RtfReader::UnicodeUnit(long param) {
+  const unsigned unit = static_cast<unsigned>(param < 0 ? param + 0x10000 : param) & 0xFFFF;
+  if (unit >= 0xD800 && unit < 0xDC00) {
+    highSurrogate_ = static_cast<char16_t>(unit);
+  } else if (unit >= 0xDC00 && unit < 0xE000 && highSurrogate_) {
+    Emit(0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) + (unit - 0xDC00));
+    highSurrogate_ = 0;
+  } else {
+    Emit(unit);
+  }
+  skipAfterUnicode_ = st_.uc;
+}
+
+}  // namespace
+
+bool ReportFromRtf(const std::string& rtf, Report& report) {
+  RtfReader reader(rtf, report.defaultStyle);
+  if (!reader.Read()) return false;
+  report.SetLines(reader.Result().Lines(), reader.Result().LastLineOpen());
   return true;
 }
 
