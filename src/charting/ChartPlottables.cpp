@@ -36,13 +36,17 @@ struct PixelMap {
 // Appends the pixel polyline of pts[i0..i1], keeping per pixel column only its first,
 // lowest, highest and last vertex when the points are denser than the pixels: what
 // reaches the screen is the same, the work is bounded by the plot's width.
+// Dense: more vertices than a few per pixel column of the stretch they cover.
+bool DenseStretch(const QCPAbstractPlottable& p, const std::vector<QPointF>& pts, size_t i0, size_t i1) {
+  const double span = std::abs(p.keyAxis()->coordToPixel(pts[i1].x()) - p.keyAxis()->coordToPixel(pts[i0].x()));
+  return static_cast<double>(i1 - i0) > 4 * (span + 1);
+}
+
 void PixelPolyline(const QCPAbstractPlottable& p, const std::vector<QPointF>& pts, size_t i0, size_t i1,
                    QVector<QPointF>& out) {
   out.clear();
   const PixelMap toPixel(p);
-  // Dense: more vertices than a few per pixel column of the stretch they cover.
-  const double span = std::abs(p.keyAxis()->coordToPixel(pts[i1].x()) - p.keyAxis()->coordToPixel(pts[i0].x()));
-  const bool dense = static_cast<double>(i1 - i0) > 4 * (span + 1);
+  const bool dense = DenseStretch(p, pts, i0, i1);
   long column = std::numeric_limits<long>::min();
   QPointF first, low, high, last;
   auto flush = [&] {
@@ -94,6 +98,55 @@ void DrawPixelPolyline(QCPPainter* painter, const QPen& pen, const QVector<QPoin
     const qsizetype count = std::min(kRun + 1, pixels.size() - start);
     painter->drawPolyline(pixels.constData() + start, static_cast<int>(count));
   }
+}
+
+// A dense stretch of a solid line, painted a pixel column at a time: in each column the
+// line covers the span from its lowest to its highest vertex (and the vertex before, which
+// it is joined to), a pen width tall and reaching half a pen width into the neighbouring
+// columns, which is what stroking every step would cover. A column without vertices
+// between two that have some is crossed by one segment, drawn as such. Returns the
+// number of shapes painted.
+int DrawDenseColumns(QCPPainter* painter, const QPen& pen, const PixelMap& toPixel, const std::vector<QPointF>& pts,
+                     size_t i0, size_t i1) {
+  const double half = std::max(pen.widthF(), 1.0) / 2;
+  const QColor colour = pen.color();
+  int shapes = 0;
+  long column = std::numeric_limits<long>::min();
+  double low = 0, high = 0;
+  QPointF previous;
+  const auto flush = [&] {
+    if (column == std::numeric_limits<long>::min()) return;
+    const double left = static_cast<double>(column) - half;
+    painter->fillRect(QRectF(left, low - half, 1 + 2 * half, high - low + 2 * half), colour);
+    ++shapes;
+  };
+  painter->setAntialiasing(false);
+  for (size_t i = i0; i <= i1; ++i) {
+    const QPointF q = toPixel(pts[i]);
+    const long c = static_cast<long>(std::floor(q.x()));
+    if (c != column) {
+      flush();
+      if (i > i0 && c > column + 1) {
+        // A level running over columns without vertices of their own.
+        QPen line = pen;
+        line.setCapStyle(Qt::FlatCap);
+        painter->setPen(line);
+        painter->drawLine(previous, q);
+        ++shapes;
+      }
+      low = high = q.y();
+      if (i > i0 && c == column + 1) {
+        low = std::min(low, previous.y());
+        high = std::max(high, previous.y());
+      }
+      column = c;
+    }
+    low = std::min(low, q.y());
+    high = std::max(high, q.y());
+    previous = q;
+  }
+  flush();
+  return shapes;
 }
 
 template <typename T, typename MinKey>
@@ -168,10 +221,16 @@ void PolylinePlottable::draw(QCPPainter* painter) {
     // One vertex beyond each edge, so lines leaving the view are drawn to the edge.
     i0 = i0 > 0 ? i0 - 1 : 0;
     i1 = std::min(i1, pts.size() - 1);
+    const QPen& pen = pieces_[k].Pen;
+    if (pen.style() == Qt::SolidLine && DenseStretch(*this, pts, i0, i1)) {
+      lastDrawn_ += DrawDenseColumns(painter, pen, PixelMap(*this), pts, i0, i1);
+      applyDefaultAntialiasingHint(painter);
+      continue;
+    }
     PixelPolyline(*this, pts, i0, i1, pixels);
     if (pixels.size() == 1) pixels.push_back(pixels.front());
     painter->setBrush(Qt::NoBrush);
-    DrawPixelPolyline(painter, pieces_[k].Pen, pixels);
+    DrawPixelPolyline(painter, pen, pixels);
     lastDrawn_ += static_cast<int>(pixels.size());
   }
 }
