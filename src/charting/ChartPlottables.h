@@ -40,7 +40,8 @@ class PolylinePlottable : public ChartPlottable {
   PolylinePlottable(QCPAxis* keyAxis, QCPAxis* valueAxis);
   void SetPieces(std::vector<Piece> pieces);
   const std::vector<Piece>& Pieces() const { return pieces_; }
-  // Vertices handed to the painter by the last draw (what a repaint costs).
+  // Vertices (or, for a dense solid line, column shapes) handed to the painter by the
+  // last draw: what a repaint costs.
   int LastDrawnVertices() const { return lastDrawn_; }
 
   QCPRange getKeyRange(bool& found, QCP::SignDomain = QCP::sdBoth) const override;

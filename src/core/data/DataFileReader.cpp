@@ -252,7 +252,12 @@ LoadReport LoadDataStream(DataDocument& doc, const ReadBytes& read, long long fi
   int readErrno = 0;
   {
     Loader loader(doc, fileSize);
-    std::unique_ptr<char[]> buffer(new char[kChunk]);
+    // A small file gets a small buffer: a fresh megabyte per load is most of the cost of
+    // opening a short file (and of every run of the reader's fuzz target).
+    const size_t chunkSize = fileSize > 0 ? std::clamp(static_cast<size_t>(fileSize) + 1,
+                                                       std::max<size_t>(FirstLineSample, 4096), kChunk)
+                                          : kChunk;
+    std::unique_ptr<char[]> buffer(new char[chunkSize]);
     std::string carry;  // a line that runs over chunk ends
     bool ended = false;
     bool first = true;
@@ -263,7 +268,7 @@ LoadReport LoadDataStream(DataDocument& doc, const ReadBytes& read, long long fi
       while (!ended) {
         errno = 0;
         // The first piece holds at least the byte-order mark when the file has one.
-        long long got = first ? ReadFirstLine(read, buffer.get(), kChunk) : read(buffer.get(), kChunk);
+        long long got = first ? ReadFirstLine(read, buffer.get(), chunkSize) : read(buffer.get(), chunkSize);
         if (got < 0) {
           readErrno = errno ? errno : EIO;
           report.readError = true;

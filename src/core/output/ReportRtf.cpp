@@ -349,13 +349,20 @@ void RtfReader::ApplyWord(const std::string& word, bool hasParam, long param) {
 // A UTF-16 unit; a surrogate pair makes one character.
 void RtfReader::UnicodeUnit(long param) {
   const unsigned unit = static_cast<unsigned>(param < 0 ? param + 0x10000 : param) & 0xFFFF;
-  if (unit >= 0xD800 && unit < 0xDC00) {
+  const bool high = unit >= 0xD800 && unit < 0xDC00, low = unit >= 0xDC00 && unit < 0xE000;
+  // A surrogate without its partner is no character (written back it would read as
+  // something else): it reads as the replacement character.
+  if (highSurrogate_ && !low) {
+    Emit(0xFFFD);
+    highSurrogate_ = 0;
+  }
+  if (high) {
     highSurrogate_ = static_cast<char16_t>(unit);
-  } else if (unit >= 0xDC00 && unit < 0xE000 && highSurrogate_) {
+  } else if (low && highSurrogate_) {
     Emit(0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) + (unit - 0xDC00));
     highSurrogate_ = 0;
   } else {
-    Emit(unit);
+    Emit(low ? 0xFFFD : unit);
   }
   skipAfterUnicode_ = st_.uc;
 }
