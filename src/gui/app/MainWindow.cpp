@@ -93,34 +93,26 @@ void TMainForm_DOROVE::BuildMenus() {
   auto appKey = [](QAction* a, QKeySequence k) {
     a->setShortcut(k);
     a->setShortcutContext(Qt::ApplicationShortcut);
+    return a;
   };
 
   Menu_File = menuBar()->addMenu(QStringLiteral("&File"));
-  connect(Menu_File->addAction(QStringLiteral("&New")), &QAction::triggered, this,
-          [this] { NewDataAndShowEditor(this, MainFormName); });
-  QAction* open = Menu_File->addAction(QStringLiteral("&Open..."));
-  open->setShortcut(Qt::Key_F3);
-  connect(open, &QAction::triggered, this, [this] { OpenDataFileDialog(this, MainFormName); });
-  QAction* editor = Menu_File->addAction(QStringLiteral("&Data Editor"));
-  editor->setShortcut(Qt::Key_F4);
-  connect(editor, &QAction::triggered, this, [this] { ShowDataEditorFrom(this, MainFormName); });
-  QAction* processIf = Menu_File->addAction(QStringLiteral("Process &If"));
-  processIf->setShortcut(Qt::Key_F8);
-  connect(processIf, &QAction::triggered, this,
-          [this] { ShowProcessIfDialog(this); });
+  MenuAction(Menu_File, this, QStringLiteral("&New"), [this] { NewDataAndShowEditor(this, MainFormName); });
+  MenuAction(Menu_File, this, QStringLiteral("&Open..."), [this] { OpenDataFileDialog(this, MainFormName); },
+             QKeySequence(Qt::Key_F3));
+  MenuAction(Menu_File, this, QStringLiteral("&Data Editor"), [this] { ShowDataEditorFrom(this, MainFormName); },
+             QKeySequence(Qt::Key_F4));
+  MenuAction(Menu_File, this, QStringLiteral("Process &If"), [this] { ShowProcessIfDialog(this); },
+             QKeySequence(Qt::Key_F8));
   Menu_File->addSeparator();
-  QAction* viewMain = Menu_File->addAction(QStringLiteral("View Main Form"));
-  appKey(viewMain, Qt::Key_F6);
-  connect(viewMain, &QAction::triggered, this, [] { ShowMainForm(); });
-  Action_NextVisible = Menu_File->addAction(QStringLiteral("View Next Visible Form"));
-  appKey(Action_NextVisible, Qt::Key_F11);
-  connect(Action_NextVisible, &QAction::triggered, this, [] { ViewNextVisibleForm(); });
-  Action_NextOpen = Menu_File->addAction(QStringLiteral("View Next Open Form"));
-  appKey(Action_NextOpen, Qt::Key_F12);
-  connect(Action_NextOpen, &QAction::triggered, this, [] { ViewNextOpenForm(); });
+  appKey(MenuAction(Menu_File, this, QStringLiteral("View Main Form"), [] { ShowMainForm(); }), Qt::Key_F6);
+  Action_NextVisible = appKey(
+      MenuAction(Menu_File, this, QStringLiteral("View Next Visible Form"), [] { ViewNextVisibleForm(); }),
+      Qt::Key_F11);
+  Action_NextOpen = appKey(
+      MenuAction(Menu_File, this, QStringLiteral("View Next Open Form"), [] { ViewNextOpenForm(); }), Qt::Key_F12);
   Menu_File->addSeparator();
-  connect(Menu_File->addAction(QStringLiteral("E&xit")), &QAction::triggered, this,
-          [this] { close(); });
+  MenuAction(Menu_File, this, QStringLiteral("E&xit"), [this] { close(); });
   AddRecentFileItems(Menu_File, this);
   connect(Menu_File, &QMenu::aboutToShow, this, [this] {
     const bool cycle = CanCycleForms();
@@ -129,15 +121,11 @@ void TMainForm_DOROVE::BuildMenus() {
   });
 
   QMenu* spc = menuBar()->addMenu(QStringLiteral("&SPC"));
-  connect(spc->addAction(QStringLiteral("&Variables Control Charts")), &QAction::triggered, this,
-          [this] { ShowVarSetup(); });
-  connect(spc->addAction(QStringLiteral("&Attributes Control Charts")), &QAction::triggered, this,
-          [this] { ShowAttrSetup(); });
-  connect(spc->addAction(QStringLiteral("Control &Limit Calculations")), &QAction::triggered,
-          this, [this] { ShowControlLimits(); });
+  MenuAction(spc, this, QStringLiteral("&Variables Control Charts"), [this] { ShowVarSetup(); });
+  MenuAction(spc, this, QStringLiteral("&Attributes Control Charts"), [this] { ShowAttrSetup(); });
+  MenuAction(spc, this, QStringLiteral("Control &Limit Calculations"), [this] { ShowControlLimits(); });
   spc->addSeparator();
-  connect(spc->addAction(QStringLiteral("Control &Test Selection")), &QAction::triggered, this,
-          [this] { ShowControlTestSelection(this); });
+  MenuAction(spc, this, QStringLiteral("Control &Test Selection"), [this] { ShowControlTestSelection(this); });
 
   Menu_Windows = menuBar()->addMenu(QStringLiteral("&Windows"));
   Menu_Windows->setToolTipsVisible(true);
@@ -146,23 +134,17 @@ void TMainForm_DOROVE::BuildMenus() {
   connect(Menu_Windows, &QMenu::aboutToShow, this, [this] { FillWindowListMenu(Menu_Windows, this); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  connect(help->addAction(QStringLiteral("&Contents")), &QAction::triggered, this,
-          [] { ShowHelpContents(); });
-  QAction* intro = help->addAction(QStringLiteral("&Introduction"));
-  intro->setShortcut(Qt::Key_F1);
-  connect(intro, &QAction::triggered, this, [] { ShowHelpTopic(100); });
-  connect(help->addAction(QStringLiteral("&Main Form")), &QAction::triggered, this,
-          [] { ShowHelpTopic(500); });
+  MenuAction(help, this, QStringLiteral("&Contents"), [] { ShowHelpContents(); });
+  MenuAction(help, this, QStringLiteral("&Introduction"), [] { ShowHelpTopic(100); }, QKeySequence(Qt::Key_F1));
+  MenuAction(help, this, QStringLiteral("&Main Form"), [] { ShowHelpTopic(500); });
   help->addSeparator();
-  connect(help->addAction(QStringLiteral("Kiv Deridizo &WEB Site")), &QAction::triggered, this,
-          [] { OpenWebAddress(WebSiteAddress(HelpHost(TheSettings()))); });
-  connect(help->addAction(QStringLiteral("Check for Dorove &Updates")), &QAction::triggered, this,
-          [] {
-            OpenWebAddress(UpdateCheckAddress(HelpHost(TheSettings()), std::string(ProductVersion)));
-          });
+  MenuAction(help, this, QStringLiteral("Kiv Deridizo &WEB Site"),
+             [] { OpenWebAddress(WebSiteAddress(HelpHost(TheSettings()))); });
+  MenuAction(help, this, QStringLiteral("Check for Dorove &Updates"), [] {
+    OpenWebAddress(UpdateCheckAddress(HelpHost(TheSettings()), std::string(ProductVersion)));
+  });
   help->addSeparator();
-  connect(help->addAction(QStringLiteral("&About...")), &QAction::triggered, this,
-          [this] { ShowAboutBox(this); });
+  MenuAction(help, this, QStringLiteral("&About..."), [this] { ShowAboutBox(this); });
 }
 
 void TMainForm_DOROVE::PlaceFromSettings() {
