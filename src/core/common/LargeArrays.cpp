@@ -29,7 +29,9 @@ void AdviseHugePages(const void* data, std::size_t bytes) {
 
 void PrefaultPages(const void* data, std::size_t bytes) {
 #if defined(MADV_POPULATE_WRITE)
-  if (!data || bytes == 0) return;
+  // A small block costs the call more than it saves.
+  constexpr std::size_t kWorthIt = std::size_t{64} << 10;
+  if (!data || bytes < kWorthIt) return;
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   if (page == 0 || (page & (page - 1)) != 0) return;
   // Whole pages inside the block only: a page shared with other memory is left to be
