@@ -273,7 +273,14 @@ void DataFileLoader::Block(std::string_view text) {
   // The first write of the block's rows clears their pages: each thread does that for
   // its own rows, so that it is not all done by the resize below.
   RunParallel(n, [&](size_t i) { PrefaultRows(bases[i], counts[i]); });
-  SetRows(end);
+  // The new cells and values are written empty column by column, the columns shared
+  // among the threads.
+  RunParallel(std::min(n, static_cast<size_t>(colCount_)), [&](size_t i) {
+    for (size_t c = i; c < static_cast<size_t>(colCount_); c += n) {
+      t_.MutableColumnTexts(static_cast<int>(c) + 1).resize(end);
+      values_[c].values.resize(end + 1, MissingValue);
+    }
+  });
   std::vector<RangeResult> results(n);
   // A case wider than the columns so far: the columns grow and the block is parsed
   // again (rarely more than once in a file: the widest line usually comes first).
