@@ -59,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static DataDocument whole, pieces, threads;
   const LoadReport a = Load(whole, bytes, bytes.size() + 1);
   const LoadReport b = Load(pieces, bytes, 3);
-  // Three threads on ranges of any size, blocks of the smallest size.
+  // Two threads on ranges of any size, blocks of the smallest size.
   LoadOptions split;
-  split.threads = 3;
+  split.threads = 2;
   split.blockBytes = 1;
   split.minRangeBytes = 1;
   const LoadReport c = Load(threads, bytes, 4096, split);

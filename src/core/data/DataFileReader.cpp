@@ -234,7 +234,11 @@ LoadReport LoadDataStream(DataDocument& doc, const ReadBytes& read, long long fi
     DataFileLoader loader(doc, fileSize, options);
     // Memory running out on a huge file ends the reading like a read error.
     try {
-      BlockReader reader(read, std::max<size_t>(options.blockBytes > 0 ? options.blockBytes : kBlock, FirstLineSample));
+      // A small file needs no block larger than itself (a file that grew while it is
+      // read only takes more blocks).
+      size_t block = options.blockBytes > 0 ? options.blockBytes : kBlock;
+      if (fileSize >= 0) block = std::min(block, static_cast<size_t>(fileSize) + 1);
+      BlockReader reader(read, std::max(block, FirstLineSample));
       readErrno = reader.Run(loader, report);
     } catch (const std::bad_alloc&) {
       readErrno = ENOMEM;
