@@ -36,13 +36,17 @@ struct PixelMap {
 // Appends the pixel polyline of pts[i0..i1], keeping per pixel column only its first,
 // lowest, highest and last vertex when the points are denser than the pixels: what
 // reaches the screen is the same, the work is bounded by the plot's width.
+// Dense: more vertices than a few per pixel column of the stretch they cover.
+bool DenseStretch(const QCPAbstractPlottable& p, const std::vector<QPointF>& pts, size_t i0, size_t i1) {
+  const double span = std::abs(p.keyAxis()->coordToPixel(pts[i1].x()) - p.keyAxis()->coordToPixel(pts[i0].x()));
+  return static_cast<double>(i1 - i0) > 4 * (span + 1);
+}
+
 void PixelPolyline(const QCPAbstractPlottable& p, const std::vector<QPointF>& pts, size_t i0, size_t i1,
                    QVector<QPointF>& out) {
   out.clear();
   const PixelMap toPixel(p);
-  // Dense: more vertices than a few per pixel column of the stretch they cover.
-  const double span = std::abs(p.keyAxis()->coordToPixel(pts[i1].x()) - p.keyAxis()->coordToPixel(pts[i0].x()));
-  const bool dense = static_cast<double>(i1 - i0) > 4 * (span + 1);
+  const bool dense = DenseStretch(p, pts, i0, i1);
   long column = std::numeric_limits<long>::min();
   QPointF first, low, high, last;
   auto flush = [&] {
@@ -72,6 +76,77 @@ void PixelPolyline(const QCPAbstractPlottable& p, const std::vector<QPointF>& pt
     }
   }
   if (dense) flush();
+}
+
+// A wide pen strokes a polyline as one outline that the rasterizer fills: for a dense
+// line that swings up and down in every pixel column (limits that change at every point)
+// that outline has thousands of edges over the same scan lines, and one repaint took a
+// third of a second. Drawn in short runs that share their end vertices, each outline stays
+// small; round caps fill the corner where two runs meet (within what the miter join would
+// cover, at any angle). Dashed pens are drawn whole, so that the dash pattern runs on.
+void DrawPixelPolyline(QCPPainter* painter, const QPen& pen, const QVector<QPointF>& pixels) {
+  constexpr qsizetype kRun = 64;
+  if (pixels.size() <= kRun || pen.style() != Qt::SolidLine || pen.widthF() <= 1) {
+    painter->setPen(pen);
+    painter->drawPolyline(pixels.constData(), static_cast<int>(pixels.size()));
+    return;
+  }
+  QPen runPen = pen;
+  runPen.setCapStyle(Qt::RoundCap);
+  painter->setPen(runPen);
+  for (qsizetype start = 0; start + 1 < pixels.size(); start += kRun) {
+    const qsizetype count = std::min(kRun + 1, pixels.size() - start);
+    painter->drawPolyline(pixels.constData() + start, static_cast<int>(count));
+  }
+}
+
+// A dense stretch of a solid line, painted a pixel column at a time: in each column the
+// line covers the span from its lowest to its highest vertex (and the vertex before, which
+// it is joined to), a pen width tall and reaching half a pen width into the neighbouring
+// columns, which is what stroking every step would cover. A column without vertices
+// between two that have some is crossed by one segment, drawn as such. Returns the
+// number of shapes painted.
+int DrawDenseColumns(QCPPainter* painter, const QPen& pen, const PixelMap& toPixel, const std::vector<QPointF>& pts,
+                     size_t i0, size_t i1) {
+  const double half = std::max(pen.widthF(), 1.0) / 2;
+  const QColor colour = pen.color();
+  int shapes = 0;
+  long column = std::numeric_limits<long>::min();
+  double low = 0, high = 0;
+  QPointF previous;
+  const auto flush = [&] {
+    if (column == std::numeric_limits<long>::min()) return;
+    const double left = static_cast<double>(column) - half;
+    painter->fillRect(QRectF(left, low - half, 1 + 2 * half, high - low + 2 * half), colour);
+    ++shapes;
+  };
+  painter->setAntialiasing(false);
+  for (size_t i = i0; i <= i1; ++i) {
+    const QPointF q = toPixel(pts[i]);
+    const long c = static_cast<long>(std::floor(q.x()));
+    if (c != column) {
+      flush();
+      if (i > i0 && c > column + 1) {
+        // A level running over columns without vertices of their own.
+        QPen line = pen;
+        line.setCapStyle(Qt::FlatCap);
+        painter->setPen(line);
+        painter->drawLine(previous, q);
+        ++shapes;
+      }
+      low = high = q.y();
+      if (i > i0 && c == column + 1) {
+        low = std::min(low, previous.y());
+        high = std::max(high, previous.y());
+      }
+      column = c;
+    }
+    low = std::min(low, q.y());
+    high = std::max(high, q.y());
+    previous = q;
+  }
+  flush();
+  return shapes;
 }
 
 template <typename T, typename MinKey>
@@ -146,11 +221,16 @@ void PolylinePlottable::draw(QCPPainter* painter) {
     // One vertex beyond each edge, so lines leaving the view are drawn to the edge.
     i0 = i0 > 0 ? i0 - 1 : 0;
     i1 = std::min(i1, pts.size() - 1);
+    const QPen& pen = pieces_[k].Pen;
+    if (pen.style() == Qt::SolidLine && DenseStretch(*this, pts, i0, i1)) {
+      lastDrawn_ += DrawDenseColumns(painter, pen, PixelMap(*this), pts, i0, i1);
+      applyDefaultAntialiasingHint(painter);
+      continue;
+    }
     PixelPolyline(*this, pts, i0, i1, pixels);
     if (pixels.size() == 1) pixels.push_back(pixels.front());
-    painter->setPen(pieces_[k].Pen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawPolyline(pixels.constData(), static_cast<int>(pixels.size()));
+    DrawPixelPolyline(painter, pen, pixels);
     lastDrawn_ += static_cast<int>(pixels.size());
   }
 }
@@ -192,23 +272,56 @@ void BandPlottable::draw(QCPPainter* painter) {
   if (!keyAxis() || !valueAxis() || bands_.empty()) return;
   const QCPRange kr = keyAxis()->range();
   size_t k = std::lower_bound(runningMaxKey_.begin(), runningMaxKey_.end(), kr.lower) - runningMaxKey_.begin();
+  const PixelMap toPixel(*this);
   painter->setAntialiasing(false);
-  // When many bands share a pixel column, the same rectangle is painted only once.
-  std::vector<std::pair<std::uint32_t, QRect>> lastDrawn;
+  // Bands of one colour that fall on the same pixel columns and overlap are painted as one
+  // rectangle (their union): a chart of many points with limits that change at every point paints
+  // a few rectangles per pixel column instead of five per point. The bands of one point
+  // never overlap, so painting a pending rectangle late changes nothing.
+  // Pixel edges as toAlignedRect gives them: the smallest whole-pixel rectangle.
+  struct Pending {
+    std::uint32_t rgb;
+    int left, right, top, bottom;  // first pixel and the one past the rectangle (its outline)
+  };
+  std::vector<Pending> pending;
+  // A filled rectangle with an outline of its own colour one pixel wide, as an aliased
+  // drawRect paints it, without stroking an outline.
+  const auto paint = [&](const Pending& p) {
+    painter->fillRect(QRect(p.left, p.top, p.right - p.left + 1, p.bottom - p.top + 1),
+                      QColor::fromRgb(QRgb(0xFF000000u | p.rgb)));
+  };
+  const auto pixelEdge = [](double v, bool up) {
+    const double e = up ? std::ceil(v) : std::floor(v);
+    return static_cast<int>(std::clamp(e, -1e6, 1e6));
+  };
   for (; k < bands_.size() && bands_[k].X1 <= kr.upper; ++k) {
     const Band& b = bands_[k];
-    const QPointF p1 = coordsToPixels(b.X1, b.Y2);
-    const QPointF p2 = coordsToPixels(b.X2, b.Y1);
-    const QRect r = QRectF(p1, p2).normalized().toAlignedRect();
-    auto last = std::find_if(lastDrawn.begin(), lastDrawn.end(), [&](const auto& e) { return e.first == b.Rgb; });
-    if (last != lastDrawn.end() && last->second.contains(r)) continue;
-    const QColor colour = QColor::fromRgb(QRgb(0xFF000000u | b.Rgb));
-    painter->setPen(QPen(colour, 1));
-    painter->setBrush(colour);
-    painter->drawRect(r);
-    if (last != lastDrawn.end()) last->second = r;
-    else lastDrawn.emplace_back(b.Rgb, r);
+    const QPointF p1 = toPixel({b.X1, b.Y2}), p2 = toPixel({b.X2, b.Y1});
+    const Pending r{b.Rgb, pixelEdge(std::min(p1.x(), p2.x()), false), pixelEdge(std::max(p1.x(), p2.x()), true),
+                    pixelEdge(std::min(p1.y(), p2.y()), false), pixelEdge(std::max(p1.y(), p2.y()), true)};
+    // The same colour on the same columns and overlapping or touching: one rectangle.
+    // (A zone has a band above and one below the centre line in one colour; those stay
+    // apart.)
+    auto same = std::find_if(pending.begin(), pending.end(), [&](const Pending& e) {
+      return e.rgb == r.rgb && e.left == r.left && e.right == r.right && e.top <= r.bottom && r.top <= e.bottom;
+    });
+    if (same != pending.end()) {
+      same->top = std::min(same->top, r.top);
+      same->bottom = std::max(same->bottom, r.bottom);
+      continue;
+    }
+    // Rectangles of this colour on other columns are complete: bands come left to right.
+    for (auto e = pending.begin(); e != pending.end();) {
+      if (e->rgb == r.rgb && (e->left != r.left || e->right != r.right)) {
+        paint(*e);
+        e = pending.erase(e);
+      } else {
+        ++e;
+      }
+    }
+    pending.push_back(r);
   }
+  for (const Pending& p : pending) paint(p);
 }
 
 // ---- PointPlottable

@@ -27,7 +27,8 @@ class PolylinePlottable : public QCPAbstractPlottable {
   PolylinePlottable(QCPAxis* keyAxis, QCPAxis* valueAxis);
   void SetPieces(std::vector<Piece> pieces);
   const std::vector<Piece>& Pieces() const { return pieces_; }
-  // Vertices handed to the painter by the last draw (what a repaint costs).
+  // Vertices (or, for a dense solid line, column shapes) handed to the painter by the
+  // last draw: what a repaint costs.
   int LastDrawnVertices() const { return lastDrawn_; }
 
   double selectTest(const QPointF&, bool, QVariant* = nullptr) const override { return -1; }

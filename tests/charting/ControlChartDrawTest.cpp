@@ -232,5 +232,45 @@ TEST(ControlChartDraw, RepaintWorkIsBoundedByTheVisiblePixels) {
   EXPECT_LE(points->LastDrawnPoints(), 13);
 }
 
+// Zone bands far narrower than a pixel (limits that change at every point) are painted a
+// pixel column at a time: they cover exactly the pixels that the same zones drawn as one
+// band per colour cover, with no column left out and nothing spilling past their edges.
+// (Where two colours meet, which of them owns the shared row depends on the painting
+// order, so the pictures are compared by what is covered.)
+TEST(ControlChartDraw, DenseZoneBandsCoverWhatWideOnesCover) {
+  const std::uint32_t colours[3] = {0xFF0000, 0xFFFF00, 0x00FF00};
+  // The reference draws each wide band on a plottable of its own, so nothing is merged.
+  const auto covered = [&](const std::vector<BandPlottable::Band>& bands, bool apart) {
+    QCustomPlot plot;
+    plot.resize(300, 200);
+    plot.xAxis->setRange(-1, 41);
+    plot.yAxis->setRange(0, 10);
+    if (apart) {
+      for (const BandPlottable::Band& b : bands) (new BandPlottable(plot.xAxis, plot.yAxis))->SetBands({b});
+    } else {
+      (new BandPlottable(plot.xAxis, plot.yAxis))->SetBands(bands);
+    }
+    const QImage image = plot.toPixmap(300, 200).toImage();
+    std::vector<bool> mask;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const std::uint32_t rgb = image.pixel(x, y) & 0xFFFFFFu;
+        mask.push_back(std::find(std::begin(colours), std::end(colours), rgb) != std::end(colours));
+      }
+    return mask;
+  };
+  // Three zones stacked, and a second band of the first colour above a gap (as zone A has
+  // a band above and one below the centre line): the gap stays open.
+  std::vector<BandPlottable::Band> narrow, wide;
+  const auto zones = [&](std::vector<BandPlottable::Band>& out, double x1, double x2) {
+    for (int c = 0; c < 3; ++c) out.push_back({x1, x2, 2.0 + 2 * c, 4.0 + 2 * c, colours[c]});
+    out.push_back({x1, x2, 8.5, 9.5, colours[0]});
+  };
+  zones(wide, 0, 40);
+  for (int i = 0; i < 40000; ++i) zones(narrow, i / 1000.0, (i + 1) / 1000.0);
+  const std::vector<bool> expected = covered(wide, true);
+  EXPECT_GT(std::count(expected.begin(), expected.end(), true), 200 * 40);
+  EXPECT_EQ(covered(narrow, false), expected);
+}
 }  // namespace
 }  // namespace dorove::charting

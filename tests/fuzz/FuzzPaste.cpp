@@ -14,8 +14,13 @@ namespace {
 void CheckShape(dorove::DataDocument& doc) {
   const dorove::DataTable& t = doc.table;
   FUZZ_CHECK(t.VariableCount() >= 1 && t.VariableCount() <= 512);
-  for (int c = 1; c <= t.VariableCount(); ++c)
-    for (int r = 0; r <= t.CaseCount(); ++r) (void)t.DataGridCell(c, r);
+  // Every column holds a cell for every case (a short column is what would make a grid
+  // read past its end); the header row and one case are read as the grid reads them.
+  for (int c = 1; c <= t.VariableCount(); ++c) {
+    FUZZ_CHECK(t.ColumnTexts(c).size() >= static_cast<size_t>(t.CaseCount()));
+    (void)t.DataGridCell(c, 0);
+    (void)t.DataGridCell(c, t.CaseCount());
+  }
   doc.RefreshIfStale();
 }
 

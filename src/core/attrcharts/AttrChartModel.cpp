@@ -69,7 +69,7 @@ void AddZoneBands(ControlChartModel& m, double x, double right, double cl, doubl
   auto band = [&](double y1, double y2, std::uint32_t colour) {
     y1 = std::max(y1, floor);
     y2 = std::min(y2, ceiling);
-    if (y2 > y1) m.Zones.push_back({0, x - 0.5, right, y1, y2, colour});
+    if (y2 > y1) m.Zones.push_back({0, colour, x - 0.5, right, y1, y2});
   };
   using namespace ChartColour;
   if (!bw) band(cl - sigma, cl + sigma, ZoneC);
@@ -108,7 +108,7 @@ void AddConnections(ControlChartModel& m, const ChartSeries& stat, const AttrCha
     const int i = e[k - 1].Point;
     if (e[k - 1].Gap || e[k].Gap) continue;
     if (a.Table[AttrRow::Break][i] == 1.0 || SetOf(a, i) != SetOf(a, e[k].Point)) continue;
-    m.Connections.push_back({0, {e[k - 1].X, e[k - 1].Value}, {e[k].X, e[k].Value}, e[k].Colour});
+    m.Connections.push_back({0, e[k].Colour, {e[k - 1].X, e[k - 1].Value}, {e[k].X, e[k].Value}});
   }
 }
 
@@ -211,11 +211,7 @@ AttrChartPicture BuildAttrChartModel(const AttrChartState& a, const AttrChartTex
                          s.LimitCalc != AttrCalc::CenterlineOnly;
   const size_t points = static_cast<size_t>(a.N);
   for (ChartSeries* series : {&ucl, &cl, &lcl, &stat}) series->Entries.reserve(points + 8);
-  if (view.Zones) {
-    zone1a.Entries.reserve(points);
-    zone1b.Entries.reserve(points);
-    m.Zones.reserve(points * 5);
-  }
+  if (view.Zones) m.Zones.reserve(points * (view.BlackAndWhite ? 2 : 5));
   if (view.Connect) m.Connections.reserve(points);
   ChartSeries* lines[3] = {&ucl, &cl, &lcl};
   const int rows[3] = {AttrRow::UCL, AttrRow::CL, AttrRow::LCL};
@@ -229,8 +225,6 @@ AttrChartPicture BuildAttrChartModel(const AttrChartState& a, const AttrChartTex
     }
     const double c = t[AttrRow::CL][i], sigma = t[AttrRow::Sigma][i];
     if (view.Zones && Present(c) && Present(sigma)) {
-      zone1a.Entries.push_back(Entry(xi, c + sigma, kWhite, i));
-      zone1b.Entries.push_back(Entry(xi, c - sigma, kWhite, i));
       // Before a gap the strip ends where the limit lines end, a quarter spacing on.
       const bool gapNext = i < a.N && (t[AttrRow::Break][i] == 1.0 || !Present(t[AttrRow::CL][i + 1]) ||
                                        !Present(t[AttrRow::Sigma][i + 1]));

@@ -45,7 +45,8 @@ struct AttrChartPicture {
 };
 
 // Series in drawing order: "Series_Codes" (code marks and the two range-fixing entries),
-// "Series_Zone1a", "Series_Zone1b", "Series_UCL", "Series_CL", "Series_LCL",
+// "Series_Zone1a", "Series_Zone1b" (no entries: the zone bands are the model's Zones),
+// "Series_UCL", "Series_CL", "Series_LCL",
 // "Series_Stat". Point labels are taken from a.PointLabels by point number.
 AttrChartPicture BuildAttrChartModel(const AttrChartState& a, const AttrChartTexts& texts,
                                      const AttrChartView& view);

@@ -88,17 +88,19 @@ struct ChartPolyline {
 };
 
 // A straight line joining two statistic points, in the colour of the second.
+// Pane and colour side by side keep these at 40 bytes: charts of many points hold one
+// connection per point and up to five bands per point.
 struct ChartConnection {
   int Pane = 0;
-  ChartXY From, To;
   std::uint32_t Colour = 0;
+  ChartXY From, To;
 };
 
 // A filled zone rectangle (outline of the same colour).
 struct ChartBand {
   int Pane = 0;
-  double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;  // X1 < X2, Y1 < Y2
   std::uint32_t Colour = 0;
+  double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;  // X1 < X2, Y1 < Y2
 };
 
 // A set change: a thick black line at X across both panes with the label at its top.

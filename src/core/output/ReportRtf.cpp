@@ -308,13 +308,20 @@ bool ReportFromRtf(const std::string& rtf, Report& report) {
       st.uc = static_cast<int>(param);
     } else if (word == "u") {
       const unsigned unit = static_cast<unsigned>(param < 0 ? param + 0x10000 : param) & 0xFFFF;
-      if (unit >= 0xD800 && unit < 0xDC00) {
+      const bool high = unit >= 0xD800 && unit < 0xDC00, low = unit >= 0xDC00 && unit < 0xE000;
+      // A surrogate without its partner is no character (written back it would read as
+      // something else): it reads as the replacement character.
+      if (highSurrogate && !low) {
+        emit(0xFFFD);
+        highSurrogate = 0;
+      }
+      if (high) {
         highSurrogate = static_cast<char16_t>(unit);
-      } else if (unit >= 0xDC00 && unit < 0xE000 && highSurrogate) {
+      } else if (low && highSurrogate) {
         emit(0x10000 + ((static_cast<char32_t>(highSurrogate) - 0xD800) << 10) + (unit - 0xDC00));
         highSurrogate = 0;
       } else {
-        emit(unit);
+        emit(low ? 0xFFFD : unit);
       }
       skipAfterUnicode = st.uc;
     }

@@ -477,7 +477,7 @@ void Builder::ZoneStrip(int pane, double x, double cl, double se, double lcl, do
       }
     }
     last = static_cast<int>(m_.Zones.size());
-    m_.Zones.push_back({pane, x1, x2, y1, y2, colour});
+    m_.Zones.push_back({pane, colour, x1, x2, y1, y2});
   };
   const bool bw = v_.BlackAndWhite;
   if (!bw) band(0, cl - se, cl + se, ChartColour::ZoneC);
@@ -522,7 +522,7 @@ void Builder::ConnectSeries(int series) {
     bool joined = true;
     for (int p = a; p < b && joined; ++p)
       joined = t_[Row::Break][p] <= 0 && t_[Row::Set][p + 1] == t_[Row::Set][p];
-    if (joined) m_.Connections.push_back({s.Pane, {e[k].X, e[k].Value}, {e[k + 1].X, e[k + 1].Value}, e[k + 1].Colour});
+    if (joined) m_.Connections.push_back({s.Pane, e[k + 1].Colour, {e[k].X, e[k].Value}, {e[k + 1].X, e[k + 1].Value}});
   }
 }
 

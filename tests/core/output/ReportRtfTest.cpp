@@ -76,6 +76,17 @@ TEST(ReportRtfTest, ControlCharactersAndHugeParametersReadBackUnchanged) {
     EXPECT_EQ(ReportToRtf(r2), ReportToRtf(r1));
   }
 
+  // A Unicode escape holding a surrogate without its partner (777782 is the low surrogate
+  // DE36 once cut to 16 bits; a high one followed by a letter) reads as the replacement
+  // character.
+  for (const char* text : {"{\\rtf a\\u777782?b}", "{\\rtf a\\u-10187?\\u98?}"}) {
+    Report r1, r2;
+    ASSERT_TRUE(ReportFromRtf(text, r1));
+    EXPECT_EQ(r1.PlainText(), "a\xEF\xBF\xBD" "b") << text;
+    ASSERT_TRUE(ReportFromRtf(ReportToRtf(r1), r2));
+    EXPECT_EQ(r2.PlainText(), r1.PlainText());
+  }
+
   Report big;
   ASSERT_TRUE(ReportFromRtf("{\\rtf1\\fs99999999999999999999999 x\\u99999999999999999999? y\\par}", big));
   EXPECT_EQ(ScaleRtfFontSizes("\\fs99999999999999999999999 x", 1, 1.0), "\\fs1000001 x");
