@@ -3,6 +3,7 @@
 // in bench_datafile). Wall time is the figure (UseRealTime); the CPU column is the whole
 // process's, so that it counts every parsing thread.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstring>
 #include <filesystem>
@@ -67,6 +68,19 @@ void BM_ParseMillionCases(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<long long>(bytes.size()));
 }
 BENCHMARK(BM_ParseMillionCases)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5)
+    ->UseRealTime()->MeasureProcessCPUTime();
+
+// The same parse with the table's memory kept by the allocator between runs (the columns
+// of a million cases are below glibc's largest mmap threshold): the page faults and
+// clearing of fresh memory, which the first load of a process pays and which no number
+// of threads makes shorter on a virtual machine, are left out, so that this measures the
+// parse itself.
+void BM_ParseMillionCasesWarm(benchmark::State& state) {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  BM_ParseMillionCases(state);
+}
+BENCHMARK(BM_ParseMillionCasesWarm)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5)
     ->UseRealTime()->MeasureProcessCPUTime();
 
 // Open as the program does it: FileToDataGrid with the default threads.
