@@ -1,6 +1,8 @@
 // The data-file reader on arbitrary bytes: no crash, no undefined behaviour, at most 512
 // variables, and the same table whatever the size of the reads (line ends, byte-order
-// marks, UTF-8 sequences and UTF-16 units falling across reads).
+// marks, UTF-8 sequences and UTF-16 units falling across reads) and however the lines are
+// shared among threads; the numeric copy computed while reading is the one a refresh
+// computes from the cells.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -25,7 +27,19 @@ std::string Table(const DataDocument& doc) {
   return out;
 }
 
-LoadReport Load(DataDocument& doc, const std::string& bytes, size_t piece) {
+std::string NumericCopy(const DataDocument& doc) {
+  const TDataList& l = doc.list;
+  std::string out;
+  for (int c = 1; c <= doc.MaxCol(); ++c) {
+    out += std::to_string(l.StringVar[c]) + std::to_string(l.Highlow[c]) + std::to_string(l.LevelCount(c));
+    if (l.Highlow[c]) out += std::to_string(l.ColumnLow[c]) + "/" + std::to_string(l.ColumnHigh[c]);
+    for (int r = 0; r <= l.Ncount; ++r) out += " " + std::to_string(l.Value(c, r));
+    out += "\n";
+  }
+  return out;
+}
+
+LoadReport Load(DataDocument& doc, const std::string& bytes, size_t piece, const LoadOptions& options = {}) {
   doc.New();
   size_t pos = 0;
   auto read = [&](char* buf, size_t n) -> long long {
@@ -34,7 +48,7 @@ LoadReport Load(DataDocument& doc, const std::string& bytes, size_t piece) {
     pos += k;
     return static_cast<long long>(k);
   };
-  return LoadDataStream(doc, read, static_cast<long long>(bytes.size()), "fuzz.kivs");
+  return LoadDataStream(doc, read, static_cast<long long>(bytes.size()), "fuzz.kivs", options);
 }
 
 }  // namespace
@@ -42,13 +56,25 @@ LoadReport Load(DataDocument& doc, const std::string& bytes, size_t piece) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   // Loading starts with New, as the program's Open does: the documents are reused.
-  static DataDocument whole, pieces;
+  static DataDocument whole, pieces, threads;
   const LoadReport a = Load(whole, bytes, bytes.size() + 1);
   const LoadReport b = Load(pieces, bytes, 3);
+  // Two threads on ranges of any size, blocks of the smallest size.
+  LoadOptions split;
+  split.threads = 2;
+  split.blockBytes = 1;
+  split.minRangeBytes = 1;
+  const LoadReport c = Load(threads, bytes, 4096, split);
   FUZZ_CHECK(whole.table.VariableCount() >= 1 && whole.table.VariableCount() <= 512);
   FUZZ_CHECK(a.loaded == b.loaded && a.truncated == b.truncated);
-  FUZZ_CHECK(Table(whole) == Table(pieces));
-  // The numeric copy of every cell.
-  whole.RefreshIfStale();
+  FUZZ_CHECK(a.loaded == c.loaded && a.truncated == c.truncated);
+  const std::string table = Table(whole);
+  FUZZ_CHECK(table == Table(pieces));
+  FUZZ_CHECK(table == Table(threads));
+  const std::string values = NumericCopy(whole);
+  FUZZ_CHECK(values == NumericCopy(threads));
+  // The numeric copy of every cell, computed again from the cells.
+  whole.UpdateData();
+  FUZZ_CHECK(values == NumericCopy(whole));
   return 0;
 }

@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace dorove {
 
@@ -16,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Writes all bytes to fd, going on after short writes and signals; 0 or an errno.
-int WriteAll(int fd, const std::string& bytes) {
+int WriteAll(int fd, std::string_view bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -26,6 +28,12 @@ int WriteAll(int fd, const std::string& bytes) {
     }
     done += static_cast<size_t>(n);
   }
+  return 0;
+}
+
+int WriteAll(int fd, const std::vector<std::string_view>& pieces) {
+  for (std::string_view piece : pieces)
+    if (const int code = WriteAll(fd, piece)) return code;
   return 0;
 }
 
@@ -44,10 +52,10 @@ void SyncDirectory(const fs::path& dir) {
   ::close(fd);
 }
 
-int WriteIntoDevice(const fs::path& target, const std::string& bytes) {
+int WriteIntoDevice(const fs::path& target, const std::vector<std::string_view>& pieces) {
   const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) return errno ? errno : EIO;
-  int code = WriteAll(fd, bytes);
+  int code = WriteAll(fd, pieces);
   if (::close(fd) != 0 && code == 0) code = errno ? errno : EIO;
   return code;
 }
@@ -68,6 +76,11 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string& error,
+                        int* errorCode, const std::string& dataFile) {
+  return WriteFileReplacing(path, std::vector<std::string_view>{bytes}, error, errorCode, dataFile);
+}
+
+bool WriteFileReplacing(const std::string& path, const std::vector<std::string_view>& pieces, std::string& error,
                         int* errorCode, const std::string& dataFile) {
   auto fail = [&](int code) {
     error = std::strerror(code);
@@ -93,7 +106,7 @@ bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::
   // A device, pipe or socket is written into, never replaced: renaming over it would put
   // a plain file where the device node was.
   if (exists && !S_ISREG(st.st_mode)) {
-    const int code = WriteIntoDevice(target, bytes);
+    const int code = WriteIntoDevice(target, pieces);
     return code == 0 ? true : fail(code);
   }
   // The rename needs only the directory's permission; the file's own must be asked.
@@ -112,7 +125,7 @@ bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::
   // A new file gets the usual bits less the umask; a replaced one keeps its own.
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
   if (fd < 0) return fail(errno ? errno : EIO);
-  int code = WriteAll(fd, bytes);
+  int code = WriteAll(fd, pieces);
   // The data must be on disk before the name points at it, or a crash after the rename
   // leaves an empty file where the old one was.
   if (code == 0 && ::fsync(fd) != 0) code = errno ? errno : EIO;

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace dorove {
 
@@ -20,6 +22,10 @@ namespace dorove {
 // (same device and inode, whatever links lead to it) is refused with
 // DataFileIsNotAnOutput, and the data file is left alone.
 bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string& error,
+                        int* errorCode = nullptr, const std::string& dataFile = std::string());
+// The same with the bytes in pieces, written one after the other (a large file made in
+// blocks need not be joined into one string first).
+bool WriteFileReplacing(const std::string& path, const std::vector<std::string_view>& pieces, std::string& error,
                         int* errorCode = nullptr, const std::string& dataFile = std::string());
 
 // The message every save shows when it fails: "Error Writing File", the path and the

@@ -17,9 +17,9 @@ void ComputeCaseStatistics(DataDocument& doc, CaseFilterState& filters) {
   std::vector<int> cols;
   for (int c = 1; c <= maxCol; ++c)
     if (d.IncludeCol[c]) cols.push_back(c);
-  std::vector<double>& meanCol = d.CellValues[maxCol + 1];
-  std::vector<double>& sdCol = d.CellValues[maxCol + 2];
-  std::vector<double>& countCol = d.CellValues[maxCol + 3];
+  std::vector<double>& meanCol = d.StatColumn(maxCol + 1);
+  std::vector<double>& sdCol = d.StatColumn(maxCol + 2);
+  std::vector<double>& countCol = d.StatColumn(maxCol + 3);
   TransformRec& t = filters.Transform;
   std::vector<long double> vals;
   for (int r = 1; r <= d.Ncount; ++r) {

@@ -88,6 +88,13 @@ class CellString {
   }
   void Assign(std::string_view s) {
     // s may point into this cell's own text.
+    if (!OnHeap() && s.size() <= 15) {
+      char inside[16] = {};
+      if (!s.empty()) std::memcpy(inside, s.data(), s.size());
+      inside[15] = static_cast<char>(s.size());
+      std::memcpy(buf_, inside, sizeof buf_);
+      return;
+    }
     CellString tmp(s);
     *this = std::move(tmp);
   }

@@ -96,8 +96,10 @@ void DataDocument::SetFileModified(bool modified) {
   NotifyCaption();
 }
 
-void DataDocument::UpdateData() {
-  list.UpdateData(table);
+void DataDocument::UpdateData() { UpdateData(std::vector<ReadColumn>{}); }
+
+void DataDocument::UpdateData(std::vector<ReadColumn>&& read) {
+  list.UpdateData(table, std::move(read));
   DataStale = false;
   MarkCasesChanged();
   NotifyStatus();

@@ -94,6 +94,8 @@ class DataDocument {
   // --- Column summary.
   // Refreshes the numeric copy (TDataList::UpdateData) and clears DataStale.
   void UpdateData();
+  // UpdateData taking over the numeric copy a file reader computed with the cells.
+  void UpdateData(std::vector<ReadColumn>&& read);
   // UpdateData when stale; every reader of CellValues calls this first.
   void RefreshIfStale() {
     if (DataStale) UpdateData();

@@ -26,6 +26,15 @@ struct LoadReport {
   bool cancelled = false;  // the user stopped a workbook load or its sheet choice
 };
 
+// How a text data file is read: in blocks of blockBytes, each split at line ends into
+// ranges of at least minRangeBytes that up to `threads` threads parse at once. The table
+// is the same whatever the values; they are open for the benchmark and for tests.
+struct LoadOptions {
+  int threads = 0;               // 0: one per core (at most 8)
+  std::size_t blockBytes = 0;    // 0: 4 MiB
+  std::size_t minRangeBytes = 0;  // 0: 64 KiB
+};
+
 // Reads a data file into the table (after New, which may be cancelled). StatusCode: 0 on
 // success, 1 when the user cancelled the save question, else the system's error number.
 // "File Error" when the size cannot be read (missing, not a regular file, no access),
@@ -33,7 +42,7 @@ struct LoadReport {
 // so far stay). The truncation warning is shown once. A load that truncated or stopped
 // on an error leaves the table without a file name, so that a Save cannot overwrite the
 // file with less than it holds.
-LoadReport FileToDataGrid(DataDocument& doc, const std::string& path);
+LoadReport FileToDataGrid(DataDocument& doc, const std::string& path, const LoadOptions& options = {});
 
 // The file size in bytes, or -1 (errno-style code in *error) when the file cannot be
 // opened read-only or is not a regular file.
@@ -43,7 +52,7 @@ long long GetFileLength(const std::string& path, int* error = nullptr);
 // error) into the table, already emptied by New. FileToDataGrid's loop, open to tests.
 using ReadBytes = std::function<long long(char* buffer, std::size_t size)>;
 LoadReport LoadDataStream(DataDocument& doc, const ReadBytes& read, long long fileSize,
-                          const std::string& path);
+                          const std::string& path, const LoadOptions& options = {});
 
 // The reader's line tests, which the writer uses to keep its lines unambiguous.
 // A description line: holds ":" and the text up to and including the first ":",

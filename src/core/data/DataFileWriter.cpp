@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/common/FieldSplit.h"
+#include "core/common/Parallel.h"
 #include "core/common/SafeFileWrite.h"
 #include "core/common/StatusCode.h"
 #include "core/common/TextUtils.h"
@@ -49,27 +50,99 @@ bool NamesLineReadsBack(const std::string& line, const std::vector<std::string>&
   return true;
 }
 
-// The number of fields the reader finds in a data line of k cells (k >= 2, so the line
-// holds tabs): a trailing empty cell adds no field.
-bool LineGivesAllFields(const std::string& line) { return !line.empty() && line.back() != '\t'; }
+// A file's bytes: its first lines, then the cases in blocks, written one after the other.
+struct DataFileBytes {
+  std::string head;
+  std::vector<std::string> blocks;
+};
+DataFileBytes MakeDataFileBytes(const DataDocument& doc, bool names, const GridRect* selection, bool descriptions);
 
 // The bytes of the file, in the format its extension names.
 bool FileBytesFor(const DataDocument& doc, const std::string& path, bool names, const GridRect* selection,
-                  bool descriptions, std::string& bytes, std::string& error) {
+                  bool descriptions, DataFileBytes& bytes, std::string& error) {
   switch (DataFileKindOf(path)) {
     case DataFileKind::Xlsx:
-      return XlsxFileBytes(doc, names, selection, descriptions, bytes, error);
+      return XlsxFileBytes(doc, names, selection, descriptions, bytes.head, error);
     case DataFileKind::Csv:
-      bytes = CsvFileText(doc, names, selection, descriptions);
+      bytes.head = CsvFileText(doc, names, selection, descriptions);
       return true;
     case DataFileKind::Ods:
     case DataFileKind::Xls:
       error = std::string(SaveKindRefusedMessage);
       return false;
     default:
-      bytes = DataFileText(doc, names, selection, descriptions);
+      bytes = MakeDataFileBytes(doc, names, selection, descriptions);
       return true;
   }
+}
+
+// Appends a cell as one field: a tab or a line end in it would split it, so those
+// characters become spaces.
+void AppendField(std::string& out, std::string_view s) {
+  const size_t at = out.size();
+  out.append(s);
+  if (s.find_first_of("\t\r\n") == std::string_view::npos) return;
+  for (size_t i = at; i < out.size(); ++i)
+    if (out[i] == '\t' || out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+}
+
+struct DataLineBlocks {
+  std::vector<std::string> blocks;  // every case's line with its CR LF
+  long long firstLineLength = -1;   // the first case's line without its line end; -1: none
+  bool someLineGivesAll = false;    // some line shows every column (k >= 2)
+};
+
+constexpr int kRowsPerBlock = 1 << 16;
+
+// The lines of rows top..bottom of columns left..right: the cells joined by tabs.
+void WriteBlock(const DataTable& t, int left, int right, int top, int bottom, std::string& out, bool& givesAll,
+                long long* firstLength) {
+  const int k = right - left + 1;
+  for (int r = top; r <= bottom; ++r) {
+    const size_t start = out.size();
+    for (int c = left; c <= right; ++c) {
+      if (c > left) out += '\t';
+      AppendField(out, t.Text(c, r));
+    }
+    const std::string_view line = std::string_view(out).substr(start);
+    // A line the reader would take for a comment or a description gets one leading
+    // blank, which the reader trims from the field.
+    if (!line.empty() && (line[0] == '*' || DescriptionLineRow(line) != 0)) out.insert(start, 1, ' ');
+    if (k == 1) {
+      // Without a tab the reader splits on spaces or commas, and skips an empty line: a
+      // trailing tab keeps the cell one field.
+      if (out.size() == start || std::string_view(out).substr(start).find_first_of(" ,") != std::string_view::npos)
+        out += '\t';
+    } else if (out.size() > start && out.back() != '\t') {
+      givesAll = true;
+    }
+    if (firstLength && r == top) *firstLength = static_cast<long long>(out.size() - start);
+    out += "\r\n";
+  }
+}
+
+DataLineBlocks WriteDataLines(const DataTable& t, int left, int right, int top, int bottom) {
+  DataLineBlocks d;
+  if (bottom < top) return d;
+  const int rows = bottom - top + 1;
+  const size_t count = static_cast<size_t>((rows + kRowsPerBlock - 1) / kRowsPerBlock);
+  d.blocks.resize(count);
+  const size_t threads = std::min(count, static_cast<size_t>(DefaultThreadCount()));
+  std::vector<char> givesAll(threads, 0);
+  // Thread i writes blocks i, i + threads, ...: neighbouring blocks cost about the same.
+  RunParallel(threads, [&](size_t i) {
+    bool gives = false;
+    for (size_t b = i; b < count; b += threads) {
+      const int first = top + static_cast<int>(b) * kRowsPerBlock;
+      const int last = std::min(bottom, first + kRowsPerBlock - 1);
+      std::string& out = d.blocks[b];
+      out.reserve(static_cast<size_t>(last - first + 1) * static_cast<size_t>(right - left + 1) * 8);
+      WriteBlock(t, left, right, first, last, out, gives, b == 0 ? &d.firstLineLength : nullptr);
+    }
+    givesAll[i] = gives;
+  });
+  d.someLineGivesAll = std::find(givesAll.begin(), givesAll.end(), 1) != givesAll.end();
+  return d;
 }
 
 }  // namespace
@@ -81,7 +154,9 @@ bool HasDescriptions(const DataTable& table) {
   return false;
 }
 
-std::string DataFileText(const DataDocument& doc, bool names, const GridRect* selection, bool descriptions) {
+namespace {
+
+DataFileBytes MakeDataFileBytes(const DataDocument& doc, bool names, const GridRect* selection, bool descriptions) {
   const DataTable& t = doc.table;
   int left = 1, right = t.VariableCount(), top = 1, bottom = t.CaseCount();
   if (selection) {
@@ -135,68 +210,59 @@ std::string DataFileText(const DataDocument& doc, bool names, const GridRect* se
     }
   }
 
-  std::vector<std::string> dataLines;
-  dataLines.reserve(static_cast<size_t>(std::max(0, bottom - top + 1)));
-  bool someLineGivesAll = false;
-  for (int r = top; r <= bottom; ++r) {
-    std::string line;
-    for (int c = left; c <= right; ++c) {
-      if (c > left) line += '\t';
-      line += FieldText(t.Text(c, r));
-    }
-    // A line the reader would take for a comment or a description gets one leading
-    // blank, which the reader trims from the field.
-    if (!line.empty() && (line[0] == '*' || DescriptionLineRow(line) != 0)) line.insert(line.begin(), ' ');
-    if (k == 1) {
-      // Without a tab the reader splits on spaces or commas, and skips an empty line: a
-      // trailing tab keeps the cell one field.
-      if (line.empty() || line.find_first_of(" ,") != std::string::npos) line += '\t';
-    } else if (LineGivesAllFields(line)) {
-      someLineGivesAll = true;
-    }
-    dataLines.push_back(std::move(line));
-  }
+  // The cases, in blocks of rows that threads write at once.
+  DataLineBlocks data = WriteDataLines(t, left, right, top, bottom);
 
   // The first case is line 1 when nothing comes before it; fields that would all read as
   // names then need a names line before them.
-  if (firstLine.empty() && descLines.empty() && !dataLines.empty() && ReadsAsNamesLine(dataLines[0])) {
+  if (firstLine.empty() && descLines.empty() && data.firstLineLength >= 0 &&
+      ReadsAsNamesLine(std::string_view(data.blocks[0]).substr(0, static_cast<size_t>(data.firstLineLength)))) {
     firstLine = DefaultNamesLine(k);
     hasNamesLine = true;
   }
   // Some line must show every column, or trailing empty columns would be lost.
-  if (k >= 2 && !hasNamesLine && !someLineGivesAll) {
-    if (!dataLines.empty()) {
-      dataLines[0] += '\t';
+  if (k >= 2 && !hasNamesLine && !data.someLineGivesAll) {
+    if (data.firstLineLength >= 0) {
+      data.blocks[0].insert(static_cast<size_t>(data.firstLineLength), 1, '\t');
     } else {
       firstLine = DefaultNamesLine(k);
       hasNamesLine = true;
     }
   }
 
+  DataFileBytes out;
+  if (!firstLine.empty()) out.head += firstLine + "\r\n";
+  for (const auto& l : descLines) out.head += l + "\r\n";
+  out.blocks = std::move(data.blocks);
+  return out;
+}
+
+}  // namespace
+
+std::string DataFileText(const DataDocument& doc, bool names, const GridRect* selection, bool descriptions) {
+  DataFileBytes bytes = MakeDataFileBytes(doc, names, selection, descriptions);
+  size_t size = bytes.head.size();
+  for (const auto& b : bytes.blocks) size += b.size();
   std::string out;
-  size_t size = firstLine.size() + 2;
-  for (const auto& l : descLines) size += l.size() + 2;
-  for (const auto& l : dataLines) size += l.size() + 2;
   out.reserve(size);
-  if (!firstLine.empty()) out += firstLine + "\r\n";
-  for (const auto& l : descLines) out += l + "\r\n";
-  for (const auto& l : dataLines) {
-    out += l;
-    out += "\r\n";
-  }
+  out += bytes.head;
+  for (const auto& b : bytes.blocks) out += b;
   return out;
 }
 
 bool SaveFile(DataDocument& doc, const std::string& path, bool names, const GridRect* selection,
               bool descriptions) {
-  std::string text, message;
+  DataFileBytes bytes;
+  std::string message;
   int err = 0;
-  if (!FileBytesFor(doc, path, names, selection, descriptions, text, message)) {
+  if (!FileBytesFor(doc, path, names, selection, descriptions, bytes, message)) {
     StatusCode = EINVAL;
     Prompts().ErrorBox(message);
     return false;
   }
-  if (!WriteFileReplacing(path, text, message, &err)) {
+  std::vector<std::string_view> pieces{bytes.head};
+  pieces.insert(pieces.end(), bytes.blocks.begin(), bytes.blocks.end());
+  if (!WriteFileReplacing(path, pieces, message, &err)) {
     // The table keeps its file name and stays modified.
     StatusCode = err;
     Prompts().ErrorBox(WriteFailureText(path, message));

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/common/LargeArrays.h"
 #include "core/common/NumberText.h"
 #include "core/common/TextUtils.h"
 #include "core/data/DataTable.h"
@@ -102,42 +103,90 @@ double CellTextValue(std::string_view t, bool& isText) {
   return NumberValue(t);
 }
 
-void TDataList::UpdateData(const DataTable& table) {
+std::vector<double>& TDataList::StatColumn(int col) {
+  std::vector<double>& v = CellValues[static_cast<size_t>(col)];
+  v.resize(static_cast<size_t>(Ncount) + 1, MissingValue);
+  return v;
+}
+
+namespace {
+
+// Sizes the numeric copy for the grid. The variables' columns get an entry per row;
+// column 0 and the statistic columns keep what they hold (resized to the rows when they
+// hold anything), so that a refresh does not wipe an analysis's per-case statistics.
+void SizeColumns(std::vector<std::vector<double>>& values, int colCount, int rowCount) {
+  const int maxCol = colCount - 1;
+  values.resize(static_cast<size_t>(colCount + 3));
+  for (int c = 0; c < colCount + 3; ++c) {
+    std::vector<double>& v = values[static_cast<size_t>(c)];
+    const bool variable = c >= 1 && c <= maxCol;
+    if (!variable && v.empty()) continue;
+    if (variable) ReserveLarge(v, static_cast<size_t>(rowCount));
+    v.resize(static_cast<size_t>(rowCount), MissingValue);
+  }
+}
+
+}  // namespace
+
+void TDataList::UpdateColumn(const DataTable& table, int c) {
+  const int rowCount = table.RowCount();
+  const std::vector<CellString>& texts = table.ColumnTexts(c);
+  std::vector<double>& values = CellValues[static_cast<size_t>(c)];
+  values[0] = MissingValue;
+  bool isText = false;
+  for (int r = 1; r < rowCount && !isText; ++r) values[r] = CellTextValue(texts[r - 1].view(), isText);
+  if (isText) {
+    // Levels in order of first appearance; texts compared exactly.
+    StringVar[c] = true;
+    std::vector<int>& levels = LevelRows[c];
+    levels.assign(1, 0);
+    std::unordered_map<std::string_view, int> levelOf;
+    for (int r = 1; r < rowCount; ++r) {
+      const std::string_view t = texts[r - 1].view();
+      if (t.empty()) {
+        values[r] = MissingValue;
+        continue;
+      }
+      auto [it, added] = levelOf.try_emplace(t, static_cast<int>(levels.size()));
+      if (added) levels.push_back(r);
+      values[r] = it->second;
+    }
+  }
+  for (int r = 1; r < rowCount; ++r) SetHighLow(values[r], c);
+}
+
+void TDataList::UpdateData(const DataTable& table) { UpdateData(table, {}); }
+
+void TDataList::UpdateData(const DataTable& table, std::vector<ReadColumn>&& read) {
   const int colCount = table.ColCount();
   const int rowCount = table.RowCount();
   const int maxCol = colCount - 1;
-  CellValues.resize(static_cast<size_t>(colCount + 3));
-  for (auto& col : CellValues) col.resize(static_cast<size_t>(rowCount), MissingValue);
+  // A column the reader filled is taken over before the others are sized, so that its
+  // values are never held twice.
+  std::vector<bool> adopted(static_cast<size_t>(colCount), false);
+  if (CellValues.size() < static_cast<size_t>(colCount + 3)) CellValues.resize(static_cast<size_t>(colCount + 3));
+  for (int c = 1; c <= maxCol && c <= static_cast<int>(read.size()); ++c) {
+    ReadColumn& rc = read[static_cast<size_t>(c - 1)];
+    if (rc.text || rc.values.size() != static_cast<size_t>(rowCount)) continue;
+    rc.values[0] = MissingValue;
+    CellValues[static_cast<size_t>(c)] = std::move(rc.values);
+    adopted[static_cast<size_t>(c)] = true;
+  }
+  SizeColumns(CellValues, colCount, rowCount);
   LevelRows.assign(static_cast<size_t>(colCount), {});
   for (int c = 1; c <= maxCol; ++c) {
     Highlow[c] = false;
     StringVar[c] = false;
-  }
-
-  for (int c = 1; c <= maxCol; ++c) {
-    const std::vector<CellString>& texts = table.ColumnTexts(c);
-    std::vector<double>& values = CellValues[c];
-    values[0] = MissingValue;
-    bool isText = false;
-    for (int r = 1; r < rowCount && !isText; ++r) values[r] = CellTextValue(texts[r - 1].view(), isText);
-    if (isText) {
-      // Levels in order of first appearance; texts compared exactly.
-      StringVar[c] = true;
-      std::vector<int>& levels = LevelRows[c];
-      levels.assign(1, 0);
-      std::unordered_map<std::string_view, int> levelOf;
-      for (int r = 1; r < rowCount; ++r) {
-        const std::string_view t = texts[r - 1].view();
-        if (t.empty()) {
-          values[r] = MissingValue;
-          continue;
-        }
-        auto [it, added] = levelOf.try_emplace(t, static_cast<int>(levels.size()));
-        if (added) levels.push_back(r);
-        values[r] = it->second;
-      }
+    if (!adopted[static_cast<size_t>(c)]) {
+      UpdateColumn(table, c);
+      continue;
     }
-    for (int r = 1; r < rowCount; ++r) SetHighLow(values[r], c);
+    const ReadColumn& rc = read[static_cast<size_t>(c - 1)];
+    Highlow[c] = rc.has;
+    if (rc.has) {
+      ColumnLow[c] = rc.low;
+      ColumnHigh[c] = rc.high;
+    }
   }
   Ncount = rowCount - 1;
 }

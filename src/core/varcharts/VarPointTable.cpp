@@ -66,7 +66,7 @@ class Filler {
   // The value a case contributes: valid under the missing-value rule, transformed when a
   // transform is on. False when it contributes none (or the transform failed).
   bool Value(int col, int row, double& x) {
-    x = list_.CellValues[col][row];
+    x = list_.Value(col, row);
     if (!DataValid(ws_.filters.Missing, x)) return false;
     if (TransformOn(ws_.filters.Transform) && !TransformValue(ws_.filters.Transform, x)) {
       transformFailed = true;

@@ -240,7 +240,7 @@ class Writer {
       if (!ProcessOK(ws_.filters.ProcessIf, list, r)) continue;
       int set = 0;
       if (s_.SetColumn > 0) {
-        const double v = std::nearbyint(list.CellValues[s_.SetColumn][r]);
+        const double v = std::nearbyint(list.Value(s_.SetColumn, r));
         if (IsMissing(v) || std::fabs(v) > std::numeric_limits<int>::max() ||
             sets_.find(static_cast<int>(v)) == sets_.end())
           continue;
@@ -248,7 +248,7 @@ class Writer {
       }
       std::vector<double>& values = setValues_[set];
       for (int c : columns) {
-        double x = list.CellValues[c][r];
+        double x = list.Value(c, r);
         if (!DataValid(ws_.filters.Missing, x)) continue;
         if (TransformOn(ws_.filters.Transform) && !TransformValue(ws_.filters.Transform, x)) continue;
         values.push_back(x);

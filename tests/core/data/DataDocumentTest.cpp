@@ -54,9 +54,11 @@ TEST(UpdateData, TextColumnLevelsInOrderOfFirstAppearance) {
 TEST(UpdateData, EmptyColumnHasNoExtremesAndStatColumnsExist) {
   DataDocument d = Column({"", "", ""});
   EXPECT_FALSE(d.list.Highlow[1]);
-  // Columns 0..ColCount + 2: the three per-case statistic columns follow the last variable.
+  // Columns 0..ColCount + 2: the three per-case statistic columns follow the last
+  // variable; they read as missing until an analysis writes them.
   ASSERT_EQ(d.list.CellValues.size(), 5u);
-  d.list.CellValues[2][1] = 7.5;  // written by an analysis
+  EXPECT_EQ(d.list.Value(2, 3), MissingValue);
+  d.list.StatColumn(2)[1] = 7.5;  // written by an analysis
   d.UpdateData();
   EXPECT_EQ(d.list.CellValues[2][1], 7.5);
 }

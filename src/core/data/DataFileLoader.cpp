@@ -1,0 +1,372 @@
+#include "core/data/DataFileLoader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/common/FieldSplit.h"
+#include "core/common/LargeArrays.h"
+#include "core/common/NumberText.h"
+#include "core/common/Parallel.h"
+#include "core/common/TextEncoding.h"
+#include "core/common/TextUtils.h"
+
+namespace dorove {
+
+namespace {
+
+constexpr size_t kMaxFields = DataTable::MaxColumns;
+
+// Length in bytes of the UTF-8 character starting at s[i] (1 for a stray byte).
+size_t CharLength(std::string_view s, size_t i) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  size_t len = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+  return std::min(len, s.size() - i);
+}
+
+// Calls line(piece) for every line of text: a line ends at an LF, a CR LF or a CR alone
+// (old Mac exports end their lines with CR only).
+// The lines of raw, the text of one line up to its LF (or the end of the file).
+template <class F>
+void ForEachPiece(std::string_view raw, F&& line) {
+  if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+  for (size_t start = 0;;) {
+    const size_t cr = raw.find('\r', start);
+    line(raw.substr(start, cr == std::string_view::npos ? std::string_view::npos : cr - start));
+    if (cr == std::string_view::npos) break;
+    start = cr + 1;
+  }
+}
+
+template <class F>
+void ForEachLine(std::string_view text, F&& line) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const void* lf = std::memchr(text.data() + pos, '\n', text.size() - pos);
+    const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
+    ForEachPiece(text.substr(pos, end - pos), line);
+    pos = end + 1;
+  }
+}
+
+// Every line that may become a case (or a description) is not empty, before and after
+// decoding: this bounds the rows a range can add.
+size_t CountCandidateLines(std::string_view range) {
+  size_t n = 0;
+  ForEachLine(range, [&n](std::string_view line) { n += !line.empty(); });
+  return n;
+}
+
+}  // namespace
+
+// What one thread found in its range of lines.
+struct DataFileLoader::RangeResult {
+  size_t rows = 0;       // cases written, from the range's first row on
+  size_t maxFields = 0;  // fields of the widest case (at most 512)
+  bool truncated = false;
+  std::vector<std::string> descriptions;  // description lines, in order
+  std::vector<ReadColumn> columns;        // extremes and text flags (no values)
+};
+
+DataFileLoader::DataFileLoader(DataDocument& doc, long long fileSize, const LoadOptions& options)
+    : doc_(doc),
+      t_(doc.table),
+      fileSize_(fileSize),
+      threads_(options.threads > 0 ? options.threads : DefaultThreadCount()),
+      minRange_(options.minRangeBytes > 0 ? options.minRangeBytes : size_t{64} << 10) {
+  t_.Resize(1, 0);
+  values_.resize(1);
+  values_[0].values.assign(1, MissingValue);
+  fields_.reserve(kMaxFields);
+}
+
+void DataFileLoader::Lines(std::string_view text) {
+  size_t pos = 0;
+  while (pos < text.size() && lineCount_ == 0) {
+    const size_t lf = text.find('\n', pos);
+    Line(text.substr(pos, lf - pos));
+    pos = lf + 1;
+  }
+  if (pos < text.size()) Block(text.substr(pos));
+}
+
+void DataFileLoader::Line(std::string_view raw) {
+  bytesRead_ += static_cast<long long>(raw.size()) + 1;
+  ForEachPiece(raw, [this](std::string_view line) { OneLine(line); });
+}
+
+std::vector<ReadColumn> DataFileLoader::Finish() {
+  ReportProgress();
+  // A case cut short (memory ran out part-way) is dropped from every column.
+  SetRows(static_cast<size_t>(lineCount_));
+  t_.SetCaseCountUnchecked(lineCount_);
+  // Descriptions of positions beyond the last column belong to no variable.
+  for (int c = 1; c <= t_.VariableCount() && c <= static_cast<int>(desc_.size()); ++c)
+    for (int r = 0; r < 4; ++r) t_.SetDesc(c, r + 1, std::move(desc_[static_cast<size_t>(c - 1)][r]));
+  doc_.LineCount = lineCount_;
+  doc_.WantVarNames = wantNames_;
+  doc_.WantDescriptions = wantDesc_;
+  return std::move(values_);
+}
+
+void DataFileLoader::OneLine(std::string_view line) {
+  if (!IsAscii(line)) {
+    decoded_ = DecodeUtf8OrWindows1252(line);
+    line = decoded_;
+  }
+  ++lineNumber_;
+  if (!line.empty() && line[0] != '*') Process(line);
+  if (++linesSinceProgress_ >= 4096 || Percent() != lastPercent_) ReportProgress();
+}
+
+// Decoded wide text may count more bytes than the file holds.
+long long DataFileLoader::Done() const { return std::min(bytesRead_, std::max(fileSize_, 0LL)); }
+int DataFileLoader::Percent() const { return fileSize_ > 0 ? static_cast<int>(Done() * 100 / fileSize_) : 100; }
+void DataFileLoader::ReportProgress() {
+  linesSinceProgress_ = 0;
+  lastPercent_ = Percent();
+  if (doc_.hooks.progress) doc_.hooks.progress(Done(), fileSize_);
+}
+
+void DataFileLoader::Process(std::string_view line) {
+  if (int row = DescriptionLineRow(line)) {
+    Description(line, row);
+    return;
+  }
+  if (lineNumber_ == 1 && IsTextValue(line) && Names(line)) return;
+  Data(line);
+}
+
+void DataFileLoader::Description(std::string_view line, int row) {
+  // The keyword, its colon, then one separator character (whatever it is).
+  size_t start = line.find(':') + 1;
+  if (start < line.size()) start += CharLength(line, start);
+  bool trunc = false;
+  std::vector<std::string> values = SplitFieldLine(line.substr(start), false, true, &trunc, kMaxFields);
+  truncated_ |= trunc;
+  if (desc_.size() < values.size()) desc_.resize(values.size());
+  for (size_t k = 0; k < values.size(); ++k) desc_[k][static_cast<size_t>(row - 1)] = std::move(values[k]);
+  wantDesc_ = true;
+}
+
+bool DataFileLoader::Names(std::string_view line) {
+  const bool tabsOnly = line.find('\t') != std::string_view::npos;
+  bool trunc = false;
+  std::vector<std::string> names = SplitFieldLine(line, true, tabsOnly, &trunc, kMaxFields);
+  if (names.empty()) return false;
+  for (const auto& n : names) {
+    double v;
+    if (ScanNumber(n, v) == 0) return false;
+  }
+  truncated_ |= trunc;
+  wantNames_ = true;
+  t_.Resize(static_cast<int>(names.size()), 0);
+  for (size_t k = 0; k < names.size(); ++k) t_.SetName(static_cast<int>(k) + 1, std::move(names[k]));
+  colCount_ = static_cast<int>(names.size());
+  values_.resize(names.size());
+  for (auto& v : values_) v.values.assign(1, MissingValue);
+  return true;
+}
+
+void DataFileLoader::Data(std::string_view line) {
+  size_t count = SplitDataLineViews(line, fields_, kMaxFields);
+  if (count == 0) return;
+  if (count > kMaxFields) truncated_ = true;
+  const int nf = static_cast<int>(fields_.size());
+  if (nf > colCount_) GrowColumns(nf, static_cast<size_t>(lineCount_));
+  for (int c = 1; c <= colCount_; ++c) {
+    auto& cells = t_.MutableColumnTexts(c);
+    ReadColumn& col = values_[static_cast<size_t>(c - 1)];
+    if (c > nf) {
+      cells.emplace_back();
+      col.values.push_back(MissingValue);
+      continue;
+    }
+    const std::string_view field = fields_[static_cast<size_t>(c - 1)];
+    cells.emplace_back(field);
+    bool isText = false;
+    const double v = col.text ? MissingValue : CellTextValue(field, isText);
+    col.text |= isText;
+    col.values.push_back(isText ? MissingValue : v);
+    col.Fold(isText ? MissingValue : v);
+  }
+  ++lineCount_;
+  t_.SetCaseCountUnchecked(lineCount_);
+}
+
+// New columns "Col" + number for a line wider than all before it; their cells in the
+// rows so far are empty, their values missing.
+void DataFileLoader::GrowColumns(int columns, size_t rows) {
+  t_.Resize(columns, static_cast<int>(rows));
+  values_.resize(static_cast<size_t>(columns));
+  for (int c = colCount_ + 1; c <= columns; ++c) {
+    std::vector<double>& v = values_[static_cast<size_t>(c - 1)].values;
+    if (reserved_ > 0) {
+      ReserveLarge(t_.MutableColumnTexts(c), reserved_);
+      ReserveLarge(v, reserved_ + 1);
+    }
+    v.assign(rows + 1, MissingValue);
+  }
+  colCount_ = columns;
+}
+
+// Only rows inside the columns' capacity: the memory beyond comes with the next resize.
+void DataFileLoader::PrefaultRows(size_t first, size_t count) {
+  for (int c = 1; c <= colCount_; ++c) {
+    const auto& cells = t_.MutableColumnTexts(c);
+    if (first + count <= cells.capacity()) PrefaultPages(cells.data() + first, count * sizeof(CellString));
+    const auto& v = values_[static_cast<size_t>(c - 1)].values;
+    if (first + 1 + count <= v.capacity()) PrefaultPages(v.data() + first + 1, count * sizeof(double));
+  }
+}
+
+void DataFileLoader::SetRows(size_t rows) {
+  for (int c = 1; c <= t_.VariableCount(); ++c) t_.MutableColumnTexts(c).resize(rows);
+  for (auto& col : values_) col.values.resize(rows + 1, MissingValue);
+}
+
+// Sizes the columns once for the cases the file probably holds, from the length of the
+// lines read so far, so that large files do not copy their cells while growing. Memory
+// reserved beyond the cases read is never touched, so it costs address space only.
+void DataFileLoader::ReserveRows(size_t linesSoFar, long long bytesSoFar) {
+  if (fileSize_ <= 0 || bytesSoFar <= 0 || linesSoFar == 0) return;
+  const long long perLine = std::max(1LL, bytesSoFar / static_cast<long long>(linesSoFar));
+  const long long estimate = fileSize_ / perLine * 21 / 20 + 16;
+  // Never more than the cells of lines as short as those read so far could need.
+  const long long cellBytes = estimate * colCount_ * static_cast<long long>(sizeof(CellString));
+  if (estimate > (1LL << 31) || cellBytes > 16 * fileSize_ + (64LL << 20)) return;
+  reserved_ = static_cast<size_t>(estimate);
+  for (int c = 1; c <= colCount_; ++c) {
+    ReserveLarge(t_.MutableColumnTexts(c), reserved_);
+    ReserveLarge(values_[static_cast<size_t>(c - 1)].values, reserved_ + 1);
+  }
+}
+
+std::vector<std::string_view> DataFileLoader::SplitRanges(std::string_view text) const {
+  const size_t n = std::clamp<size_t>(text.size() / minRange_, 1, static_cast<size_t>(threads_));
+  std::vector<std::string_view> ranges;
+  size_t start = 0;
+  for (size_t i = 1; i <= n && start < text.size(); ++i) {
+    size_t end = text.size();
+    if (i < n) {
+      const size_t lf = text.find('\n', std::max(start, text.size() / n * i));
+      end = lf == std::string_view::npos ? text.size() : lf + 1;
+    }
+    ranges.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return ranges;
+}
+
+void DataFileLoader::Block(std::string_view text) {
+  const std::vector<std::string_view> ranges = SplitRanges(text);
+  const size_t n = ranges.size();
+  std::vector<size_t> counts(n);
+  RunParallel(n, [&](size_t i) { counts[i] = CountCandidateLines(ranges[i]); });
+  std::vector<size_t> bases(n);
+  const size_t base = static_cast<size_t>(lineCount_);
+  size_t end = base;
+  for (size_t i = 0; i < n; ++i) {
+    bases[i] = end;
+    end += counts[i];
+  }
+  if (reserved_ == 0) ReserveRows(end, bytesRead_ + static_cast<long long>(text.size()));
+  // The first write of the block's rows clears their pages: each thread does that for
+  // its own rows, so that it is not all done by the resize below.
+  RunParallel(n, [&](size_t i) { PrefaultRows(bases[i], counts[i]); });
+  // The new cells and values are written empty column by column, the columns shared
+  // among the threads.
+  RunParallel(std::min(n, static_cast<size_t>(colCount_)), [&](size_t i) {
+    for (size_t c = i; c < static_cast<size_t>(colCount_); c += n) {
+      t_.MutableColumnTexts(static_cast<int>(c) + 1).resize(end);
+      values_[c].values.resize(end + 1, MissingValue);
+    }
+  });
+  std::vector<RangeResult> results(n);
+  // A case wider than the columns so far: the columns grow and the block is parsed
+  // again (rarely more than once in a file: the widest line usually comes first).
+  for (;;) {
+    RunParallel(n, [&](size_t i) { ParseRange(ranges[i], bases[i], results[i]); });
+    size_t widest = 0;
+    for (const auto& r : results) widest = std::max(widest, r.maxFields);
+    if (widest <= static_cast<size_t>(colCount_)) break;
+    GrowColumns(static_cast<int>(widest), end);
+  }
+  JoinRanges(base, bases, results);
+  bytesRead_ += static_cast<long long>(text.size());
+  ReportProgress();
+}
+
+void DataFileLoader::ParseRange(std::string_view range, size_t rowBase, RangeResult& out) {
+  out = RangeResult();
+  const size_t cols = static_cast<size_t>(colCount_);
+  out.columns.resize(cols);
+  std::vector<CellString*> cells(cols);
+  std::vector<double*> values(cols);
+  for (size_t c = 0; c < cols; ++c) {
+    cells[c] = t_.MutableColumnTexts(static_cast<int>(c) + 1).data();
+    values[c] = values_[c].values.data() + 1;  // entry 0 is row 0
+  }
+  std::vector<std::string_view> fields;
+  fields.reserve(kMaxFields);
+  std::string decoded;
+  size_t row = rowBase;
+  ForEachLine(range, [&](std::string_view line) {
+    if (line.empty() || line[0] == '*') return;
+    if (!IsAscii(line)) {
+      decoded = DecodeUtf8OrWindows1252(line);
+      line = decoded;
+    }
+    if (DescriptionLineRow(line) != 0) {
+      out.descriptions.emplace_back(line);
+      return;
+    }
+    const size_t count = SplitDataLineViews(line, fields, kMaxFields);
+    if (count == 0) return;
+    out.truncated |= count > kMaxFields;
+    out.maxFields = std::max(out.maxFields, fields.size());
+    const size_t nf = std::min(fields.size(), cols);
+    for (size_t c = 0; c < nf; ++c) {
+      cells[c][row] = fields[c];
+      ReadColumn& col = out.columns[c];
+      if (col.text) continue;  // the values of a text column are read again as levels
+      bool isText = false;
+      const double v = CellTextValue(fields[c], isText);
+      if (isText) {
+        col.text = true;
+        continue;
+      }
+      values[c][row] = v;
+      col.Fold(v);
+    }
+    ++row;
+  });
+  out.rows = row - rowBase;
+}
+
+// Closes the gaps that comment, description and blank lines left between the ranges'
+// cases, folds the ranges' extremes in case order and stores their descriptions.
+void DataFileLoader::JoinRanges(size_t base, const std::vector<size_t>& bases, std::vector<RangeResult>& results) {
+  size_t next = base;
+  for (size_t i = 0; i < results.size(); ++i) {
+    const RangeResult& r = results[i];
+    if (bases[i] != next && r.rows > 0) {
+      for (int c = 1; c <= colCount_; ++c) {
+        auto& cells = t_.MutableColumnTexts(c);
+        auto first = cells.begin() + static_cast<std::ptrdiff_t>(bases[i]);
+        std::move(first, first + static_cast<std::ptrdiff_t>(r.rows), cells.begin() + static_cast<std::ptrdiff_t>(next));
+        auto& v = values_[static_cast<size_t>(c - 1)].values;
+        auto vfirst = v.begin() + static_cast<std::ptrdiff_t>(bases[i] + 1);
+        std::copy(vfirst, vfirst + static_cast<std::ptrdiff_t>(r.rows), v.begin() + static_cast<std::ptrdiff_t>(next + 1));
+      }
+    }
+    next += r.rows;
+    truncated_ |= r.truncated;
+    for (size_t c = 0; c < r.columns.size(); ++c) values_[c].Fold(r.columns[c]);
+    for (const std::string& line : r.descriptions) Description(line, DescriptionLineRow(line));
+  }
+  SetRows(next);
+  lineCount_ = static_cast<int>(next);
+  t_.SetCaseCountUnchecked(lineCount_);
+}
+
+}  // namespace dorove
