@@ -58,7 +58,6 @@ class SheetTableBuilder {
   bool wantDesc_ = false;
   bool cancelled_ = false;
   long long errorCells_ = 0;
-  int rowsSinceProgress_ = 0;
   std::vector<std::array<std::string, 4>> desc_;
 };
 
