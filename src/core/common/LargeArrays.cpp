@@ -9,18 +9,34 @@
 
 namespace dorove {
 
+namespace {
+
+#if defined(MADV_HUGEPAGE) || defined(MADV_POPULATE_WRITE)
+// The whole pages inside [data, data + bytes): a page shared with other memory is left
+// alone. False when there is none (or the page size is unusable).
+bool WholePages(const void* data, std::size_t bytes, void*& begin, std::size_t& length) {
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  if (!data || page == 0 || (page & (page - 1)) != 0) return false;
+  const auto first = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(page - 1);
+  if (end <= first) return false;
+  begin = reinterpret_cast<void*>(first);
+  length = end - first;
+  return true;
+}
+#endif
+
+}  // namespace
+
 void AdviseHugePages(const void* data, std::size_t bytes) {
 #if defined(MADV_HUGEPAGE)
   // Below a few huge pages the hint gains nothing.
   constexpr std::size_t kWorthIt = std::size_t{8} << 20;
-  if (!data || bytes < kWorthIt) return;
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  if (page == 0 || (page & (page - 1)) != 0) return;
-  const auto begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
-  const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(page - 1);
-  if (end <= begin) return;
+  void* begin = nullptr;
+  std::size_t length = 0;
+  if (bytes < kWorthIt || !WholePages(data, bytes, begin, length)) return;
   // A refusal (kernel without huge pages, a region that cannot take them) is harmless.
-  (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+  (void)madvise(begin, length, MADV_HUGEPAGE);
 #else
   (void)data;
   (void)bytes;
@@ -31,16 +47,11 @@ void PrefaultPages(const void* data, std::size_t bytes) {
 #if defined(MADV_POPULATE_WRITE)
   // A small block costs the call more than it saves.
   constexpr std::size_t kWorthIt = std::size_t{64} << 10;
-  if (!data || bytes < kWorthIt) return;
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  if (page == 0 || (page & (page - 1)) != 0) return;
-  // Whole pages inside the block only: a page shared with other memory is left to be
-  // touched as usual.
-  const auto begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
-  const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(page - 1);
-  if (end <= begin) return;
+  void* begin = nullptr;
+  std::size_t length = 0;
+  if (bytes < kWorthIt || !WholePages(data, bytes, begin, length)) return;
   // Older kernels refuse the request (EINVAL): the pages then come with the first write.
-  (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+  (void)madvise(begin, length, MADV_POPULATE_WRITE);
 #else
   (void)data;
   (void)bytes;
