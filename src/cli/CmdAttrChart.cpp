@@ -292,9 +292,7 @@ int RunAttrChart(const std::vector<std::string>& words) {
   if (!ApplyFilterOptions(*args, ws, error)) return BadLine(error);
 
   AttrSetupModel m;
-  std::vector<std::string> headers;
-  for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
-  m.Reset(headers);
+  m.Reset(ws.data.ColumnNames());
   // The choices first: they decide what the window offers for the columns.
   if (const auto t = args->Value("--type")) {
     const int i = IndexOfName(AttrTypeNames, *t);

@@ -177,9 +177,7 @@ bool ReadOptions(const ParsedArgs& a, const Workspace& ws, Options& o, std::stri
 }
 
 void BuildSetup(const Workspace& ws, const Options& o, CapSetupModel& m) {
-  std::vector<std::string> headers(1);
-  for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
-  m.Reset(headers);
+  m.Reset(ws.data.ColumnNames());
   if (m.Measures.empty())
     for (int c : o.measures) m.IncludeMeasure(c);
   for (int c : o.groups) m.IncludeGroup(c);

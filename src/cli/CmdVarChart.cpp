@@ -475,9 +475,7 @@ int RunVarChart(const std::vector<std::string>& words) {
   }
 
   VarSetupModel m;
-  std::vector<std::string> headers;
-  for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
-  m.Reset(headers);
+  m.Reset(ws.data.ColumnNames());
   if (!ApplyOptions(*args, ws, m, error)) {
     std::cerr << "dorove-cli varchart: " << error << "\n";
     return ExitBadCommandLine;

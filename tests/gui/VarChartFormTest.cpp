@@ -66,9 +66,7 @@ class VarChartFormTest : public GuiTest {
     TheWorkspace().data.LeaveEditor();
     Workspace& ws = TheWorkspace();
     VarSetupModel m;
-    std::vector<std::string> headers;
-    for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
-    m.Reset(headers);
+    m.Reset(ws.data.ColumnNames());
     m.IncludeChartVariable(2);
     m.ChooseSampleVariable(1);
     if (sets) m.ChooseSets(3);

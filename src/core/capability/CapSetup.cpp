@@ -20,9 +20,9 @@ void InsertSorted(std::vector<int>& list, int column) {
 }  // namespace
 
 void CapSetupModel::Reset(const std::vector<std::string>& headers) {
-  Headers = headers;
-  if (Headers.empty()) Headers.emplace_back();
-  ColumnCount = static_cast<int>(Headers.size()) - 1;
+  ColumnCount = static_cast<int>(headers.size());
+  Headers.assign(1, std::string());
+  Headers.insert(Headers.end(), headers.begin(), headers.end());
   DataVariables.clear();
   Measures.clear();
   Groups.clear();

@@ -41,8 +41,9 @@ struct CapSetupView {
 
 class CapSetupModel {
  public:
-  // A fresh window for a table with these column names (index 1..); a table with a single
-  // column goes straight into Measures.
+  // A fresh window for a table with these column names (element 0 is column 1, as
+  // DataDocument::ColumnNames gives them); a table with a single column goes straight
+  // into Measures.
   void Reset(const std::vector<std::string>& headers);
 
   void IncludeMeasure(int column);

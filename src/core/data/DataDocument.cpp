@@ -117,6 +117,13 @@ void DataDocument::LeaveEditor() {
   }
 }
 
+std::vector<std::string> DataDocument::ColumnNames() const {
+  std::vector<std::string> names;
+  names.reserve(static_cast<size_t>(MaxCol()));
+  for (int c = 1; c <= MaxCol(); ++c) names.push_back(ColumnName(c));
+  return names;
+}
+
 std::string DataDocument::ColumnName(int c) const {
   if (c < 1 || c > table.VariableCount()) return {};
   return table.Name(c);

@@ -116,6 +116,9 @@ class DataDocument {
   int MaxCol() const { return table.VariableCount(); }
   // Empty text when c is not a column.
   std::string ColumnName(int c) const;
+  // The names of columns 1..MaxCol() in order (element 0 is column 1): the column lists of
+  // the setup windows, for the program and dorove-cli alike.
+  std::vector<std::string> ColumnNames() const;
   std::string ColumnTitleOrName(int c) const;
   // The USL, Target or LSL text read as a number; MissingValue when c is not a column or
   // the text is empty or not a number.

@@ -332,9 +332,7 @@ void TForm_AttrSetup::BuildMenus() {
 
 void TForm_AttrSetup::RebuildLists() {
   Workspace& ws = TheWorkspace();
-  std::vector<std::string> headers;
-  for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
-  model_.Reset(headers);
+  model_.Reset(ws.data.ColumnNames());
   variablesSeen_ = ws.data.VariablesChangeCount;
   newTableSeen_ = ws.data.NewTableCount;
   showing_ = true;

@@ -182,9 +182,7 @@ void TForm_CapabilitySetup::BuildMenus() {
 
 void TForm_CapabilitySetup::RebuildLists() {
   Workspace& ws = TheWorkspace();
-  std::vector<std::string> headers(1);
-  for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
-  model_.Reset(headers);
+  model_.Reset(ws.data.ColumnNames());
   variablesSeen_ = ws.data.VariablesChangeCount;
   newTableSeen_ = ws.data.NewTableCount;
   ShowModel();

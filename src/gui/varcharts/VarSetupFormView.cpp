@@ -280,9 +280,7 @@ void TForm_VARsetup::Action() {
 
 void TForm_VARsetup::ResetLists() {
   Workspace& ws = TheWorkspace();
-  std::vector<std::string> headers;
-  for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
-  model_.Reset(headers);
+  model_.Reset(ws.data.ColumnNames());
   variablesSeen_ = ws.data.VariablesChangeCount;
   newTableSeen_ = ws.data.NewTableCount;
   DiscardVARchartForm();

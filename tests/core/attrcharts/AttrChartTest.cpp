@@ -11,11 +11,6 @@ namespace {
 
 using dorove::testing::FillTable;
 
-std::vector<std::string> Headers(const Workspace& ws) {
-  std::vector<std::string> h;
-  for (int c = 1; c <= ws.data.MaxCol(); ++c) h.push_back(ws.data.ColumnName(c));
-  return h;
-}
 
 std::vector<double> Row(const Workspace& ws, int row) {
   const auto& a = ws.attrChart;
@@ -37,7 +32,7 @@ TEST_F(AttrChartTest, ColumnsBreaksAndCodes) {
                  {"Gap", "1", "1", "1", "1", "1"},
                  {"Size", "100", "100", "100", "100", "0"},
                  {"Empty", "", "", "", "", ""}});
-  m.Reset(Headers(ws));
+  m.Reset(ws.data.ColumnNames());
   m.IncludeMeasure(1);
   m.IncludeMeasure(4);
   m.ChooseSampleSize(0, 3);
@@ -70,7 +65,7 @@ TEST_F(AttrChartTest, ReferenceRunsSetsAndFilters) {
   FillTable(ws, {{"Line", "A", "A", "B", "B", "B", "A"},
                  {"Count", "3", "4", "7", "9", "-1", "5"},
                  {"Week", "1", "2.6", "1", "1", "2", "3"}});
-  m.Reset(Headers(ws));
+  m.Reset(ws.data.ColumnNames());
   m.SelectType(AttrType::C);  // sample size: the constant 1
   m.SelectPage(1);
   m.IncludeGroup(1);
@@ -107,7 +102,7 @@ TEST_F(AttrChartTest, ReferenceRunsSetsAndFilters) {
 TEST_F(AttrChartTest, NoCodesWithoutLimitsAndLabelsSurviveRecollecting) {
   // Nine rising counts would mark a trend against any centre line.
   FillTable(ws, {{"Defects", "1", "2", "3", "4", "5", "6", "7", "8", "30"}, {"Lot", "1", "1", "1", "1", "1", "2", "2", "2", ""}});
-  m.Reset(Headers(ws));
+  m.Reset(ws.data.ColumnNames());
   m.IncludeMeasure(1);
   m.SelectType(AttrType::C);
   m.SelectCalc(AttrCalc::None);

@@ -24,9 +24,7 @@ struct Analysis {
 
   explicit Analysis(const std::string& file) {
     testing::LoadText(ws.data, file);
-    std::vector<std::string> headers(1);
-    for (int c = 1; c <= ws.data.MaxCol(); ++c) headers.push_back(ws.data.ColumnName(c));
-    setup.Reset(headers);
+    setup.Reset(ws.data.ColumnNames());
   }
   void Open() {
     ASSERT_TRUE(CapabilityAction(ws, setup, cap));

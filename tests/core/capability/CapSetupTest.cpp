@@ -25,13 +25,13 @@ TEST(CapSetup, LayoutCodeSelectsRunLayout) {
 
 TEST(CapSetup, VisibilityFollowsTheLists) {
   CapSetupModel m;
-  m.Reset({"", "Only"});
+  m.Reset({"Only"});
   EXPECT_EQ(m.Measures, std::vector<int>{1});  // a single column goes straight in
   EXPECT_FALSE(m.View.GroupsShown);
   EXPECT_FALSE(m.View.SampleShown);
   EXPECT_TRUE(m.View.ActionEnabled);
 
-  m.Reset({"", "A", "B", "C", "Lot", "Sub"});
+  m.Reset({"A", "B", "C", "Lot", "Sub"});
   EXPECT_FALSE(m.View.ActionEnabled);
   EXPECT_TRUE(m.View.GroupsShown);
   m.IncludeMeasure(3);
