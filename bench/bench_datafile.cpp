@@ -9,14 +9,7 @@
 
 namespace {
 
-const std::string& MillionCaseFile() {
-  static const std::string path = [] {
-    std::string p = dorove::bench::BenchFilePath("dorove-bench-1e6x10.kivs");
-    if (!std::filesystem::exists(p)) dorove::bench::WriteNumericDataFile(p, 1'000'000, 10);
-    return p;
-  }();
-  return path;
-}
+using dorove::bench::MillionCaseFile;
 
 // FileToDataGrid reads the file and ends with the first UpdateData.
 void BM_LoadMillionCasesAndUpdate(benchmark::State& state) {

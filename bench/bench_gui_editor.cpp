@@ -17,16 +17,9 @@
 
 namespace {
 
-using dorove::gui::TDataForm;
+using dorove::bench::MillionCaseFile;
 
-const std::string& MillionCaseFile() {
-  static const std::string path = [] {
-    std::string p = dorove::bench::BenchFilePath("dorove-bench-1e6x10.kivs");
-    if (!std::filesystem::exists(p)) dorove::bench::WriteNumericDataFile(p, 1'000'000, 10);
-    return p;
-  }();
-  return path;
-}
+using dorove::gui::TDataForm;
 
 TDataForm& Editor() {
   static TDataForm* form = [] {

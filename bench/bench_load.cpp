@@ -16,15 +16,7 @@
 
 namespace {
 
-// A million cases of ten numbers, as the benchmark of the editor uses.
-const std::string& MillionCaseFile() {
-  static const std::string path = [] {
-    std::string p = dorove::bench::BenchFilePath("dorove-bench-1e6x10.kivs");
-    if (!std::filesystem::exists(p)) dorove::bench::WriteNumericDataFile(p, 1'000'000, 10);
-    return p;
-  }();
-  return path;
-}
+using dorove::bench::MillionCaseFile;
 
 const std::string& MillionCaseBytes() {
   static const std::string bytes = [] {

@@ -37,4 +37,13 @@ std::string BenchFilePath(const std::string& name) {
   return (std::filesystem::temp_directory_path() / name).string();
 }
 
+const std::string& MillionCaseFile() {
+  static const std::string path = [] {
+    std::string p = BenchFilePath("dorove-bench-1e6x10.kivs");
+    if (!std::filesystem::exists(p)) WriteNumericDataFile(p, 1'000'000, 10);
+    return p;
+  }();
+  return path;
+}
+
 }  // namespace dorove::bench

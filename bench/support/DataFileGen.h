@@ -11,4 +11,8 @@ long long WriteNumericDataFile(const std::string& path, int cases, int variables
 // A path in the system temporary directory for a generated file.
 std::string BenchFilePath(const std::string& name);
 
+// The million cases of ten numbers the load, save and editor benchmarks share, written
+// once into the temporary directory when it is not there yet.
+const std::string& MillionCaseFile();
+
 }  // namespace dorove::bench
