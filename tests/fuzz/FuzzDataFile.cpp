@@ -27,14 +27,20 @@ std::string Table(const DataDocument& doc) {
   return out;
 }
 
+// The numeric copy as raw bytes: comparing them is exact and costs no formatting.
 std::string NumericCopy(const DataDocument& doc) {
   const TDataList& l = doc.list;
   std::string out;
+  auto put = [&out](const auto& v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); };
   for (int c = 1; c <= doc.MaxCol(); ++c) {
-    out += std::to_string(l.StringVar[c]) + std::to_string(l.Highlow[c]) + std::to_string(l.LevelCount(c));
-    if (l.Highlow[c]) out += std::to_string(l.ColumnLow[c]) + "/" + std::to_string(l.ColumnHigh[c]);
-    for (int r = 0; r <= l.Ncount; ++r) out += " " + std::to_string(l.Value(c, r));
-    out += "\n";
+    put(l.StringVar[c]);
+    put(l.Highlow[c]);
+    put(l.LevelCount(c));
+    if (l.Highlow[c]) {
+      put(l.ColumnLow[c]);
+      put(l.ColumnHigh[c]);
+    }
+    for (int r = 0; r <= l.Ncount; ++r) put(l.Value(c, r));
   }
   return out;
 }
@@ -59,10 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static DataDocument whole, pieces, threads;
   const LoadReport a = Load(whole, bytes, bytes.size() + 1);
   const LoadReport b = Load(pieces, bytes, 3);
-  // Two threads on ranges of any size, blocks of the smallest size.
+  // Two threads on ranges of any size. A short input is read in blocks of one line each;
+  // a longer one in about eight blocks, so that the threads started for every block do
+  // not dominate the run while block ends still fall anywhere.
   LoadOptions split;
   split.threads = 2;
-  split.blockBytes = 1;
+  split.blockBytes = bytes.size() < 256 ? 1 : bytes.size() / 8;
   split.minRangeBytes = 1;
   const LoadReport c = Load(threads, bytes, 4096, split);
   FUZZ_CHECK(whole.table.VariableCount() >= 1 && whole.table.VariableCount() <= 512);
