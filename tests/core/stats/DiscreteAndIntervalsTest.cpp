@@ -51,7 +51,10 @@ TEST(Poisson, TermsAndTails) {
   // Beyond k = 300 the terms use LnGamma (2e-10 absolute), which bounds the accuracy.
   EXPECT_NEAR(PoissonUpperTail(1200, 1000) / 4.684203855872280758323293e-10L, 1, 0.05L);
   EXPECT_NEAR(PoissonUpperTail(4.6L, 3.2L), PoissonUpperTail(5, 3.2L), 0);  // rounded k
-  EXPECT_EQ(PoissonUpperTail(1e9L, 3), 0);  // far beyond the mean, no long loop
+  // Far beyond the mean, no long loop. The lower sum ends within a bit or two of 1, and
+  // where it lands depends on the last bit of the x87 exp and log of the processor at hand
+  // (the suite passed on one host and gave 2^-63 on another), so the tail is 0 or about 1e-19.
+  EXPECT_NEAR(PoissonUpperTail(1e9L, 3), 0, 1e-18L);
 }
 
 TEST(ConfidenceIntervals, MeanAndStdDev) {
