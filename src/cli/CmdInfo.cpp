@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <charconv>
 #include <iostream>
 
@@ -28,6 +31,18 @@ struct VariableInfo {
   double low, high;  // MissingValue when the column has no value
 };
 
+// Values present in rows 1..Ncount of column c (rows past the stored entries are
+// missing). MissingValue is an ordinary nonzero number, so a value equals it exactly when
+// its bits do: the integer comparison is vectorised, the floating one is not.
+int PresentCount(const TDataList& list, int c) {
+  const std::vector<double>& v = list.CellValues[static_cast<size_t>(c)];
+  const size_t end = std::min(v.size(), static_cast<size_t>(list.Ncount) + 1);
+  const auto missing = std::bit_cast<std::uint64_t>(MissingValue);
+  long long n = 0;
+  for (size_t r = 1; r < end; ++r) n += std::bit_cast<std::uint64_t>(v[r]) != missing;
+  return static_cast<int>(n);
+}
+
 std::vector<VariableInfo> Describe(const DataDocument& doc) {
   std::vector<VariableInfo> out;
   const TDataList& list = doc.list;
@@ -40,8 +55,7 @@ std::vector<VariableInfo> Describe(const DataDocument& doc) {
     v.target = doc.ColumnTarget(c);
     v.lsl = doc.ColumnLSL(c);
     v.text = list.StringVar[c];
-    v.count = 0;
-    for (int r = 1; r <= list.Ncount; ++r) v.count += IsPresent(list.Value(c, r));
+    v.count = PresentCount(list, c);
     v.low = list.Highlow[c] ? list.ColumnLow[c] : MissingValue;
     v.high = list.Highlow[c] ? list.ColumnHigh[c] : MissingValue;
     out.push_back(std::move(v));

@@ -36,13 +36,6 @@ std::string CollapseSpaces(std::string_view s) {
   return out;
 }
 
-std::string_view TrimBlanks(std::string_view s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
-  return s.substr(b, e - b);
-}
-
 int Utf8Length(std::string_view s) {
   int n = 0;
   for (unsigned char c : s)

@@ -19,7 +19,12 @@ std::string TrimSpaces(std::string_view s);
 std::string CollapseSpaces(std::string_view s);
 // Removes leading and trailing spaces and control characters (every byte <= 0x20), as
 // data-file fields are trimmed.
-std::string_view TrimBlanks(std::string_view s);
+inline std::string_view TrimBlanks(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= 0x20) ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 0x20) --e;
+  return s.substr(b, e - b);
+}
 
 // Adds spaces before (after) s until it is w characters long; a longer s is unchanged.
 std::string PadLeft(std::string_view s, int w);

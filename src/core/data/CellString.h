@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <ostream>
@@ -87,16 +88,45 @@ class CellString {
     buf_[15] = static_cast<char>(kHeapTag);
   }
   void Assign(std::string_view s) {
-    // s may point into this cell's own text.
+    // s may point into this cell's own text: it is read whole before the cell is written.
     if (!OnHeap() && s.size() <= 15) {
-      char inside[16] = {};
-      if (!s.empty()) std::memcpy(inside, s.data(), s.size());
-      inside[15] = static_cast<char>(s.size());
-      std::memcpy(buf_, inside, sizeof buf_);
+      if constexpr (std::endian::native == std::endian::little) {
+        AssignShort(s.data(), s.size());
+      } else {
+        char inside[16] = {};
+        if (!s.empty()) std::memcpy(inside, s.data(), s.size());
+        inside[15] = static_cast<char>(s.size());
+        std::memcpy(buf_, inside, sizeof buf_);
+      }
       return;
     }
     CellString tmp(s);
     *this = std::move(tmp);
+  }
+  // Up to 15 bytes built in two registers from loads that stay inside the text (two
+  // overlapping loads for 4..15 bytes, three single bytes below 4), then stored as two
+  // words. Building the cell in a stack buffer and copying it out costs a stalled
+  // store-to-load forwarding on every cell of a file being read.
+  void AssignShort(const char* p, std::size_t n) noexcept {
+    std::uint64_t lo = 0, hi = 0;
+    if (n >= 8) {
+      std::memcpy(&lo, p, 8);
+      if (n > 8) {
+        std::memcpy(&hi, p + n - 8, 8);
+        hi >>= 8 * (16 - n);
+      }
+    } else if (n >= 4) {
+      std::uint32_t a, b;
+      std::memcpy(&a, p, 4);
+      std::memcpy(&b, p + n - 4, 4);
+      lo = a | static_cast<std::uint64_t>(b) << (8 * (n - 4));
+    } else if (n > 0) {
+      const auto byte = [p](std::size_t i) { return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])); };
+      lo = byte(0) | byte(n / 2) << (8 * (n / 2)) | byte(n - 1) << (8 * (n - 1));
+    }
+    hi |= static_cast<std::uint64_t>(n) << 56;
+    std::memcpy(buf_, &lo, 8);
+    std::memcpy(buf_ + 8, &hi, 8);
   }
 
   alignas(8) char buf_[16];

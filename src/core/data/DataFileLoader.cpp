@@ -9,6 +9,7 @@
 #include "core/common/Parallel.h"
 #include "core/common/TextEncoding.h"
 #include "core/common/TextUtils.h"
+#include "core/data/PlainDecimal.h"
 
 namespace dorove {
 
@@ -201,8 +202,8 @@ void DataFileLoader::GrowColumns(int columns, size_t rows) {
   for (int c = colCount_ + 1; c <= columns; ++c) {
     std::vector<double>& v = values_[static_cast<size_t>(c - 1)].values;
     if (reserved_ > 0) {
-      ReserveLarge(t_.MutableColumnTexts(c), reserved_);
-      ReserveLarge(v, reserved_ + 1);
+      t_.MutableColumnTexts(c).reserve(reserved_);
+      v.reserve(reserved_ + 1);
     }
     v.assign(rows + 1, MissingValue);
   }
@@ -236,8 +237,8 @@ void DataFileLoader::ReserveRows(size_t linesSoFar, long long bytesSoFar) {
   if (estimate > (1LL << 31) || cellBytes > 16 * fileSize_ + (64LL << 20)) return;
   reserved_ = static_cast<size_t>(estimate);
   for (int c = 1; c <= colCount_; ++c) {
-    ReserveLarge(t_.MutableColumnTexts(c), reserved_);
-    ReserveLarge(values_[static_cast<size_t>(c - 1)].values, reserved_ + 1);
+    t_.MutableColumnTexts(c).reserve(reserved_);
+    values_[static_cast<size_t>(c - 1)].values.reserve(reserved_ + 1);
   }
 }
 
@@ -308,10 +309,34 @@ void DataFileLoader::ParseRange(std::string_view range, size_t rowBase, RangeRes
   }
   std::vector<std::string_view> fields;
   fields.reserve(kMaxFields);
+  std::vector<PlainField> plain;
+  plain.reserve(cols);
   std::string decoded;
   size_t row = rowBase;
   ForEachLine(range, [&](std::string_view line) {
     if (line.empty() || line[0] == '*') return;
+    // Numbers between tabs, the usual case: split and read in one pass.
+    if (SplitPlainTabLine(line, cols, plain)) {
+      for (size_t c = 0; c < plain.size(); ++c) {
+        cells[c][row] = plain[c].text;
+        ReadColumn& col = out.columns[c];
+        if (col.text) continue;
+        double v = plain[c].value;
+        if (!plain[c].number) {
+          bool isText = false;
+          v = CellTextValue(plain[c].text, isText);
+          if (isText) {
+            col.text = true;
+            continue;
+          }
+        }
+        values[c][row] = v;
+        col.Fold(v);
+      }
+      out.maxFields = std::max(out.maxFields, plain.size());
+      ++row;
+      return;
+    }
     if (!IsAscii(line)) {
       decoded = DecodeUtf8OrWindows1252(line);
       line = decoded;

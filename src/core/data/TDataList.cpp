@@ -5,10 +5,10 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "core/common/LargeArrays.h"
 #include "core/common/NumberText.h"
 #include "core/common/TextUtils.h"
 #include "core/data/DataTable.h"
+#include "core/data/PlainDecimal.h"
 
 namespace dorove {
 
@@ -39,40 +39,24 @@ void TDataList::SetHighLow(double x, int i) {
 
 namespace {
 
-constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // The usual cell, "[spaces][sign]digits[.digits]", read without the general routine.
-// An integer below 2^53 divided by a power of ten up to 10^22 (both exact doubles) is
-// correctly rounded by the one division (Clinger 1990, the fast path), so the value is
-// the one ReadNumber gives. False when the text has any other shape.
 bool FastDecimal(std::string_view t, double& v) {
   const size_t n = t.size();
   size_t i = 0;
   while (i < n && t[i] == ' ') ++i;
-  bool negative = false;
-  if (i < n && (t[i] == '-' || t[i] == '+')) negative = t[i++] == '-';
-  std::uint64_t m = 0;
-  int digits = 0, frac = 0;
-  bool point = false;
-  for (; i < n; ++i) {
+  DecimalDigits d;
+  if (i < n && (t[i] == '-' || t[i] == '+')) d.negative = t[i++] == '-';
+  for (; i < n && !d.bad; ++i) {
     const char c = t[i];
     if (c >= '0' && c <= '9') {
-      if (digits == 19) return false;
-      m = m * 10 + static_cast<unsigned>(c - '0');
-      ++digits;
-      frac += point;
-    } else if (c == '.' && !point) {
-      point = true;
+      d.Digit(static_cast<unsigned>(c - '0'));
+    } else if (c == '.') {
+      d.Point();
     } else {
       return false;
     }
   }
-  if (digits == 0 || m > (std::uint64_t{1} << 53) || frac > 22) return false;
-  double d = static_cast<double>(m);
-  if (frac) d /= kPow10[frac];
-  v = negative ? -d : d;
-  return true;
+  return d.Value(v);
 }
 
 // The reading of a number text once "," and "$" are gone.
@@ -121,7 +105,7 @@ void SizeColumns(std::vector<std::vector<double>>& values, int colCount, int row
     std::vector<double>& v = values[static_cast<size_t>(c)];
     const bool variable = c >= 1 && c <= maxCol;
     if (!variable && v.empty()) continue;
-    if (variable) ReserveLarge(v, static_cast<size_t>(rowCount));
+    if (variable) v.reserve(static_cast<size_t>(rowCount));
     v.resize(static_cast<size_t>(rowCount), MissingValue);
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/data/CellString.h"
@@ -30,6 +32,22 @@ TEST(CellString, ShortAndLongTextsCopyMoveAndAssign) {
   cells.insert(cells.begin() + 1, CellString("mid"));  // moves the long texts around
   EXPECT_EQ(cells[1].view(), "mid");
   EXPECT_EQ(cells[3].view(), std::string(40, 'z'));
+}
+
+// Short texts are built from loads that must stay inside the text (a heap block of
+// exactly n bytes, so that the sanitizer build sees any read past it) and must leave no
+// byte of the cell's old text behind: the cell equals one made from the text directly.
+TEST(CellString, ShortAssignReadsOnlyTheTextAndLeavesNothingBehind) {
+  for (std::size_t n = 0; n <= 15; ++n) {
+    std::unique_ptr<char[]> text(new char[n]);
+    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char>('a' + i);
+    const std::string_view t(text.get(), n);
+    CellString cell("ZYXWVUTSRQPONML");
+    cell = t;
+    EXPECT_EQ(cell.view(), t) << n;
+    const CellString direct(t);
+    EXPECT_EQ(std::memcmp(&cell, &direct, sizeof cell), 0) << n;
+  }
 }
 
 TEST(CellString, TableTextsReadAsStrings) {

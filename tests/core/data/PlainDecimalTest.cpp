@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/common/FieldSplit.h"
+#include "core/data/PlainDecimal.h"
+#include "core/data/TDataList.h"
+
+namespace dorove {
+namespace {
+
+// The one-pass reading of plain lines must split and read exactly as the general
+// splitter and CellTextValue do; lines it cannot read must be left to them.
+TEST(PlainTabLine, SplitsAndReadsAsTheGeneralPath) {
+  std::mt19937 rng(20261213);
+  const std::string alphabet = "0123456789..--++\t\t\t\t e,$:x";
+  std::vector<PlainField> plain;
+  std::vector<std::string_view> general;
+  int taken = 0;
+  for (int trial = 0; trial < 200000; ++trial) {
+    std::string line;
+    const int length = static_cast<int>(rng() % 40);
+    for (int i = 0; i < length; ++i) {
+      // Mostly digits, so that long digit runs (past 19 digits, past 2^53) occur.
+      line += rng() % 3 ? static_cast<char>('0' + rng() % 10) : alphabet[rng() % alphabet.size()];
+    }
+    const size_t maxFields = 1 + rng() % 8;
+    if (!SplitPlainTabLine(line, maxFields, plain)) {
+      EXPECT_TRUE(line.find_first_not_of("0123456789.+-\t") != std::string::npos ||
+                  SplitDataLineViews(line, general, 512) > maxFields)
+          << "a plain line was refused: " << line;
+      continue;
+    }
+    ++taken;
+    const size_t count = SplitDataLineViews(line, general, 512);
+    ASSERT_EQ(plain.size(), count) << line;
+    for (size_t i = 0; i < count; ++i) {
+      ASSERT_EQ(plain[i].text, general[i]) << line;
+      bool isText = false;
+      const double v = CellTextValue(general[i], isText);
+      if (plain[i].number) {
+        ASSERT_FALSE(isText) << general[i];
+        ASSERT_EQ(std::memcmp(&plain[i].value, &v, sizeof v), 0) << general[i];
+      }
+    }
+  }
+  EXPECT_GT(taken, 20000);  // the plain path was exercised, not only refused
+}
+
+TEST(PlainTabLine, FieldsAndValues) {
+  std::vector<PlainField> f;
+  ASSERT_TRUE(SplitPlainTabLine("73.988\t-1\t\t+5\t", 8, f));
+  ASSERT_EQ(f.size(), 4u);
+  EXPECT_EQ(f[0].value, 73.988);
+  EXPECT_EQ(f[1].value, -1);
+  EXPECT_FALSE(f[2].number);  // empty: missing, read by the general path
+  EXPECT_EQ(f[3].value, 5);
+  ASSERT_TRUE(SplitPlainTabLine("1-2\t12345678901234567890\t1.2.3\t-", 8, f));
+  for (const PlainField& x : f) EXPECT_FALSE(x.number) << x.text;
+  EXPECT_FALSE(SplitPlainTabLine("1\t2\t3", 2, f));   // wider than the columns
+  EXPECT_FALSE(SplitPlainTabLine("1,5\t2", 8, f));    // a comma: general path
+  EXPECT_FALSE(SplitPlainTabLine("USL:\t5", 8, f));   // a description line
+}
+
+}  // namespace
+}  // namespace dorove
