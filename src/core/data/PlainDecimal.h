@@ -33,12 +33,14 @@ struct DecimalDigits {
     bad |= point;
     point = true;
   }
-  bool Value(double& v) const {
+  bool Value(double& v) const { return !bad && FromParts(mantissa, digits, fraction, negative, v); }
+  // The value of the integer m of `count` digits, `fraction` of them after the point.
+  static bool FromParts(std::uint64_t m, int count, int fraction, bool negative, double& v) {
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (bad || digits == 0 || mantissa > (std::uint64_t{1} << 53) || fraction > 22) return false;
-    double d = static_cast<double>(mantissa);
+    if (count == 0 || count > 19 || m > (std::uint64_t{1} << 53) || fraction > 22) return false;
+    double d = static_cast<double>(m);
     if (fraction) d /= kPow10[fraction];
     v = negative ? -d : d;
     return true;
