@@ -18,7 +18,7 @@ constexpr std::array<unsigned char, 256> kClass = [] {
   return c;
 }();
 
-// The digits of [begin, end) without the point at `point` (or none: end), 19 at most:
+// The digits of [begin, end) without the point at `point` (nullptr: none), 19 at most:
 // each digit times its power of ten, so that the products do not wait for each other as
 // the running m * 10 + d does.
 std::uint64_t Mantissa(const char* begin, const char* end, const char* point, int count) {
