@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <charconv>
+#include <cstdint>
 #include <iostream>
 
 #include "cli/CliArgs.h"

@@ -313,26 +313,26 @@ void DataFileLoader::ParseRange(std::string_view range, size_t rowBase, RangeRes
   plain.reserve(cols);
   std::string decoded;
   size_t row = rowBase;
+  // One field of the current row: its text, and its value when already read (known),
+  // else the reading of CellTextValue.
+  auto store = [&](size_t c, std::string_view text, bool known, double value) {
+    cells[c][row] = text;
+    ReadColumn& col = out.columns[c];
+    if (col.text) return;  // the values of a text column are read again as levels
+    bool isText = false;
+    const double v = known ? value : CellTextValue(text, isText);
+    if (isText) {
+      col.text = true;
+      return;
+    }
+    values[c][row] = v;
+    col.Fold(v);
+  };
   ForEachLine(range, [&](std::string_view line) {
     if (line.empty() || line[0] == '*') return;
     // Numbers between tabs, the usual case: split and read in one pass.
     if (SplitPlainTabLine(line, cols, plain)) {
-      for (size_t c = 0; c < plain.size(); ++c) {
-        cells[c][row] = plain[c].text;
-        ReadColumn& col = out.columns[c];
-        if (col.text) continue;
-        double v = plain[c].value;
-        if (!plain[c].number) {
-          bool isText = false;
-          v = CellTextValue(plain[c].text, isText);
-          if (isText) {
-            col.text = true;
-            continue;
-          }
-        }
-        values[c][row] = v;
-        col.Fold(v);
-      }
+      for (size_t c = 0; c < plain.size(); ++c) store(c, plain[c].text, plain[c].number, plain[c].value);
       out.maxFields = std::max(out.maxFields, plain.size());
       ++row;
       return;
@@ -350,19 +350,7 @@ void DataFileLoader::ParseRange(std::string_view range, size_t rowBase, RangeRes
     out.truncated |= count > kMaxFields;
     out.maxFields = std::max(out.maxFields, fields.size());
     const size_t nf = std::min(fields.size(), cols);
-    for (size_t c = 0; c < nf; ++c) {
-      cells[c][row] = fields[c];
-      ReadColumn& col = out.columns[c];
-      if (col.text) continue;  // the values of a text column are read again as levels
-      bool isText = false;
-      const double v = CellTextValue(fields[c], isText);
-      if (isText) {
-        col.text = true;
-        continue;
-      }
-      values[c][row] = v;
-      col.Fold(v);
-    }
+    for (size_t c = 0; c < nf; ++c) store(c, fields[c], false, 0.0);
     ++row;
   });
   out.rows = row - rowBase;
