@@ -2,6 +2,7 @@
 // Reading the data file of a dorove-cli command.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/data/DataFile.h"
 
@@ -18,6 +19,18 @@ namespace dorove::cli {
 inline constexpr const char* SheetOptionHelp =
     "  --sheet NAME|NUMBER  the sheet of an .xlsx, .ods or .xls workbook, by name or 1-based\n"
     "                       number (default: the first sheet)\n";
+
+// A new T that lives until the process ends and is never destroyed. A command's data set
+// is made this way: the command ends the process, whose memory the system takes back in
+// one step, while destroying a million-case table cell by cell and returning its memory
+// page by page costs more than a tenth of the whole command's time. The objects stay
+// reachable through a static list, so leak checkers do not count them.
+template <class T>
+T& KeptUntilExit() {
+  static auto* kept = new std::vector<T*>;
+  kept->push_back(new T);
+  return *kept->back();
+}
 
 int LoadDataFile(DataDocument& doc, const std::string& path, const std::optional<std::string>& sheet,
                  LoadReport* report = nullptr);

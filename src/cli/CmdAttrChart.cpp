@@ -286,7 +286,7 @@ int RunAttrChart(const std::vector<std::string>& words) {
                             "--no-violations", "--no-connect"})
       if (args->Has(opt)) return BadLine(std::string(opt) + " needs --image");
 
-  Workspace ws;
+  Workspace& ws = KeptUntilExit<Workspace>();
   UseStoredProgramSettings(ws);
   if (const int rc = LoadDataFile(ws.data, args->positional.front(), args->Value("--sheet")); rc != ExitOk) return rc;
   if (!ApplyFilterOptions(*args, ws, error)) return BadLine(error);

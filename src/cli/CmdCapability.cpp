@@ -361,7 +361,7 @@ int RunCapability(const std::vector<std::string>& words) {
   if (args->positional.size() != 1) return bad("one data file is needed");
   if (args->Has("--run") && args->Has("--all")) return bad("--run and --all exclude each other");
 
-  Workspace ws;
+  Workspace& ws = KeptUntilExit<Workspace>();
   UseStoredProgramSettings(ws);
   if (const int rc = LoadDataFile(ws.data, args->positional[0], args->Value("--sheet")); rc != ExitOk) return rc;
   Options o;

@@ -41,7 +41,7 @@ int RunConvert(const std::vector<std::string>& words) {
     std::cerr << "dorove-cli convert: " << error << "\n";
     return ExitBadCommandLine;
   }
-  DataDocument doc;
+  DataDocument& doc = KeptUntilExit<DataDocument>();
   if (const int rc = LoadDataFile(doc, in, args->Value("--sheet")); rc != ExitOk) return rc;
   ScriptedPrompts prompts(PromptAnswer::No);
   ScopedPrompts scope(prompts);

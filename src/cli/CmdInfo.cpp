@@ -143,7 +143,7 @@ int RunInfo(const std::vector<std::string>& words) {
     return ExitBadCommandLine;
   }
   const std::string& file = args->positional[0];
-  DataDocument doc;
+  DataDocument& doc = KeptUntilExit<DataDocument>();
   LoadReport report;
   if (const int rc = LoadDataFile(doc, file, args->Value("--sheet"), &report); rc != ExitOk) return rc;
   const std::vector<VariableInfo> vars = Describe(doc);

@@ -198,7 +198,7 @@ int RunStats(const std::vector<std::string>& words) {
     return ExitBadCommandLine;
   }
 
-  Workspace ws;
+  Workspace& ws = KeptUntilExit<Workspace>();
   UseStoredProgramSettings(ws);
   if (const int rc = LoadDataFile(ws.data, args->positional[0], args->Value("--sheet")); rc != ExitOk) return rc;
 

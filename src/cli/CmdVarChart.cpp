@@ -466,7 +466,7 @@ int RunVarChart(const std::vector<std::string>& words) {
   const bool image = args->Has("--image");
   if (!CheckImageOptions(*args, image, img)) return ExitBadCommandLine;
 
-  Workspace ws;
+  Workspace& ws = KeptUntilExit<Workspace>();
   UseStoredProgramSettings(ws);
   if (const int rc = LoadDataFile(ws.data, args->positional[0], args->Value("--sheet")); rc != ExitOk) return rc;
   if (!ApplyFilterOptions(*args, ws, error)) {

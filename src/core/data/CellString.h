@@ -74,8 +74,12 @@ class CellString {
     }
   }
   void Init(std::string_view s) {
-    Clear();
     const std::size_t n = s.size();
+    if (n <= 15 && std::endian::native == std::endian::little) {
+      AssignShort(s.data(), n);
+      return;
+    }
+    Clear();
     if (n <= 15) {
       for (std::size_t i = 0; i < n; ++i) buf_[i] = s[i];
       buf_[15] = static_cast<char>(n);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <new>
 
 #include "core/common/FieldSplit.h"
 #include "core/common/LargeArrays.h"
@@ -10,6 +12,10 @@
 #include "core/common/TextEncoding.h"
 #include "core/common/TextUtils.h"
 #include "core/data/PlainDecimal.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace dorove {
 
@@ -38,22 +44,38 @@ void ForEachPiece(std::string_view raw, F&& line) {
   }
 }
 
-template <class F>
-void ForEachLine(std::string_view text, F&& line) {
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const void* lf = std::memchr(text.data() + pos, '\n', text.size() - pos);
-    const size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
-    ForEachPiece(text.substr(pos, end - pos), line);
-    pos = end + 1;
-  }
-}
-
 // Every line that may become a case (or a description) is not empty, before and after
-// decoding: this bounds the rows a range can add.
+// decoding: this bounds the rows a range can add. A line that is not empty is exactly a
+// run of characters other than CR and LF, so the runs' first characters are counted,
+// 16 bytes at a time.
 size_t CountCandidateLines(std::string_view range) {
   size_t n = 0;
-  ForEachLine(range, [&n](std::string_view line) { n += !line.empty(); });
+  const char* const s = range.data();
+  size_t i = 0;
+  bool afterBreak = true;  // the range starts a line
+#if defined(__SSE2__)
+  // Per 16 bytes: the break bytes (0xFF), shifted one place on with the last break flag of
+  // the block before; a run starts where a byte is no break and the one before is. The
+  // starts (as 1s) are summed by psadbw, so no bit count is needed.
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), one = _mm_set1_epi8(1);
+  __m128i carry = _mm_cvtsi32_si128(0xFF);  // the range starts a line
+  __m128i sums = _mm_setzero_si128();
+  for (; i + 16 <= range.size(); i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i breaks = _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr));
+    const __m128i before = _mm_or_si128(_mm_slli_si128(breaks, 1), carry);
+    const __m128i starts = _mm_and_si128(_mm_andnot_si128(breaks, before), one);
+    sums = _mm_add_epi64(sums, _mm_sad_epu8(starts, _mm_setzero_si128()));
+    carry = _mm_srli_si128(breaks, 15);
+  }
+  n = static_cast<size_t>(_mm_cvtsi128_si64(sums)) + static_cast<size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+  afterBreak = _mm_cvtsi128_si32(carry) != 0;
+#endif
+  for (; i < range.size(); ++i) {
+    const bool isBreak = s[i] == '\n' || s[i] == '\r';
+    n += !isBreak && afterBreak;
+    afterBreak = isBreak;
+  }
   return n;
 }
 
@@ -210,13 +232,34 @@ void DataFileLoader::GrowColumns(int columns, size_t rows) {
   colCount_ = columns;
 }
 
-// Only rows inside the columns' capacity: the memory beyond comes with the next resize.
+// The numeric copy's rows inside its capacity: the memory beyond comes with the next
+// resize. (The cells' pages come with their first write, by the thread that parses them.)
 void DataFileLoader::PrefaultRows(size_t first, size_t count) {
-  for (int c = 1; c <= colCount_; ++c) {
-    const auto& cells = t_.MutableColumnTexts(c);
-    if (first + count <= cells.capacity()) PrefaultPages(cells.data() + first, count * sizeof(CellString));
-    const auto& v = values_[static_cast<size_t>(c - 1)].values;
+  for (const ReadColumn& col : values_) {
+    const auto& v = col.values;
     if (first + 1 + count <= v.capacity()) PrefaultPages(v.data() + first + 1, count * sizeof(double));
+  }
+}
+
+// Room for rows up to `end` in every column: the cells' capacity (their rows are built in
+// place by the parse) and the numeric copy's entries, written missing column by column,
+// the columns shared among the threads.
+void DataFileLoader::MakeRoom(size_t end, size_t threads) {
+  for (int c = 1; c <= colCount_; ++c) {
+    CellColumn& cells = t_.MutableColumnTexts(c);
+    if (cells.capacity() < end) cells.reserve(std::max(end, 2 * cells.capacity()));
+  }
+  RunParallel(std::min(threads, static_cast<size_t>(colCount_)), [&](size_t i) {
+    for (size_t c = i; c < static_cast<size_t>(colCount_); c += threads) values_[c].values.resize(end + 1, MissingValue);
+  });
+}
+
+// Ends the cells the ranges built past the columns' ends (a parse that is done again,
+// or one that failed).
+void DataFileLoader::DropParsed(const std::vector<size_t>& bases, const std::vector<RangeResult>& results) {
+  for (int c = 1; c <= colCount_; ++c) {
+    CellString* cells = t_.MutableColumnTexts(c).data();
+    for (size_t i = 0; i < results.size(); ++i) std::destroy_n(cells + bases[i], results[i].rows);
   }
 }
 
@@ -271,26 +314,26 @@ void DataFileLoader::Block(std::string_view text) {
     end += counts[i];
   }
   if (reserved_ == 0) ReserveRows(end, bytesRead_ + static_cast<long long>(text.size()));
-  // The first write of the block's rows clears their pages: each thread does that for
-  // its own rows, so that it is not all done by the resize below.
+  // The first write of the block's values clears their pages: each thread does that for
+  // its own rows, so that it is not all done by the resize in MakeRoom.
   RunParallel(n, [&](size_t i) { PrefaultRows(bases[i], counts[i]); });
-  // The new cells and values are written empty column by column, the columns shared
-  // among the threads.
-  RunParallel(std::min(n, static_cast<size_t>(colCount_)), [&](size_t i) {
-    for (size_t c = i; c < static_cast<size_t>(colCount_); c += n) {
-      t_.MutableColumnTexts(static_cast<int>(c) + 1).resize(end);
-      values_[c].values.resize(end + 1, MissingValue);
-    }
-  });
+  MakeRoom(end, n);
   std::vector<RangeResult> results(n);
   // A case wider than the columns so far: the columns grow and the block is parsed
   // again (rarely more than once in a file: the widest line usually comes first).
   for (;;) {
-    RunParallel(n, [&](size_t i) { ParseRange(ranges[i], bases[i], results[i]); });
+    try {
+      RunParallel(n, [&](size_t i) { ParseRange(ranges[i], bases[i], results[i]); });
+    } catch (...) {
+      DropParsed(bases, results);
+      throw;
+    }
     size_t widest = 0;
     for (const auto& r : results) widest = std::max(widest, r.maxFields);
     if (widest <= static_cast<size_t>(colCount_)) break;
-    GrowColumns(static_cast<int>(widest), end);
+    DropParsed(bases, results);
+    GrowColumns(static_cast<int>(widest), base);
+    MakeRoom(end, n);
   }
   JoinRanges(base, bases, results);
   bytesRead_ += static_cast<long long>(text.size());
@@ -312,11 +355,14 @@ void DataFileLoader::ParseRange(std::string_view range, size_t rowBase, RangeRes
   std::vector<PlainField> plain;
   plain.reserve(cols);
   std::string decoded;
+  const char* const rangeEnd = range.data() + range.size();
   size_t row = rowBase;
-  // One field of the current row: its text, and its value when already read (known),
-  // else the reading of CellTextValue.
+  size_t built = 0;  // cells of the current row constructed so far
+  // One field of the current row: its cell built in place past the column's end, and
+  // its value when already read (known), else the reading of CellTextValue.
   auto store = [&](size_t c, std::string_view text, bool known, double value) {
-    cells[c][row] = text;
+    ::new (static_cast<void*>(cells[c] + row)) CellString(text);
+    built = c + 1;
     ReadColumn& col = out.columns[c];
     if (col.text) return;  // the values of a text column are read again as levels
     bool isText = false;
@@ -328,13 +374,39 @@ void DataFileLoader::ParseRange(std::string_view range, size_t rowBase, RangeRes
     values[c][row] = v;
     col.Fold(v);
   };
-  ForEachLine(range, [&](std::string_view line) {
+  // The fields past a short case's last are empty cells.
+  auto endRow = [&](size_t fieldCount) {
+    for (size_t c = fieldCount; c < cols; ++c) ::new (static_cast<void*>(cells[c] + row)) CellString();
+    built = 0;
+    ++row;
+  };
+  try {
+    ParseLines(range, rangeEnd, cols, out, plain, fields, decoded, store, endRow);
+  } catch (...) {
+    // Nothing built here may outlive the failure: the cells past the columns' ends are
+    // not the columns' own.
+    for (size_t c = 0; c < cols; ++c) std::destroy(cells[c] + rowBase, cells[c] + row);
+    for (size_t c = 0; c < built; ++c) cells[c][row].~CellString();
+    out.rows = 0;
+    throw;
+  }
+  out.rows = row - rowBase;
+}
+
+template <class Store, class EndRow>
+void DataFileLoader::ParseLines(std::string_view range, const char* rangeEnd, size_t cols, RangeResult& out,
+                                std::vector<PlainField>& plain, std::vector<std::string_view>& fields,
+                                std::string& decoded, Store& store, EndRow& endRow) {
+  auto plainCase = [&] {
+    for (size_t c = 0; c < plain.size(); ++c) store(c, plain[c].text, plain[c].number, plain[c].value);
+    out.maxFields = std::max(out.maxFields, plain.size());
+    endRow(plain.size());
+  };
+  auto piece = [&](std::string_view line) {
     if (line.empty() || line[0] == '*') return;
     // Numbers between tabs, the usual case: split and read in one pass.
-    if (SplitPlainTabLine(line, cols, plain)) {
-      for (size_t c = 0; c < plain.size(); ++c) store(c, plain[c].text, plain[c].number, plain[c].value);
-      out.maxFields = std::max(out.maxFields, plain.size());
-      ++row;
+    if (SplitPlainTabLine(line, cols, plain, rangeEnd)) {
+      plainCase();
       return;
     }
     if (!IsAscii(line)) {
@@ -351,9 +423,22 @@ void DataFileLoader::ParseRange(std::string_view range, size_t rowBase, RangeRes
     out.maxFields = std::max(out.maxFields, fields.size());
     const size_t nf = std::min(fields.size(), cols);
     for (size_t c = 0; c < nf; ++c) store(c, fields[c], false, 0.0);
-    ++row;
-  });
-  out.rows = row - rowBase;
+    endRow(nf);
+  };
+  // A plain line is found, split and read in one go; any other line is cut into its
+  // pieces and each piece read as above.
+  const char* p = range.data();
+  while (p < rangeEnd) {
+    if (const size_t used = ReadPlainLine(p, rangeEnd, cols, plain)) {
+      plainCase();
+      p += used;
+      continue;
+    }
+    const void* lf = std::memchr(p, '\n', static_cast<size_t>(rangeEnd - p));
+    const size_t length = lf ? static_cast<size_t>(static_cast<const char*>(lf) - p) : static_cast<size_t>(rangeEnd - p);
+    ForEachPiece(std::string_view(p, length), piece);
+    p += length + 1;
+  }
 }
 
 // Closes the gaps that comment, description and blank lines left between the ranges'
@@ -364,15 +449,21 @@ void DataFileLoader::JoinRanges(size_t base, const std::vector<size_t>& bases, s
     const RangeResult& r = results[i];
     if (bases[i] != next && r.rows > 0) {
       for (int c = 1; c <= colCount_; ++c) {
-        auto& cells = t_.MutableColumnTexts(c);
-        auto first = cells.begin() + static_cast<std::ptrdiff_t>(bases[i]);
-        std::move(first, first + static_cast<std::ptrdiff_t>(r.rows), cells.begin() + static_cast<std::ptrdiff_t>(next));
+        CellString* cells = t_.MutableColumnTexts(c).data();
+        for (size_t k = 0; k < r.rows; ++k) {
+          ::new (static_cast<void*>(cells + next + k)) CellString(std::move(cells[bases[i] + k]));
+          cells[bases[i] + k].~CellString();
+        }
         auto& v = values_[static_cast<size_t>(c - 1)].values;
         auto vfirst = v.begin() + static_cast<std::ptrdiff_t>(bases[i] + 1);
         std::copy(vfirst, vfirst + static_cast<std::ptrdiff_t>(r.rows), v.begin() + static_cast<std::ptrdiff_t>(next + 1));
       }
     }
     next += r.rows;
+  }
+  // The cells are the columns' own from here on, whatever fails after.
+  for (int c = 1; c <= colCount_; ++c) t_.MutableColumnTexts(c).Adopt(next - base);
+  for (const RangeResult& r : results) {
     truncated_ |= r.truncated;
     for (size_t c = 0; c < r.columns.size(); ++c) values_[c].Fold(r.columns[c]);
     for (const std::string& line : r.descriptions) Description(line, DescriptionLineRow(line));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/data/DataFile.h"
+#include "core/data/PlainDecimal.h"
 
 namespace dorove {
 
@@ -35,6 +36,12 @@ class DataFileLoader {
   void Data(std::string_view line);
   void Block(std::string_view text);
   void ParseRange(std::string_view range, size_t rowBase, RangeResult& out);
+  template <class Store, class EndRow>
+  void ParseLines(std::string_view range, const char* rangeEnd, size_t cols, RangeResult& out,
+                  std::vector<PlainField>& plain, std::vector<std::string_view>& fields, std::string& decoded,
+                  Store& store, EndRow& endRow);
+  void MakeRoom(size_t end, size_t threads);
+  void DropParsed(const std::vector<size_t>& bases, const std::vector<RangeResult>& results);
   void JoinRanges(size_t base, const std::vector<size_t>& bases, std::vector<RangeResult>& results);
   std::vector<std::string_view> SplitRanges(std::string_view text) const;
   void GrowColumns(int columns, size_t rows);

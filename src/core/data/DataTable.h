@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/data/CellColumn.h"
 #include "core/data/CellString.h"
 
 namespace dorove {
@@ -42,7 +43,7 @@ class DataTable {
   CellView Text(int col, int row) const { return cols_[col - 1].cells[row - 1].view(); }
   void SetText(int col, int row, std::string_view text) { cols_[col - 1].cells[row - 1] = text; }
   // All cells of one variable; entry 0 is case 1.
-  const std::vector<CellString>& ColumnTexts(int col) const { return cols_[col - 1].cells; }
+  const CellColumn& ColumnTexts(int col) const { return cols_[col - 1].cells; }
 
   const std::string& Name(int col) const { return cols_[col - 1].name; }
   void SetName(int col, std::string name) { cols_[col - 1].name = std::move(name); }
@@ -75,7 +76,7 @@ class DataTable {
   void Clear();
 
   // For the file reader: direct access to a column's cells, to append fast.
-  std::vector<CellString>& MutableColumnTexts(int col) { return cols_[col - 1].cells; }
+  CellColumn& MutableColumnTexts(int col) { return cols_[col - 1].cells; }
   // For the file reader: sets the case count after the columns were filled to it.
   void SetCaseCountUnchecked(int cases) { cases_ = cases; }
 
@@ -83,7 +84,7 @@ class DataTable {
   struct Column {
     std::string name;
     std::array<std::string, 4> desc;
-    std::vector<CellString> cells;
+    CellColumn cells;
   };
   std::vector<Column> cols_;
   int cases_ = 0;

@@ -59,7 +59,18 @@ struct PlainField {
 // splits it (on tabs; consecutive tabs give empty fields, a tab at the very end adds
 // none; a line without a tab is one field), each field read by DecimalDigits on the way.
 // False, with out undefined, for a line with any other character or with more than
-// maxFields fields: such a line takes the general path.
-bool SplitPlainTabLine(std::string_view line, std::size_t maxFields, std::vector<PlainField>& out);
+// maxFields fields: such a line takes the general path. readableEnd, when past the line's
+// end, is how far the memory holding the line may be read: fields with 32 readable bytes
+// ahead are read in vector steps (what lies past the line's end is never taken for it).
+bool SplitPlainTabLine(std::string_view line, std::size_t maxFields, std::vector<PlainField>& out,
+                       const char* readableEnd = nullptr);
+
+// The line that starts at begin, up to its LF (a CR right before the LF ends it too), split
+// and read as SplitPlainTabLine does, when it is a plain line that is not empty and holds
+// no other CR. Memory up to readableEnd may be read, and the line is only taken when its
+// LF comes 32 bytes or more before readableEnd. Returns the bytes taken, LF included, or
+// 0 for a line to be found and read the general way.
+std::size_t ReadPlainLine(const char* begin, const char* readableEnd, std::size_t maxFields,
+                          std::vector<PlainField>& out);
 
 }  // namespace dorove

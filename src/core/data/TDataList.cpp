@@ -114,7 +114,7 @@ void SizeColumns(std::vector<std::vector<double>>& values, int colCount, int row
 
 void TDataList::UpdateColumn(const DataTable& table, int c) {
   const int rowCount = table.RowCount();
-  const std::vector<CellString>& texts = table.ColumnTexts(c);
+  const CellColumn& texts = table.ColumnTexts(c);
   std::vector<double>& values = CellValues[static_cast<size_t>(c)];
   values[0] = MissingValue;
   bool isText = false;

@@ -34,19 +34,24 @@ TEST(CellString, ShortAndLongTextsCopyMoveAndAssign) {
   EXPECT_EQ(cells[3].view(), std::string(40, 'z'));
 }
 
-// Short texts are built from loads that must stay inside the text (a heap block of
-// exactly n bytes, so that the sanitizer build sees any read past it) and must leave no
-// byte of the cell's old text behind: the cell equals one made from the text directly.
-TEST(CellString, ShortAssignReadsOnlyTheTextAndLeavesNothingBehind) {
+// Short texts, assigned or constructed, are built from loads that must stay inside the
+// text (a heap block of exactly n bytes, so that the sanitizer build sees any read past
+// it) and must leave no byte of the cell's old text behind: the cell's 16 bytes are the
+// text, zeros, and the length last.
+TEST(CellString, ShortTextsReadOnlyTheTextAndLeaveNothingBehind) {
   for (std::size_t n = 0; n <= 15; ++n) {
     std::unique_ptr<char[]> text(new char[n]);
     for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char>('a' + i);
     const std::string_view t(text.get(), n);
+    char expected[16] = {};
+    if (n > 0) std::memcpy(expected, t.data(), n);
+    expected[15] = static_cast<char>(n);
     CellString cell("ZYXWVUTSRQPONML");
     cell = t;
     EXPECT_EQ(cell.view(), t) << n;
-    const CellString direct(t);
-    EXPECT_EQ(std::memcmp(&cell, &direct, sizeof cell), 0) << n;
+    EXPECT_EQ(std::memcmp(&cell, expected, sizeof cell), 0) << n;
+    const CellString constructed(t);
+    EXPECT_EQ(std::memcmp(&constructed, expected, sizeof constructed), 0) << n;
   }
 }
 

@@ -44,6 +44,8 @@ std::string MixedFile(int repeats) {
   std::string f = "Bore\tFace\tNote\r\n";
   for (int i = 0; i < repeats; ++i) {
     const std::string n = std::to_string(i);
+    f += n + "\t-" + n + ".25\t+3\r\n";                // plain: numbers between tabs
+    f += n + "\t\t1.5\n";                              // plain with an empty field
     f += n + ".5\t-" + n + "\t$1,2" + n + "\r\n";       // CR LF, "$" and ","
     f += "* a comment " + n + "\n";                     // comment: no case
     f += "\n";                                          // blank: no case
@@ -70,7 +72,14 @@ TEST(DataFileBlocks, EverySplitReadsAsOneThread) {
   serial.threads = 1;
   serial.blockBytes = file.size() + 1;
   const LoadReport a = Load(one, file, serial);
-  ASSERT_EQ(one.table.CaseCount(), 5 * 400 + 4);  // five cases a round, four more lines
+  ASSERT_EQ(one.table.CaseCount(), 7 * 400 + 4);  // seven cases a round, four more lines
+  // Round 7's plain lines, cases 50 and 51: fields as written, the rest of the row empty
+  // (the values are checked against a refresh below).
+  EXPECT_EQ(one.table.Text(2, 50), "-7.25");
+  EXPECT_EQ(one.table.Text(3, 50), "+3");
+  EXPECT_EQ(one.table.Text(4, 50), "");
+  EXPECT_EQ(one.table.Text(2, 51), "");
+  EXPECT_EQ(one.table.Text(3, 51), "1.5");
   EXPECT_EQ(one.table.VariableCount(), 512);
   EXPECT_TRUE(one.list.StringVar[1]);
   EXPECT_FALSE(one.list.StringVar[4]);
