@@ -8,6 +8,7 @@
 #include "cli/CliData.h"
 #include "cli/JsonWriter.h"
 #include "core/common/Constants.h"
+#include "core/common/Parallel.h"
 #include "core/common/TextUtils.h"
 
 namespace dorove::cli {
@@ -46,6 +47,12 @@ int PresentCount(const TDataList& list, int c) {
 std::vector<VariableInfo> Describe(const DataDocument& doc) {
   std::vector<VariableInfo> out;
   const TDataList& list = doc.list;
+  // The counts read every value of the table: the columns are shared among the cores.
+  std::vector<int> counts(static_cast<size_t>(doc.MaxCol()) + 1);
+  const size_t threads = static_cast<size_t>(std::min(DefaultThreadCount(), std::max(doc.MaxCol(), 1)));
+  RunParallel(threads, [&](size_t i) {
+    for (size_t c = i + 1; c < counts.size(); c += threads) counts[c] = PresentCount(list, static_cast<int>(c));
+  });
   for (int c = 1; c <= doc.MaxCol(); ++c) {
     VariableInfo v;
     v.column = c;
@@ -55,7 +62,7 @@ std::vector<VariableInfo> Describe(const DataDocument& doc) {
     v.target = doc.ColumnTarget(c);
     v.lsl = doc.ColumnLSL(c);
     v.text = list.StringVar[c];
-    v.count = PresentCount(list, c);
+    v.count = counts[static_cast<size_t>(c)];
     v.low = list.Highlow[c] ? list.ColumnLow[c] : MissingValue;
     v.high = list.Highlow[c] ? list.ColumnHigh[c] : MissingValue;
     out.push_back(std::move(v));

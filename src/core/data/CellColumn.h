@@ -44,10 +44,13 @@ class CellColumn {
   void clear() noexcept;
   template <class... Args>
   CellString& emplace_back(Args&&... args) {
-    if (size_ == cap_) reserve(Grown(size_ + 1));
-    CellString* p = ::new (static_cast<void*>(data_ + size_)) CellString(std::forward<Args>(args)...);
-    ++size_;
-    return *p;
+    if (size_ == cap_) {
+      // The new cell first: its text may be one of the cells that growing moves.
+      CellString cell(std::forward<Args>(args)...);
+      reserve(Grown(size_ + 1));
+      return *::new (static_cast<void*>(data_ + size_++)) CellString(std::move(cell));
+    }
+    return *::new (static_cast<void*>(data_ + size_++)) CellString(std::forward<Args>(args)...);
   }
   // count copies of value before pos; returns the first of them.
   iterator insert(const_iterator pos, std::size_t count, const CellString& value);

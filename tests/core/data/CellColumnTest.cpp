@@ -35,13 +35,20 @@ TEST(CellColumn, EditsAgreeWithAVectorOfStrings) {
   for (int step = 0; step < 20000; ++step) {
     const size_t at = ref.empty() ? 0 : rng() % (ref.size() + 1);
     switch (rng() % 9) {
-      case 0:
-      case 1: {
+      case 0: {
         const std::string t = text();
         col.emplace_back(t);
         ref.push_back(t);
         break;
       }
+      case 1:
+        if (!ref.empty()) {  // one of its own cells, also when the column grows
+          const size_t from = rng() % ref.size();
+          col.emplace_back(col[from]);
+          const std::string t = ref[from];
+          ref.push_back(t);
+        }
+        break;
       case 2: {
         const std::string t = text();
         const size_t count = rng() % 5;
