@@ -107,6 +107,23 @@ TEST(DataFileBlocks, EverySplitReadsAsOneThread) {
   EXPECT_EQ(prompts.Texts("warning").size(), 1u + std::size(splits));  // the 520-field line, once a load
 }
 
+// A Ctrl+Z far into the file is found in a block read ahead: it still ends the file,
+// and the line it cuts is the last case.
+TEST(DataFileBlocks, CtrlZInALaterBlockEndsTheFile) {
+  std::string file = "A\tB\n";
+  for (int i = 0; i < 5000; ++i) file += std::to_string(i) + "\t1.5\n";
+  file += "77\t7\x1A" "8\t8\n9\t9\n";
+  DataDocument doc;
+  LoadOptions o;
+  o.threads = 2;
+  o.blockBytes = 4096;
+  Load(doc, file, o);
+  ASSERT_EQ(doc.table.CaseCount(), 5001);
+  EXPECT_EQ(doc.table.Text(1, 5000), "4999");
+  EXPECT_EQ(doc.table.Text(1, 5001), "77");
+  EXPECT_EQ(doc.table.Text(2, 5001), "7");
+}
+
 TEST(DataFileBlocks, ProgressReachesTheWholeFileFromTheJoiningThread) {
   std::string file;
   for (int i = 0; i < 200000; ++i) file += std::to_string(i) + "\t1.25\n";
