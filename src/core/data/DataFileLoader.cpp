@@ -82,7 +82,7 @@ size_t CountCandidateLines(std::string_view range) {
 }  // namespace
 
 // What one thread found in its range of lines.
-struct DataFileLoader::RangeResult {
+struct alignas(64) DataFileLoader::RangeResult {
   size_t rows = 0;       // cases written, from the range's first row on
   size_t maxFields = 0;  // fields of the widest case (at most 512)
   bool truncated = false;

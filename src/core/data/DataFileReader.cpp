@@ -127,7 +127,7 @@ class BlockReader {
       CutAtCtrlZ(buf_.get() + have_, added);
       Deliver(loader, added);
       if (!ended_) {
-        const int error = wide_ ? ReadWide(loader) : ReadAhead(loader);
+        const int error = wide_ || loader.threads() == 1 ? ReadPlain(loader) : ReadAhead(loader);
         if (error != 0) {
           report.readError = true;
           return error;
@@ -155,15 +155,22 @@ class BlockReader {
     }
   }
 
-  // UTF-16 text, block by block: each block decoded after the waiting line.
-  int ReadWide(DataFileLoader& loader) {
+  // Block by block on the calling thread: UTF-16 text (each block decoded after the
+  // waiting line), or any text when the load runs on one thread.
+  int ReadPlain(DataFileLoader& loader) {
     while (!ended_) {
-      raw_.resize(block_);
+      long long got;
       errno = 0;
-      const long long got = read_(raw_.data(), block_);
+      if (wide_) {
+        raw_.resize(block_);
+        got = read_(raw_.data(), block_);
+      } else {
+        Reserve(have_ + block_);
+        got = read_(buf_.get() + have_, block_);
+      }
       if (got < 0) return errno ? errno : EIO;
       if (got == 0) break;
-      size_t added = Decode(static_cast<size_t>(got));
+      size_t added = wide_ ? Decode(static_cast<size_t>(got)) : static_cast<size_t>(got);
       CutAtCtrlZ(buf_.get() + have_, added);
       Deliver(loader, added);
     }
