@@ -25,8 +25,6 @@ class DataFileLoader {
   // returns the numeric copy for DataDocument::UpdateData.
   std::vector<ReadColumn> Finish();
   bool truncated() const { return truncated_; }
-  // The threads that parse a block (1: the whole load runs on the calling thread).
-  int threads() const { return threads_; }
 
   struct RangeResult;
 

@@ -4,11 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <new>
 #include <optional>
-#include <system_error>
 #include <vector>
 
 #include "core/common/FieldSplit.h"
@@ -110,29 +108,33 @@ class BlockReader {
 
   // Reads the whole stream into the loader. Returns 0, or the errno of a read error.
   int Run(DataFileLoader& loader, LoadReport& report) {
-    Reserve(block_);
-    errno = 0;
-    // The first piece holds at least the byte-order mark when the file has one.
-    const long long got = ReadFirstLine(read_, buf_.get(), block_);
-    if (got < 0) {
-      report.readError = true;
-      return errno ? errno : EIO;
-    }
-    if (got > 0) {
+    bool first = true;
+    while (!ended_) {
+      Reserve(have_ + block_);
+      errno = 0;
+      // The first piece holds at least the byte-order mark when the file has one.
+      long long got = first ? ReadFirstLine(read_, buf_.get() + have_, block_) : ReadInto(buf_.get() + have_, block_);
+      if (got < 0) {
+        report.readError = true;
+        return errno ? errno : EIO;
+      }
+      if (got == 0) break;
       size_t added = static_cast<size_t>(got);
-      if (!Start(added)) {
-        report.notText = true;
-        return 0;
-      }
-      CutAtCtrlZ(buf_.get() + have_, added);
-      Deliver(loader, added);
-      if (!ended_) {
-        const int error = wide_ || loader.threads() == 1 ? ReadPlain(loader) : ReadAhead(loader);
-        if (error != 0) {
-          report.readError = true;
-          return error;
+      if (first) {
+        first = false;
+        if (!Start(added)) {
+          report.notText = true;
+          return 0;
         }
+      } else if (wide_) {
+        added = Decode(added);
       }
+      // Ctrl+Z ends the file.
+      if (const void* z = std::memchr(buf_.get() + have_, kCtrlZ, added)) {
+        added = static_cast<size_t>(static_cast<const char*>(z) - (buf_.get() + have_));
+        ended_ = true;
+      }
+      Deliver(loader, added);
     }
     if (wide_ && !ended_) {
       std::string rest;
@@ -147,112 +149,10 @@ class BlockReader {
  private:
   static constexpr char kCtrlZ = 0x1A;
 
-  // Ctrl+Z ends the file: the n bytes at text are cut before it.
-  void CutAtCtrlZ(const char* text, size_t& n) {
-    if (const void* z = std::memchr(text, kCtrlZ, n)) {
-      n = static_cast<size_t>(static_cast<const char*>(z) - text);
-      ended_ = true;
-    }
-  }
-
-  // Block by block on the calling thread: UTF-16 text (each block decoded after the
-  // waiting line), or any text when the load runs on one thread.
-  int ReadPlain(DataFileLoader& loader) {
-    while (!ended_) {
-      long long got;
-      errno = 0;
-      if (wide_) {
-        raw_.resize(block_);
-        got = read_(raw_.data(), block_);
-      } else {
-        Reserve(have_ + block_);
-        got = read_(buf_.get() + have_, block_);
-      }
-      if (got < 0) return errno ? errno : EIO;
-      if (got == 0) break;
-      size_t added = wide_ ? Decode(static_cast<size_t>(got)) : static_cast<size_t>(got);
-      CutAtCtrlZ(buf_.get() + have_, added);
-      Deliver(loader, added);
-    }
-    return 0;
-  }
-
-  // One block read ahead: its bytes, the read's errno, and where a Ctrl+Z cuts it.
-  struct AheadBlock {
-    long long got = 0;
-    int error = 0;
-    size_t length = 0;
-    bool ctrlZ = false;
-  };
-
-  // Bytes that need no decoding: while the loader parses one block, the next is read
-  // into a second buffer on a thread of its own, so that neither the read's copy nor the
-  // search for a Ctrl+Z keeps the parsing threads waiting. Each buffer has room in front
-  // of its block for the line that waits from the block before, so that the two join
-  // without copying the block.
-  int ReadAhead(DataFileLoader& loader) {
-    constexpr size_t kFront = size_t{64} << 10;
-    std::array<std::unique_ptr<char[]>, 2> buffers = {std::make_unique<char[]>(kFront + block_),
-                                                       std::make_unique<char[]>(kFront + block_)};
-    auto readInto = [this](char* at) {
-      AheadBlock b;
-      errno = 0;
-      b.got = read_(at, block_);
-      if (b.got < 0) {
-        b.error = errno ? errno : EIO;
-        return b;
-      }
-      b.length = static_cast<size_t>(b.got);
-      if (const void* z = std::memchr(at, kCtrlZ, b.length)) {
-        b.length = static_cast<size_t>(static_cast<const char*>(z) - at);
-        b.ctrlZ = true;
-      }
-      return b;
-    };
-    // Declared after the buffers: a read still running when the loader throws is waited
-    // for before the buffers go.
-    // Without a thread to spare, the read waits for the loader.
-    auto start = [&](char* at) {
-      try {
-        return std::async(std::launch::async, readInto, at);
-      } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, readInto, at);
-      }
-    };
-    std::future<AheadBlock> next = start(buffers[0].get() + kFront);
-    for (size_t k = 0;; k ^= 1) {
-      const AheadBlock b = next.get();
-      if (b.got < 0) return b.error;
-      if (b.got == 0) break;
-      ended_ = b.ctrlZ;
-      if (!ended_) next = start(buffers[k ^ 1].get() + kFront);
-      char* block = buffers[k].get() + kFront;
-      if (have_ > kFront) {  // a line longer than the room in front: joined in buf_
-        Reserve(have_ + b.length);
-        std::memcpy(buf_.get() + have_, block, b.length);
-        Deliver(loader, b.length);
-      } else {
-        DeliverAfterWaitingLine(loader, block, b.length);
-      }
-      if (ended_) break;
-    }
-    return 0;
-  }
-
-  // Hands the waiting line and the complete lines of the n bytes at block (which have
-  // room in front for the waiting line) to the loader and keeps the rest waiting.
-  void DeliverAfterWaitingLine(DataFileLoader& loader, char* block, size_t n) {
-    const size_t lf = std::string_view(block, n).rfind('\n');
-    if (lf == std::string_view::npos) {
-      Append(std::string_view(block, n));
-      return;
-    }
-    char* text = block - have_;
-    std::memcpy(text, buf_.get(), have_);
-    const size_t end = have_ + lf + 1;
-    have_ = 0;
-    loader.Lines(std::string_view(text, end));
-    Append(std::string_view(block + lf + 1, n - lf - 1));
+  long long ReadInto(char* at, size_t n) {
+    if (!wide_) return read_(at, n);
+    raw_.resize(n);
+    return read_(raw_.data(), n);
   }
 
   // The first piece: the byte-order mark, and the test for text that is not text. The
