@@ -1,7 +1,11 @@
 #pragma once
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <functional>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -46,5 +50,106 @@ void RunParallel(std::size_t n, Task&& task) {
   for (auto& e : errors)
     if (e) std::rethrow_exception(e);
 }
+
+// Helper threads kept for a series of parallel steps (the blocks of a large file), so
+// that a step does not pay for starting threads: tens of microseconds each, and a
+// million-case file takes some seventy steps. Run has RunParallel's contract.
+class ThreadTeam {
+ public:
+  // At most size - 1 helpers, started by the first Run that needs them.
+  explicit ThreadTeam(std::size_t size) : size_(std::max<std::size_t>(size, 1)) {}
+  ThreadTeam(const ThreadTeam&) = delete;
+  ThreadTeam& operator=(const ThreadTeam&) = delete;
+  ~ThreadTeam() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : helpers_) t.join();
+  }
+
+  template <class Task>
+  void Run(std::size_t n, Task&& task) {
+    if (n == 0) return;
+    if (n == 1) {
+      task(std::size_t{0});
+      return;
+    }
+    std::vector<std::exception_ptr> errors(n);
+    const std::function<void(std::size_t)> guarded = [&](std::size_t i) {
+      try {
+        task(i);
+      } catch (...) {
+        errors[i] = std::current_exception();
+      }
+    };
+    Hire(n - 1);
+    const std::size_t helped = std::min(n - 1, helpers_.size());
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      job_ = &guarded;
+      jobHelpers_ = helped;
+      pending_ = helped;
+      ++generation_;
+    }
+    wake_.notify_all();
+    // Tasks without a helper run here.
+    guarded(0);
+    for (std::size_t i = helped + 1; i < n; ++i) guarded(i);
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      done_.wait(lock, [this] { return pending_ == 0; });
+      job_ = nullptr;
+    }
+    for (auto& e : errors)
+      if (e) std::rethrow_exception(e);
+  }
+
+ private:
+  // Helpers up to `wanted` (and size - 1); a system that refuses a thread gets fewer.
+  void Hire(std::size_t wanted) {
+    wanted = std::min(wanted, size_ - 1);
+    try {
+      while (helpers_.size() < wanted) {
+        const std::size_t index = helpers_.size() + 1;
+        helpers_.emplace_back([this, index] { Work(index); });
+      }
+    } catch (const std::system_error&) {
+      size_ = helpers_.size() + 1;
+    }
+  }
+
+  // Helper `index` runs task(index) of every step that has that many helpers.
+  void Work(std::size_t index) {
+    std::size_t seen = 0;
+    for (;;) {
+      const std::function<void(std::size_t)>* job = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+        if (stop_) return;
+        seen = generation_;
+        if (index > jobHelpers_) continue;
+        job = job_;
+      }
+      (*job)(index);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (--pending_ == 0) done_.notify_one();
+      }
+    }
+  }
+
+  std::size_t size_;
+  std::vector<std::thread> helpers_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  const std::function<void(std::size_t)>* job_ = nullptr;
+  std::size_t jobHelpers_ = 0;
+  std::size_t pending_ = 0;
+  std::size_t generation_ = 0;
+  bool stop_ = false;
+};
 
 }  // namespace dorove

@@ -95,6 +95,7 @@ DataFileLoader::DataFileLoader(DataDocument& doc, long long fileSize, const Load
       t_(doc.table),
       fileSize_(fileSize),
       threads_(options.threads > 0 ? options.threads : DefaultThreadCount()),
+      team_(static_cast<size_t>(threads_)),
       minRange_(options.minRangeBytes > 0 ? options.minRangeBytes : size_t{64} << 10) {
   t_.Resize(1, 0);
   values_.resize(1);
@@ -249,7 +250,7 @@ void DataFileLoader::MakeRoom(size_t end, size_t threads) {
     CellColumn& cells = t_.MutableColumnTexts(c);
     if (cells.capacity() < end) cells.reserve(std::max(end, 2 * cells.capacity()));
   }
-  RunParallel(std::min(threads, static_cast<size_t>(colCount_)), [&](size_t i) {
+  team_.Run(std::min(threads, static_cast<size_t>(colCount_)), [&](size_t i) {
     for (size_t c = i; c < static_cast<size_t>(colCount_); c += threads) values_[c].values.resize(end + 1, MissingValue);
   });
 }
@@ -305,7 +306,7 @@ void DataFileLoader::Block(std::string_view text) {
   const std::vector<std::string_view> ranges = SplitRanges(text);
   const size_t n = ranges.size();
   std::vector<size_t> counts(n);
-  RunParallel(n, [&](size_t i) { counts[i] = CountCandidateLines(ranges[i]); });
+  team_.Run(n, [&](size_t i) { counts[i] = CountCandidateLines(ranges[i]); });
   std::vector<size_t> bases(n);
   const size_t base = static_cast<size_t>(lineCount_);
   size_t end = base;
@@ -316,14 +317,14 @@ void DataFileLoader::Block(std::string_view text) {
   if (reserved_ == 0) ReserveRows(end, bytesRead_ + static_cast<long long>(text.size()));
   // The first write of the block's values clears their pages: each thread does that for
   // its own rows, so that it is not all done by the resize in MakeRoom.
-  RunParallel(n, [&](size_t i) { PrefaultRows(bases[i], counts[i]); });
+  team_.Run(n, [&](size_t i) { PrefaultRows(bases[i], counts[i]); });
   MakeRoom(end, n);
   std::vector<RangeResult> results(n);
   // A case wider than the columns so far: the columns grow and the block is parsed
   // again (rarely more than once in a file: the widest line usually comes first).
   for (;;) {
     try {
-      RunParallel(n, [&](size_t i) { ParseRange(ranges[i], bases[i], results[i]); });
+      team_.Run(n, [&](size_t i) { ParseRange(ranges[i], bases[i], results[i]); });
     } catch (...) {
       DropParsed(bases, results);
       throw;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/common/Parallel.h"
 #include "core/data/DataFile.h"
 #include "core/data/PlainDecimal.h"
 
@@ -56,6 +57,7 @@ class DataFileLoader {
   DataTable& t_;
   const long long fileSize_;
   const int threads_;
+  ThreadTeam team_;  // the threads that count, prepare and parse each block
   const size_t minRange_;
   long long bytesRead_ = 0;
   int lineNumber_ = 0;
