@@ -1,6 +1,5 @@
 #include "core/data/PlainDecimal.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>

@@ -107,8 +107,7 @@ TEST(DataFileBlocks, EverySplitReadsAsOneThread) {
   EXPECT_EQ(prompts.Texts("warning").size(), 1u + std::size(splits));  // the 520-field line, once a load
 }
 
-// A Ctrl+Z far into the file is found in a block read ahead: it still ends the file,
-// and the line it cuts is the last case.
+// A Ctrl+Z in a later block still ends the file, and the line it cuts is the last case.
 TEST(DataFileBlocks, CtrlZInALaterBlockEndsTheFile) {
   std::string file = "A\tB\n";
   for (int i = 0; i < 5000; ++i) file += std::to_string(i) + "\t1.5\n";
