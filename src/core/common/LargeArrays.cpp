@@ -11,7 +11,7 @@ namespace dorove {
 
 namespace {
 
-#if defined(MADV_POPULATE_WRITE)
+#if defined(MADV_HUGEPAGE) || defined(MADV_POPULATE_WRITE)
 // The whole pages inside [data, data + bytes): a page shared with other memory is left
 // alone. False when there is none (or the page size is unusable).
 bool WholePages(const void* data, std::size_t bytes, void*& begin, std::size_t& length) {
@@ -27,6 +27,21 @@ bool WholePages(const void* data, std::size_t bytes, void*& begin, std::size_t& 
 #endif
 
 }  // namespace
+
+void AdviseHugePages(const void* data, std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+  // Below a few huge pages the hint gains nothing.
+  constexpr std::size_t kWorthIt = std::size_t{8} << 20;
+  void* begin = nullptr;
+  std::size_t length = 0;
+  if (bytes < kWorthIt || !WholePages(data, bytes, begin, length)) return;
+  // A refusal (kernel without huge pages, a region that cannot take them) is harmless.
+  (void)madvise(begin, length, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
 
 void PrefaultPages(const void* data, std::size_t bytes) {
 #if defined(MADV_POPULATE_WRITE)

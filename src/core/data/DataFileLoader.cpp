@@ -225,8 +225,8 @@ void DataFileLoader::GrowColumns(int columns, size_t rows) {
   for (int c = colCount_ + 1; c <= columns; ++c) {
     std::vector<double>& v = values_[static_cast<size_t>(c - 1)].values;
     if (reserved_ > 0) {
-      t_.MutableColumnTexts(c).reserve(reserved_);
-      v.reserve(reserved_ + 1);
+      ReserveLarge(t_.MutableColumnTexts(c), reserved_);
+      ReserveLarge(v, reserved_ + 1);
     }
     v.assign(rows + 1, MissingValue);
   }
@@ -248,7 +248,7 @@ void DataFileLoader::PrefaultRows(size_t first, size_t count) {
 void DataFileLoader::MakeRoom(size_t end, size_t threads) {
   for (int c = 1; c <= colCount_; ++c) {
     CellColumn& cells = t_.MutableColumnTexts(c);
-    if (cells.capacity() < end) cells.reserve(std::max(end, 2 * cells.capacity()));
+    if (cells.capacity() < end) ReserveLarge(cells, std::max(end, 2 * cells.capacity()));
   }
   team_.Run(std::min(threads, static_cast<size_t>(colCount_)), [&](size_t i) {
     for (size_t c = i; c < static_cast<size_t>(colCount_); c += threads) values_[c].values.resize(end + 1, MissingValue);
@@ -281,8 +281,8 @@ void DataFileLoader::ReserveRows(size_t linesSoFar, long long bytesSoFar) {
   if (estimate > (1LL << 31) || cellBytes > 16 * fileSize_ + (64LL << 20)) return;
   reserved_ = static_cast<size_t>(estimate);
   for (int c = 1; c <= colCount_; ++c) {
-    t_.MutableColumnTexts(c).reserve(reserved_);
-    values_[static_cast<size_t>(c - 1)].values.reserve(reserved_ + 1);
+    ReserveLarge(t_.MutableColumnTexts(c), reserved_);
+    ReserveLarge(values_[static_cast<size_t>(c - 1)].values, reserved_ + 1);
   }
 }
 
