@@ -24,19 +24,24 @@ bool WholePages(const void* data, std::size_t bytes, void*& begin, std::size_t& 
   length = end - first;
   return true;
 }
+
+// The advice over the whole pages of a block of at least minBytes; the answer is ignored,
+// as every advice here is a hint.
+void AdviseWholePages(const void* data, std::size_t bytes, std::size_t minBytes, int advice) {
+  void* begin = nullptr;
+  std::size_t length = 0;
+  if (bytes < minBytes || !WholePages(data, bytes, begin, length)) return;
+  (void)madvise(begin, length, advice);
+}
 #endif
 
 }  // namespace
 
 void AdviseHugePages(const void* data, std::size_t bytes) {
 #if defined(MADV_HUGEPAGE)
-  // Below a few huge pages the hint gains nothing.
-  constexpr std::size_t kWorthIt = std::size_t{8} << 20;
-  void* begin = nullptr;
-  std::size_t length = 0;
-  if (bytes < kWorthIt || !WholePages(data, bytes, begin, length)) return;
-  // A refusal (kernel without huge pages, a region that cannot take them) is harmless.
-  (void)madvise(begin, length, MADV_HUGEPAGE);
+  // Below a few huge pages the hint gains nothing. A refusal (kernel without huge pages,
+  // a region that cannot take them) is harmless.
+  AdviseWholePages(data, bytes, std::size_t{8} << 20, MADV_HUGEPAGE);
 #else
   (void)data;
   (void)bytes;
@@ -45,13 +50,9 @@ void AdviseHugePages(const void* data, std::size_t bytes) {
 
 void PrefaultPages(const void* data, std::size_t bytes) {
 #if defined(MADV_POPULATE_WRITE)
-  // A small block costs the call more than it saves.
-  constexpr std::size_t kWorthIt = std::size_t{64} << 10;
-  void* begin = nullptr;
-  std::size_t length = 0;
-  if (bytes < kWorthIt || !WholePages(data, bytes, begin, length)) return;
-  // Older kernels refuse the request (EINVAL): the pages then come with the first write.
-  (void)madvise(begin, length, MADV_POPULATE_WRITE);
+  // A small block costs the call more than it saves. Older kernels refuse the request
+  // (EINVAL): the pages then come with the first write.
+  AdviseWholePages(data, bytes, std::size_t{64} << 10, MADV_POPULATE_WRITE);
 #else
   (void)data;
   (void)bytes;

@@ -17,6 +17,30 @@ inline int DefaultThreadCount() {
   return static_cast<int>(std::clamp(n, 1u, 8u));
 }
 
+// The exceptions of one parallel step's tasks, each kept until every task has ended.
+class TaskErrors {
+ public:
+  explicit TaskErrors(std::size_t n) : errors_(n) {}
+
+  template <class Task>
+  void Guard(Task& task, std::size_t i) noexcept {
+    try {
+      task(i);
+    } catch (...) {
+      errors_[i] = std::current_exception();
+    }
+  }
+
+  // The first exception in task order, if any, thrown again.
+  void RethrowFirst() const {
+    for (const auto& e : errors_)
+      if (e) std::rethrow_exception(e);
+  }
+
+ private:
+  std::vector<std::exception_ptr> errors_;
+};
+
 // Runs task(0) .. task(n - 1), task(0) on the calling thread and the others on threads
 // of their own, and returns when all have ended. A task that cannot get a thread runs on
 // the calling thread. The first exception of a task (in task order) is thrown again here
@@ -28,14 +52,8 @@ void RunParallel(std::size_t n, Task&& task) {
     task(std::size_t{0});
     return;
   }
-  std::vector<std::exception_ptr> errors(n);
-  auto guarded = [&](std::size_t i) {
-    try {
-      task(i);
-    } catch (...) {
-      errors[i] = std::current_exception();
-    }
-  };
+  TaskErrors errors(n);
+  auto guarded = [&](std::size_t i) { errors.Guard(task, i); };
   std::vector<std::thread> threads;
   threads.reserve(n - 1);
   std::size_t started = 1;
@@ -47,8 +65,7 @@ void RunParallel(std::size_t n, Task&& task) {
   guarded(0);
   for (std::size_t i = started; i < n; ++i) guarded(i);
   for (auto& t : threads) t.join();
-  for (auto& e : errors)
-    if (e) std::rethrow_exception(e);
+  errors.RethrowFirst();
 }
 
 // Helper threads kept for a series of parallel steps (the blocks of a large file), so
@@ -76,14 +93,8 @@ class ThreadTeam {
       task(std::size_t{0});
       return;
     }
-    std::vector<std::exception_ptr> errors(n);
-    const std::function<void(std::size_t)> guarded = [&](std::size_t i) {
-      try {
-        task(i);
-      } catch (...) {
-        errors[i] = std::current_exception();
-      }
-    };
+    TaskErrors errors(n);
+    const std::function<void(std::size_t)> guarded = [&](std::size_t i) { errors.Guard(task, i); };
     Hire(n - 1);
     const std::size_t helped = std::min(n - 1, helpers_.size());
     {
@@ -102,8 +113,7 @@ class ThreadTeam {
       done_.wait(lock, [this] { return pending_ == 0; });
       job_ = nullptr;
     }
-    for (auto& e : errors)
-      if (e) std::rethrow_exception(e);
+    errors.RethrowFirst();
   }
 
  private:
