@@ -1,5 +1,6 @@
 #include "core/common/LargeArrays.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #if defined(__linux__)
@@ -50,13 +51,29 @@ void AdviseHugePages(const void* data, std::size_t bytes) {
 
 void PrefaultPages(const void* data, std::size_t bytes) {
 #if defined(MADV_POPULATE_WRITE)
-  // A small block costs the call more than it saves. Older kernels refuse the request
-  // (EINVAL): the pages then come with the first write.
-  AdviseWholePages(data, bytes, std::size_t{64} << 10, MADV_POPULATE_WRITE);
+  // Older kernels refuse the request (EINVAL): the pages then come with the first write.
+  AdviseWholePages(data, bytes, 0, MADV_POPULATE_WRITE);
 #else
   (void)data;
   (void)bytes;
 #endif
+}
+
+void AddFreshRegions(const void* data, std::size_t capacityBytes, std::size_t from, std::size_t to,
+                     std::vector<MemorySpan>& out) {
+  constexpr std::uintptr_t kRegion = std::uintptr_t{2} << 20;
+  if (!data || from >= to || to > capacityBytes) return;
+  const auto base = reinterpret_cast<std::uintptr_t>(data);
+  // The region holding byte `from` is fresh only when nothing before it in the array
+  // has been written.
+  const std::uintptr_t first = from == 0 ? base & ~(kRegion - 1) : ((base + from - 1) & ~(kRegion - 1)) + kRegion;
+  // Each region is cut to the bytes asked for: a huge page comes whole with its first
+  // byte, and without huge pages nothing past `to` is made present before it is needed.
+  for (std::uintptr_t r = first; r < base + to; r += kRegion) {
+    const std::uintptr_t lo = std::max(r, base);
+    const std::uintptr_t hi = std::min(r + kRegion, base + to);
+    out.push_back({reinterpret_cast<const void*>(lo), static_cast<std::size_t>(hi - lo)});
+  }
 }
 
 }  // namespace dorove

@@ -18,6 +18,22 @@ void AdviseHugePages(const void* data, std::size_t bytes);
 // thread writes first. A hint only; elsewhere it does nothing.
 void PrefaultPages(const void* data, std::size_t bytes);
 
+// A stretch of memory to make present.
+struct MemorySpan {
+  const void* data;
+  std::size_t bytes;
+};
+
+// The huge-page-sized (2 MiB), aligned regions of an array that a write of its bytes
+// [from, to) is the first to touch, when every byte before `from` has been written
+// already; each region is cut to [from's region, to). Threads that each prefault every
+// n-th such region share the clearing of new pages evenly: a huge page is cleared whole by
+// the first thread to touch it, so splitting rows among the threads leaves the clearing
+// wherever the page boundaries happen to fall. With small pages the regions still divide
+// the work evenly.
+void AddFreshRegions(const void* data, std::size_t capacityBytes, std::size_t from, std::size_t to,
+                     std::vector<MemorySpan>& out);
+
 // v.reserve(n), with the huge-page hint over the whole capacity when it is large.
 template <class V>
 void ReserveLarge(V& v, std::size_t n) {

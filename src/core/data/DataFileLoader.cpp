@@ -233,13 +233,23 @@ void DataFileLoader::GrowColumns(int columns, size_t rows) {
   colCount_ = columns;
 }
 
-// The numeric copy's rows inside its capacity: the memory beyond comes with the next
-// resize. (The cells' pages come with their first write, by the thread that parses them.)
-void DataFileLoader::PrefaultRows(size_t first, size_t count) {
-  for (const ReadColumn& col : values_) {
-    const auto& v = col.values;
-    if (first + 1 + count <= v.capacity()) PrefaultPages(v.data() + first + 1, count * sizeof(double));
+// Makes the memory of rows [first, end) present, cells and numeric copy, before the
+// threads write it: the pages no earlier row touched, shared round-robin among the threads.
+void DataFileLoader::PrefaultRows(size_t first, size_t end, size_t threads) {
+  std::vector<MemorySpan> fresh;
+  for (int c = 1; c <= colCount_; ++c) {
+    const CellColumn& cells = t_.MutableColumnTexts(c);
+    if (end <= cells.capacity())
+      AddFreshRegions(cells.data(), cells.capacity() * sizeof(CellString), first * sizeof(CellString),
+                      end * sizeof(CellString), fresh);
+    const auto& v = values_[static_cast<size_t>(c - 1)].values;  // entry 0 is row 0
+    if (end + 1 <= v.capacity())
+      AddFreshRegions(v.data(), v.capacity() * sizeof(double), (first + 1) * sizeof(double),
+                      (end + 1) * sizeof(double), fresh);
   }
+  team_.Run(std::min(threads, fresh.size()), [&](size_t i) {
+    for (size_t k = i; k < fresh.size(); k += threads) PrefaultPages(fresh[k].data, fresh[k].bytes);
+  });
 }
 
 // Room for rows up to `end` in every column: the cells' capacity (their rows are built in
@@ -250,6 +260,7 @@ void DataFileLoader::MakeRoom(size_t end, size_t threads) {
     CellColumn& cells = t_.MutableColumnTexts(c);
     if (cells.capacity() < end) ReserveLarge(cells, std::max(end, 2 * cells.capacity()));
   }
+  PrefaultRows(static_cast<size_t>(lineCount_), end, threads);
   team_.Run(std::min(threads, static_cast<size_t>(colCount_)), [&](size_t i) {
     for (size_t c = i; c < static_cast<size_t>(colCount_); c += threads) values_[c].values.resize(end + 1, MissingValue);
   });
@@ -315,9 +326,6 @@ void DataFileLoader::Block(std::string_view text) {
     end += counts[i];
   }
   if (reserved_ == 0) ReserveRows(end, bytesRead_ + static_cast<long long>(text.size()));
-  // The first write of the block's values clears their pages: each thread does that for
-  // its own rows, so that it is not all done by the resize in MakeRoom.
-  team_.Run(n, [&](size_t i) { PrefaultRows(bases[i], counts[i]); });
   MakeRoom(end, n);
   std::vector<RangeResult> results(n);
   // A case wider than the columns so far: the columns grow and the block is parsed

@@ -47,7 +47,7 @@ class DataFileLoader {
   std::vector<std::string_view> SplitRanges(std::string_view text) const;
   void GrowColumns(int columns, size_t rows);
   void SetRows(size_t rows);
-  void PrefaultRows(size_t first, size_t count);
+  void PrefaultRows(size_t first, size_t end, size_t threads);
   void ReserveRows(size_t linesSoFar, long long bytesSoFar);
   long long Done() const;
   int Percent() const;
