@@ -10,16 +10,14 @@ namespace {
 
 std::allocator<CellString> Allocator() { return {}; }
 
-// Moves the cells of [from, from + n) into the places [to, to + n) and ends the sources'
-// lives; the places must be free, and to below from where the two overlap.
-void Relocate(CellString* from, std::size_t n, CellString* to) noexcept {
+}  // namespace
+
+void RelocateCells(CellString* from, std::size_t n, CellString* to) noexcept {
   for (std::size_t i = 0; i < n; ++i) {
     ::new (static_cast<void*>(to + i)) CellString(std::move(from[i]));
     from[i].~CellString();
   }
 }
-
-}  // namespace
 
 CellColumn::CellColumn(const CellColumn& o) {
   reserve(o.size_);
@@ -58,7 +56,7 @@ void CellColumn::clear() noexcept {
 void CellColumn::reserve(std::size_t n) {
   if (n <= cap_) return;
   CellString* fresh = Allocator().allocate(n);
-  Relocate(data_, size_, fresh);
+  RelocateCells(data_, size_, fresh);
   if (data_) Allocator().deallocate(data_, cap_);
   data_ = fresh;
   cap_ = n;
@@ -92,8 +90,8 @@ CellColumn::iterator CellColumn::insert(const_iterator pos, std::size_t count, c
     grown.reserve(Grown(size_ + count));
     std::uninitialized_fill_n(grown.data_ + at, count, copy);
     // The moves cannot throw.
-    Relocate(data_, at, grown.data_);
-    Relocate(data_ + at, size_ - at, grown.data_ + at + count);
+    RelocateCells(data_, at, grown.data_);
+    RelocateCells(data_ + at, size_ - at, grown.data_ + at + count);
     grown.size_ = size_ + count;
     size_ = 0;
     *this = std::move(grown);

@@ -6,6 +6,10 @@
 
 namespace dorove {
 
+// Moves the cells of [from, from + n) into the free places [to, to + n) and ends the
+// sources' lives; where the two overlap, to must lie below from.
+void RelocateCells(CellString* from, std::size_t n, CellString* to) noexcept;
+
 // The cells of one variable: a growable array of CellString with the part of
 // std::vector's interface the table uses, and one thing std::vector cannot do: the file
 // reader constructs new cells in place in the room past the end (Spare), on several

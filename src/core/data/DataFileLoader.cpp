@@ -459,10 +459,7 @@ void DataFileLoader::JoinRanges(size_t base, const std::vector<size_t>& bases, s
     if (bases[i] != next && r.rows > 0) {
       for (int c = 1; c <= colCount_; ++c) {
         CellString* cells = t_.MutableColumnTexts(c).data();
-        for (size_t k = 0; k < r.rows; ++k) {
-          ::new (static_cast<void*>(cells + next + k)) CellString(std::move(cells[bases[i] + k]));
-          cells[bases[i] + k].~CellString();
-        }
+        RelocateCells(cells + bases[i], r.rows, cells + next);
         auto& v = values_[static_cast<size_t>(c - 1)].values;
         auto vfirst = v.begin() + static_cast<std::ptrdiff_t>(bases[i] + 1);
         std::copy(vfirst, vfirst + static_cast<std::ptrdiff_t>(r.rows), v.begin() + static_cast<std::ptrdiff_t>(next + 1));
