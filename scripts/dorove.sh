@@ -5,6 +5,8 @@
 #                                      and run every test, then build the fuzz targets (clang,
 #                                      core only) and run each for a few seconds
 set -euo pipefail
+# A data file named on the command line is found from where the user stands.
+start_dir=$PWD
 cd "$(dirname "$0")/.."
 
 # clang and libclang-rt-14-dev build the fuzz targets (libFuzzer); clang only recommends
@@ -27,6 +29,14 @@ install_missing() {
   fi
 }
 
+# Runs one stage of the test command and keeps its wall time for the summary at the end.
+stage_times=""
+stage() {
+  local t0=$SECONDS
+  "$@"
+  stage_times+=$(printf '  %-32s %5d s' "$*" $((SECONDS - t0)))$'\n'
+}
+
 jobs() { nproc 2>/dev/null || echo 2; }
 
 build() {
@@ -39,16 +49,25 @@ case "${1:-}" in
     install_missing
     build release
     shift
-    exec ./build/release/src/gui/dorove "${1:-examples/piston-rings.kivs}"
+    file=examples/piston-rings.kivs
+    if (($#)); then
+      case "$1" in
+        /*) file=$1 ;;
+        *) file=$start_dir/$1 ;;
+      esac
+    fi
+    exec ./build/release/src/gui/dorove "$file"
     ;;
   test)
-    install_missing
-    build release
-    ctest --preset release -j "$(jobs)"
-    build asan
-    ctest --preset asan -j "$(jobs)"
-    build fuzz
-    ctest --preset fuzz
+    stage install_missing
+    stage build release
+    stage ctest --preset release -j "$(jobs)"
+    stage build asan
+    stage ctest --preset asan -j "$(jobs)"
+    stage build fuzz
+    stage ctest --preset fuzz
+    echo "Stage times:"
+    printf '%s' "$stage_times"
     ;;
   *)
     echo "usage: $0 run [DATAFILE] | test" >&2
