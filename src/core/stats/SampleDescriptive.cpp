@@ -1,9 +1,8 @@
 // Descriptive statistics of the sample workspace: sums and two-pass variance, order
-// statistics by an in-place quicksort (middle-element pivot, heapsort fallback against
-// lopsided splits), mode, moments, moving ranges, percentiles and tie spreading.
+// statistics by an in-place sort (std::sort: introsort, n log n in the worst case), mode,
+// moments, moving ranges, percentiles and tie spreading.
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "core/common/Constants.h"
 #include "core/common/StatusCode.h"
@@ -64,46 +63,9 @@ void SampleStats::SampleMinMax() {
   Range = Max - Min;
 }
 
-namespace {
-// Quicksort of a[lo..hi] with the middle element's value as pivot (Hoare partition).
-// Sorted, reversed and constant inputs split evenly; shapes such as an organ pipe
-// (rising then falling) make every split lopsided, so after 2 log2(n) levels a range is
-// finished by heapsort, which keeps the worst case n log n.
-void QuickSort(double* a, int lo, int hi, int depthLeft) {
-  while (lo < hi) {
-    if (depthLeft-- <= 0) {
-      std::make_heap(a + lo, a + hi + 1);
-      std::sort_heap(a + lo, a + hi + 1);
-      return;
-    }
-    const double v = a[lo + (hi - lo) / 2];
-    int i = lo, j = hi;
-    do {
-      while (a[i] < v) ++i;
-      while (a[j] > v) --j;
-      if (i <= j) {
-        std::swap(a[i], a[j]);
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    // Recurse into the smaller part and loop on the larger: O(log n) stack.
-    if (j - lo < hi - i) {
-      if (lo < j) QuickSort(a, lo, j, depthLeft);
-      lo = i;
-    } else {
-      if (i < hi) QuickSort(a, i, hi, depthLeft);
-      hi = j;
-    }
-  }
-}
-}  // namespace
-
 void SampleStats::SortSample(int Lo, int Hi) {
   if (Lo < 1 || Hi >= static_cast<int>(A_Array.size()) || Lo >= Hi) return;
-  int depth = 0;
-  for (int n = Hi - Lo + 1; n > 1; n >>= 1) depth += 2;
-  QuickSort(A_Array.data(), Lo, Hi, depth);
+  std::sort(A_Array.begin() + Lo, A_Array.begin() + Hi + 1);
 }
 
 void SampleStats::SampleOrderStats() {

@@ -32,7 +32,7 @@ class SampleStats {
   void SampleMeanSD();
   void SampleMean();
   void SampleMinMax();
-  // Sorts A_Array[Lo..Hi] ascending (quicksort, middle element as pivot).
+  // Sorts A_Array[Lo..Hi] ascending.
   void SortSample(int Lo, int Hi);
   void SampleOrderStats();
   void SampleSpread();
