@@ -158,8 +158,13 @@ void SetUpKeyAxes(const ControlChartModel& m, const ControlChartLayout& l) {
   codes->grid()->setVisible(false);
   codes->setRange(labels->range());
   if (!m.PositionCodes.empty()) roomFor(SetTextTicks(codes, m.PositionCodes, -90, true));
-  for (QCPAxisRect* r : l.Panes)
-    if (r) r->setMinimumMargins(QMargins(static_cast<int>(std::ceil(reach[0])) + 2, 0, static_cast<int>(std::ceil(reach[1])) + 2, 0));
+  for (QCPAxisRect* r : l.Panes) {
+    if (!r) continue;
+    QMargins least = r->minimumMargins();
+    least.setLeft(std::max(least.left(), static_cast<int>(std::ceil(reach[0])) + 2));
+    least.setRight(std::max(least.right(), static_cast<int>(std::ceil(reach[1])) + 2));
+    r->setMinimumMargins(least);
+  }
 }
 
 // Zoom and drag in one pane move the other: every horizontal axis takes the range of the

@@ -271,7 +271,7 @@ TEST(ControlChartDraw, PointLabelsStayInsideTheirPane) {
     EXPECT_TRUE(QRectF(pane).adjusted(-1, -1, 1, 1).contains(box(t)));
   }
   EXPECT_GT(box(marks["At the top"]).top(), pointY(2));     // below its point
-  EXPECT_LT(box(marks["Inside"]).bottom(), pointY(4));      // above its point
+  EXPECT_NEAR(box(marks["Inside"]).bottom(), pointY(4) - 6, 1);  // above, clear of its circle (radius 3)
   EXPECT_NEAR(box(marks["Inside"]).center().x(), l.KeyAxis(0)->coordToPixel(4), 1);
 
   // In a picture of another size the label at the top is drawn, inside the pane.

@@ -137,7 +137,8 @@ const char* kTwoRuns =
     "6\t80\t7\t2\n7\t80\t9\t3\n8\t100\t2\t2\n9\t100\t5\t1\n10\t120\t25\t30\n";
 
 // What the plot holds: every plottable's geometry and colours, the axes' labels (values,
-// positions, codes) and the marks' texts.
+// positions, codes) and the marks' texts. The labels are made by a repaint, which this
+// does.
 QString DrawnState(QCustomPlot& plot) {
   plot.replot();
   QString out;
@@ -398,8 +399,9 @@ TEST_F(AttrChartFormsTest, EveryChangeRepaintsTheChart) {
     const QString drawn = DrawnState(*plot);
     const QImage shown = plot->grab().toImage();
     step.act();
-    EXPECT_NE(DrawnState(*plot), drawn);
+    // The picture first: reading the drawn state repaints.
     EXPECT_NE(plot->grab().toImage(), shown);
+    EXPECT_NE(DrawnState(*plot), drawn);
   }
   Screenshot(chart, QStringLiteral("attr-chart-after-changes"));
   chart->Action("BlackWhite")->trigger();  // the program-wide colour choice back

@@ -217,11 +217,11 @@ TEST_F(VarChartFormTest, ReadOutShowsTheValueAsTheAxisRoundsIt) {
     QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(f.Chart()->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(f.Chart(), &move);
-    return f.ValueLabel()->text();
+    return f.ValueLabel()->text().toStdString();
   };
-  EXPECT_EQ(hover(), QStringLiteral("X=10  Y=74.0148"));
+  EXPECT_EQ(hover(), "X=10  Y=74.0148");
   f.DecimalsMenu()->actions().at(3)->trigger();  // 2 decimals
-  EXPECT_EQ(hover(), QStringLiteral("X=10  Y=74.01"));
+  EXPECT_EQ(hover(), "X=10  Y=74.01");
 }
 
 // A click on a statistic point opens "Enter Text for Point"; the text typed there
