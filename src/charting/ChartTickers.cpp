@@ -39,6 +39,16 @@ void ThinnedTextTicker::SetLabels(std::vector<double> keys, std::vector<QString>
   const double h = fm.height();
   const double a = std::abs(rotation) * std::numbers::pi / 180;
   if (std::sin(a) < 1e-3) {
+    reach_[0] = reach_[1] = w / 2;
+  } else {
+    // The text runs from near its tick down to one side; the line's height is centred
+    // on the tick.
+    const double along = w * std::cos(a) + h * std::sin(a) / 2, across = h * std::sin(a) / 2;
+    reach_[0] = rotation > 0 ? across : along;
+    reach_[1] = rotation > 0 ? along : across;
+  }
+  if (texts_.empty()) reach_[0] = reach_[1] = 0;
+  if (std::sin(a) < 1e-3) {
     needPx_ = w + 6;
   } else {
     // Turned labels lie side by side: they overlap when their distance across the

@@ -19,6 +19,12 @@ class ThinnedTextTicker : public QCPAxisTicker {
   // Every how many labels one is drawn at the axis's present width and range.
   int Stride(const QCPRange& range) const;
   const std::vector<double>& Keys() const { return keys_; }
+  // How far the widest label reaches left and right of its tick, in pixels, as QCustomPlot
+  // places labels under a horizontal axis (turned clockwise, a label hangs from its tick
+  // down to the right). QCustomPlot leaves out a label that would cross the plot's border,
+  // so the panes keep this much room beside them.
+  double ReachLeft() const { return reach_[0]; }
+  double ReachRight() const { return reach_[1]; }
 
  protected:
   double getTickStep(const QCPRange&) override { return 1; }
@@ -31,6 +37,7 @@ class ThinnedTextTicker : public QCPAxisTicker {
   std::vector<QString> texts_;
   double spacing_ = 1;   // the usual key distance of neighbouring labels
   double needPx_ = 10;   // the pixels one label needs along the axis
+  double reach_[2] = {0, 0};
   QPointer<QCPAxis> axis_;
 };
 

@@ -97,7 +97,8 @@ QCPAxisRect* AddPane(QCustomPlot& plot, const ControlChartModel& m, int pane, QC
 }
 
 // Text labels at the positions 0..n-1 (blank texts left out when skipBlank).
-void SetTextTicks(QCPAxis* axis, const std::vector<std::string>& labels, double rotation, bool skipBlank) {
+QSharedPointer<ThinnedTextTicker> SetTextTicks(QCPAxis* axis, const std::vector<std::string>& labels, double rotation,
+                                                bool skipBlank) {
   std::vector<double> keys;
   std::vector<QString> texts;
   keys.reserve(labels.size());
@@ -112,6 +113,7 @@ void SetTextTicks(QCPAxis* axis, const std::vector<std::string>& labels, double 
   ticker->SetAxis(axis);
   axis->setTicker(ticker);
   axis->setTickLabelRotation(rotation);
+  return ticker;
 }
 
 // The horizontal axes: the point labels under the lowest pane, the code texts above the
@@ -139,7 +141,14 @@ void SetUpKeyAxes(const ControlChartModel& m, const ControlChartLayout& l) {
   if (rotation > 180) rotation -= 360;
   if (rotation <= -180) rotation += 360;
   rotation = std::clamp(rotation, -90.0, 90.0);
-  if (!m.PositionLabels.empty()) SetTextTicks(labels, m.PositionLabels, rotation, false);
+  // Room beside the panes for the labels of the first and the last position, which
+  // QCustomPlot would leave out where they cross the plot's border.
+  double reach[2] = {0, 0};
+  const auto roomFor = [&](const QSharedPointer<ThinnedTextTicker>& t) {
+    reach[0] = std::max(reach[0], t->ReachLeft());
+    reach[1] = std::max(reach[1], t->ReachRight());
+  };
+  if (!m.PositionLabels.empty()) roomFor(SetTextTicks(labels, m.PositionLabels, rotation, false));
   QCPAxis* codes = top->axis(QCPAxis::atTop);
   codes->setVisible(!m.PositionCodes.empty());
   codes->setTicks(true);
@@ -148,11 +157,19 @@ void SetUpKeyAxes(const ControlChartModel& m, const ControlChartLayout& l) {
   codes->setTickLabelPadding(2);
   codes->grid()->setVisible(false);
   codes->setRange(labels->range());
-  if (!m.PositionCodes.empty()) SetTextTicks(codes, m.PositionCodes, -90, true);
+  if (!m.PositionCodes.empty()) roomFor(SetTextTicks(codes, m.PositionCodes, -90, true));
+  for (QCPAxisRect* r : l.Panes) {
+    if (!r) continue;
+    QMargins least = r->minimumMargins();
+    least.setLeft(std::max(least.left(), static_cast<int>(std::ceil(reach[0])) + 2));
+    least.setRight(std::max(least.right(), static_cast<int>(std::ceil(reach[1])) + 2));
+    r->setMinimumMargins(least);
+  }
 }
 
 // Zoom and drag in one pane move the other: every horizontal axis takes the range of the
-// one that changed (setRange ignores an equal range, so the round trip ends).
+// one that changed (setRange ignores an equal range, so the round trip ends). They start
+// equal, so that setting any of them back (Zoom Out) gives the drawn range.
 void LinkKeyAxes(const ControlChartLayout& l) {
   std::vector<QCPAxis*> axes;
   for (QCPAxisRect* r : l.Panes)
@@ -160,6 +177,7 @@ void LinkKeyAxes(const ControlChartLayout& l) {
       axes.push_back(r->axis(QCPAxis::atBottom));
       axes.push_back(r->axis(QCPAxis::atTop));
     }
+  for (QCPAxis* a : axes) a->setRange(l.BottomAxis()->range());
   for (QCPAxis* a : axes) {
     QObject::connect(a, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), a, [axes](const QCPRange& r) {
       for (QCPAxis* b : axes) b->setRange(r);
@@ -298,6 +316,43 @@ void AddZones(const ControlChartModel& m, const ControlChartLayout& l) {
   }
 }
 
+// A point label: above its point, clear of the circle; below it where the pane's top
+// would cut the text off, and moved sideways into the pane at its left and right edges.
+// The place is found at each draw, in the pixels of that draw (screen, picture or page).
+class MarkText : public QCPItemText {
+ public:
+  MarkText(QCustomPlot* plot, QCPAxis* key, QCPAxis* value, double x, double y, double gap)
+      : QCPItemText(plot), key_(key), value_(value), x_(x), y_(y), gap_(gap) {
+    position->setType(QCPItemPosition::ptAbsolute);
+    setPositionAlignment(Qt::AlignTop | Qt::AlignLeft);
+    setPadding(QMargins(2, 0, 2, 0));
+  }
+
+ protected:
+  void draw(QCPPainter* painter) override {
+    const QPointF point(key_->coordToPixel(x_), value_->coordToPixel(y_));
+    painter->setFont(mainFont());
+    const QSizeF text = painter->fontMetrics().boundingRect(0, 0, 0, 0, Qt::TextDontClip | textAlignment(), this->text()).size();
+    const QSizeF box(text.width() + padding().left() + padding().right(), text.height());
+    const QRectF area = clipRect();
+    QRectF r(point.x() - box.width() / 2, point.y() - gap_ - box.height(), box.width(), box.height());
+    // A point out of view keeps its label where it belongs, out of view with it. (A
+    // point at the top of the range lies a pixel above the pane's rectangle.)
+    if (area.adjusted(-2, -2, 2, 2).contains(point)) {
+      if (r.top() < area.top()) r.moveTop(point.y() + gap_);
+      if (r.right() > area.right()) r.moveRight(area.right());
+      if (r.left() < area.left()) r.moveLeft(area.left());
+    }
+    position->setPixelPosition(r.topLeft());
+    QCPItemText::draw(painter);
+  }
+
+ private:
+  QCPAxis* key_;
+  QCPAxis* value_;
+  double x_, y_, gap_;
+};
+
 void AddSeparators(const ControlChartModel& m, const ControlChartLayout& l, const ChartDrawOptions& o) {
   if (m.Separators.empty()) return;
   std::vector<QCPAxisRect*> panes;
@@ -412,14 +467,9 @@ void UpdateChartMarks(QCustomPlot& plot, const ControlChartModel& m, const Chart
     if (mark.Entry < 0 || mark.Entry >= static_cast<int>(s.Entries.size())) continue;
     const ChartEntry& e = s.Entries[static_cast<size_t>(mark.Entry)];
     if (e.Gap) continue;
-    auto* t = new QCPItemText(&plot);
+    auto* t = new MarkText(&plot, l.KeyAxis(s.Pane), l.ValueAxis(s.Pane), e.X, e.Value, o.PointSize + 3);
     t->setLayer(QLatin1String(kMarkLayer));
     t->setClipAxisRect(l.Panes[s.Pane]);
-    t->position->setAxes(l.KeyAxis(s.Pane), l.ValueAxis(s.Pane));
-    t->position->setCoords(e.X, e.Value);
-    t->setPositionAlignment(Qt::AlignBottom | Qt::AlignHCenter);
-    // Above the point, clear of its circle.
-    t->setPadding(QMargins(2, 0, 2, o.PointSize + 3));
     t->setText(Q(mark.Text));
     t->setColor(m.BlackAndWhite ? QColor(Qt::black) : Colour(m.TextColour));
     t->setSelectable(false);

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <cmath>
+#include <map>
 #include <qcustomplot.h>
 
 #include "charting/ChartPlottables.h"
+#include "charting/ChartTickers.h"
 #include "charting/ControlChartDraw.h"
+#include "charting/PictureExport.h"
 
 namespace dorove::charting {
 namespace {
@@ -158,6 +161,38 @@ TEST(ControlChartDraw, PointLabelsAreThinnedToThePixelsAvailable) {
   }
 }
 
+// QCustomPlot leaves out a tick label that would cross the plot's border: the panes keep
+// room beside them for the labels of the first and last position, at any turn.
+TEST(ControlChartDraw, TheLabelsAtBothEndsAreDrawn) {
+  struct Case {
+    int rotation;
+    const char* label;  // as long as fits ten times beside each other
+  };
+  for (const Case c : {Case{0, "Day "}, Case{45, "Lot 2024-01-"}, Case{-45, "Lot 2024-01-"}, Case{90, "Lot 2024-01-"}}) {
+    SCOPED_TRACE(c.rotation);
+    Plot p;
+    ControlChartModel m = TwoPanes(10);
+    for (int i = 0; i < 10; ++i) m.PositionLabels[size_t(i)] = c.label + std::to_string(10 + i);
+    m.LabelRotation = c.rotation;
+    p.Draw(m);
+    QCPAxis* axis = FindControlChartLayout(p.plot).BottomAxis();
+    ASSERT_EQ(axis->tickVectorLabels().size(), 10);
+    auto* ticker = dynamic_cast<ThinnedTextTicker*>(axis->ticker().data());
+    ASSERT_TRUE(ticker);
+    const QRect view = p.plot.viewport();
+    EXPECT_LE(axis->coordToPixel(9) + ticker->ReachRight(), view.right());
+    EXPECT_GE(axis->coordToPixel(0) - ticker->ReachLeft(), view.left());
+    // The last label's ink under the axis, beside its tick.
+    const QImage picture = p.plot.toPixmap(view.width(), view.height()).toImage();
+    const int tick = qRound(axis->coordToPixel(9)), top = axis->axisRect()->rect().bottom() + 8;
+    int ink = 0;
+    for (int y = top; y < std::min(picture.height(), top + 80); ++y)
+      for (int x = std::max(0, tick - 4 - int(ticker->ReachLeft())); x < std::min(picture.width(), tick + 4 + int(ticker->ReachRight())); ++x)
+        ink += qGray(picture.pixel(x, y)) < 128;
+    EXPECT_GT(ink, 20);
+  }
+}
+
 TEST(ControlChartDraw, HitTestFindsEntriesOfInvisibleAndColouredSeriesAlike) {
   Plot p;
   ControlChartModel m = TwoPanes(10);
@@ -205,7 +240,54 @@ TEST(ControlChartDraw, BlackAndWhiteViolationsAreHollowAndMarksSitAtTheirPoints)
   auto* mark = qobject_cast<QCPItemText*>(p.plot.item(0));
   ASSERT_TRUE(mark);
   EXPECT_EQ(mark->text(), QStringLiteral("Tool change"));
-  EXPECT_EQ(mark->position->coords(), QPointF(4, 11));
+  // Centred above its point, clear of the circle (radius 5, then 3 pixels).
+  const ControlChartLayout l = FindControlChartLayout(p.plot);
+  const QPointF point(l.KeyAxis(0)->coordToPixel(4), l.ValueAxis(0)->coordToPixel(11));
+  EXPECT_NEAR(mark->bottom->pixelPosition().x(), point.x(), 1);
+  EXPECT_NEAR(mark->bottom->pixelPosition().y(), point.y() - 8, 1);
+}
+
+// Point labels stay inside their pane, on screen and in a saved picture: above their
+// point, below it where the pane's top would cut them, moved in at the pane's sides.
+TEST(ControlChartDraw, PointLabelsStayInsideTheirPane) {
+  Plot p;
+  ControlChartModel m = TwoPanes(10);
+  m.Panes[0].Upper = 12;  // the location points 10 + i % 3: every third at the very top
+  m.TextColour = 0xFF00FF;
+  m.Marks = {{2, 2, "At the top"}, {2, 0, "A long label at the left edge"}, {2, 9, "At the right edge too"},
+             {2, 4, "Inside"}};
+  p.Draw(m);
+  const ControlChartLayout l = FindControlChartLayout(p.plot);
+  const QRect pane = l.Panes[0]->rect();
+  const auto box = [](QCPItemText* t) { return QRectF(t->topLeft->pixelPosition(), t->bottomRight->pixelPosition()); };
+  const auto pointY = [&](int entry) { return l.ValueAxis(0)->coordToPixel(m.Series[2].Entries[size_t(entry)].Value); };
+  ASSERT_EQ(p.plot.itemCount(), 4);
+  std::map<QString, QCPItemText*> marks;
+  for (int i = 0; i < p.plot.itemCount(); ++i) {
+    auto* t = qobject_cast<QCPItemText*>(p.plot.item(i));
+    ASSERT_TRUE(t);
+    marks[t->text()] = t;
+    SCOPED_TRACE(t->text().toStdString());
+    EXPECT_TRUE(QRectF(pane).adjusted(-1, -1, 1, 1).contains(box(t)));
+  }
+  EXPECT_GT(box(marks["At the top"]).top(), pointY(2));     // below its point
+  EXPECT_NEAR(box(marks["Inside"]).bottom(), pointY(4) - 6, 1);  // above, clear of its circle (radius 3)
+  EXPECT_NEAR(box(marks["Inside"]).center().x(), l.KeyAxis(0)->coordToPixel(4), 1);
+
+  // In a picture of another size the label at the top is drawn, inside the pane.
+  PictureOptions size;
+  size.width = 1000;
+  size.height = 500;
+  const QImage picture = QImage::fromData(RenderPicture(p.plot, PictureFormat::Png, size));
+  ASSERT_FALSE(picture.isNull());
+  const QRect inPicture = box(marks["At the top"]).toAlignedRect() & l.Panes[0]->rect();
+  int text = 0;
+  for (int y = inPicture.top(); y <= inPicture.bottom(); ++y)
+    for (int x = inPicture.left(); x <= inPicture.right(); ++x) {
+      const QColor c = picture.pixelColor(x, y);  // the text's magenta, smoothed at its edges
+      text += c.red() > 150 && c.blue() > 150 && c.green() < 120;
+    }
+  EXPECT_GT(text, 10);
 }
 
 TEST(ControlChartDraw, RepaintWorkIsBoundedByTheVisiblePixels) {

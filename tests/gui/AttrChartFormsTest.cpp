@@ -15,9 +15,14 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <functional>
+#include <string>
 #include <qcustomplot.h>
 
 #include "charting/ChartPlottables.h"
+#include "gui/ChartMouseCheck.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/app/MainWindow.h"
 #include "gui/attrcharts/AttrChartForm.h"
@@ -25,6 +30,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/output/GraphOutput.h"
 #include "gui/data/DataForm.h"
+#include "gui/widgets/PointLabelForm.h"
 
 namespace dorove::gui::test {
 namespace {
@@ -86,10 +92,81 @@ class AttrChartFormsTest : public GuiTest {
     Click(p.sizeButton);
   }
 
+  // Opens a data file of its own as a user does, the setup window up to date with it.
+  void LoadData(const char* name, const char* data) {
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(data);
+    f.close();
+    DataForm().LoadFile(path);
+    TheWorkspace().data.LeaveEditor();
+    setup->Activated();
+  }
+  // The chart window after Action with Defective and Scratches counted out of Inspected.
+  TAttrChart_Form* ActionWithTwoRuns() {
+    if (setup->ListBox_Measures()->count() == 0) {
+      const auto& p = setup->Page(0);
+      for (const char* measure : {"Defective", "Scratches"}) {
+        ClickItem(p.dataVars, measure);
+        Click(setup->MeasureIn());
+      }
+      ClickItem(p.dataVars, "Inspected");
+      Click(p.sizeButton);
+    }
+    Click(setup->ActionButton());
+    TAttrChart_Form* chart = ExistingAttrChartForm();
+    EXPECT_TRUE(chart && chart->isVisible());
+    if (chart) {
+      chart->resize(900, 600);
+      QApplication::processEvents();
+    }
+    return chart;
+  }
+
   std::unique_ptr<TMainForm_DOROVE> main;
   QTemporaryDir dir;
   TForm_AttrSetup* setup = nullptr;
 };
+
+// Two count columns; Scratches has a blank (a break when breaks are shown) and day 10 is
+// out of control in both.
+const char* kTwoRuns =
+    "Day\tInspected\tDefective\tScratches\n"
+    "1\t120\t4\t3\n2\t90\t6\t2\n3\t90\t4\t4\n4\t100\t8\t1\n5\t110\t3\t\n"
+    "6\t80\t7\t2\n7\t80\t9\t3\n8\t100\t2\t2\n9\t100\t5\t1\n10\t120\t25\t30\n";
+
+// What the plot holds: every plottable's geometry and colours, the axes' labels (values,
+// positions, codes) and the marks' texts. The labels are made by a repaint, which this
+// does.
+QString DrawnState(QCustomPlot& plot) {
+  plot.replot();
+  QString out;
+  QTextStream s(&out);
+  for (int i = 0; i < plot.plottableCount(); ++i) {
+    QCPAbstractPlottable* p = plot.plottable(i);
+    s << p->name() << ':';
+    if (auto* l = dynamic_cast<charting::PolylinePlottable*>(p))
+      for (const auto& piece : l->Pieces()) {
+        s << piece.Pen.color().name();
+        for (const QPointF& q : piece.Points) s << ' ' << q.x() << ',' << q.y();
+      }
+    if (auto* c = dynamic_cast<charting::PointPlottable*>(p)) {
+      s << c->Outline().name() << c->Fill().color().name();
+      for (const QPointF& q : c->Points()) s << ' ' << q.x() << ',' << q.y();
+    }
+    if (auto* b = dynamic_cast<charting::BandPlottable*>(p))
+      for (const auto& band : b->Bands()) s << ' ' << band.X1 << ',' << band.Y1 << ',' << band.Rgb;
+    if (auto* sep = dynamic_cast<charting::SeparatorPlottable*>(p))
+      for (const auto& x : sep->Separators()) s << ' ' << x.X << x.Label;
+    s << '\n';
+  }
+  if (QCPAxisRect* r = plot.axisRects().value(0))
+    for (QCPAxis* a : r->axes()) s << a->tickVectorLabels().join(QLatin1Char(' ')) << '\n';
+  for (int i = 0; i < plot.itemCount(); ++i)
+    if (auto* t = qobject_cast<QCPItemText*>(plot.item(i))) s << '\n' << t->text();
+  return out;
+}
 
 TEST_F(AttrChartFormsTest, SetupChoicesFollowTheRules) {
   const auto& cols = setup->Page(0);
@@ -272,6 +349,74 @@ TEST_F(AttrChartFormsTest, DrawnChartWithSetsZonesAndLabelsThatSurviveEnter) {
   EXPECT_FALSE(chart->Action("Codes")->isChecked());
   EXPECT_FALSE(chart->Action("Codes")->isEnabled());
   EXPECT_TRUE(chart->Model().PositionCodes.empty());
+}
+
+// Every change of what the chart shows repaints it at once: other plottables (or marks)
+// and another picture on screen, never the last run's or file's chart beside this one's
+// limits.
+TEST_F(AttrChartFormsTest, EveryChangeRepaintsTheChart) {
+  LoadData("two-runs.kivs", kTwoRuns);
+  TAttrChart_Form* chart = ActionWithTwoRuns();
+  ASSERT_NE(chart, nullptr);
+  ASSERT_EQ(chart->ListBox_Selection()->count(), 2);
+  QCustomPlot* plot = chart->Chart();
+  const auto labelAPoint = [&] {
+    const ControlChartModel& m = chart->Model();
+    const ChartEntry& e = m.Series[size_t(m.FindSeries("Series_Stat"))].Entries[2];
+    const auto l = charting::FindControlChartLayout(*plot);
+    const QPoint at(qRound(l.KeyAxis(0)->coordToPixel(e.X)), qRound(l.ValueAxis(0)->coordToPixel(e.Value)));
+    QTimer::singleShot(0, [] {
+      auto* form = qobject_cast<TForm_PointLabel*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(form);
+      QTest::keyClicks(form->Edit_Text(), QStringLiteral("new gauge"));
+      QTest::keyClick(form->Edit_Text(), Qt::Key_Return);
+    });
+    QTest::mouseClick(plot, Qt::LeftButton, {}, at);
+  };
+  const auto anotherFile = [&] {
+    std::string data = kTwoRuns;
+    data.replace(data.find("\t25\t30"), 6, "\t12\t17");
+    LoadData("two-runs-again.kivs", data.c_str());
+    ASSERT_EQ(ActionWithTwoRuns(), chart);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+  };
+  const Step steps[] = {
+      {"another run", [&] { ClickItem(chart->ListBox_Selection(), "Scratches"); }},
+      {"zones", [&] { chart->Action("Zones")->trigger(); }},
+      {"codes", [&] { chart->Action("Codes")->trigger(); }},
+      {"black and white", [&] { chart->Action("BlackWhite")->trigger(); }},
+      {"breaks", [&] { chart->Action("ShowBreaks")->trigger(); }},
+      {"a point label", labelAPoint},
+      {"clear the labels", [&] { chart->Action("ClearText")->trigger(); }},
+      {"decimals", [&] { chart->Action("Decimals2")->trigger(); }},
+      {"another file and Action", anotherFile},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const QString drawn = DrawnState(*plot);
+    const QImage shown = plot->grab().toImage();
+    step.act();
+    // The picture first: reading the drawn state repaints.
+    EXPECT_NE(plot->grab().toImage(), shown);
+    EXPECT_NE(DrawnState(*plot), drawn);
+  }
+  Screenshot(chart, QStringLiteral("attr-chart-after-changes"));
+  chart->Action("BlackWhite")->trigger();  // the program-wide colour choice back
+}
+
+TEST_F(AttrChartFormsTest, TheMouseZoomsAndPansAsInEveryChartWindow) {
+  ChooseDefectivesOfInspected();
+  Click(setup->ActionButton());
+  TAttrChart_Form* chart = ExistingAttrChartForm();
+  ASSERT_TRUE(chart && chart->isVisible());
+  chart->resize(900, 600);
+  QApplication::processEvents();
+  CheckChartMouse(
+      chart->Chart(), chart->Action("ZoomOut"), [&] { chart->Action("Connect")->trigger(); },
+      [&] { chart->Action("Decimals2")->trigger(); });
 }
 
 }  // namespace

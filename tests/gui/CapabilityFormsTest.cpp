@@ -17,11 +17,13 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <qcustomplot.h>
 
 #include "core/stats/DistributionState.h"
+#include "gui/ChartMouseCheck.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/app/MainWindow.h"
 #include "gui/capability/CapabilityPlotForm.h"
@@ -368,6 +370,20 @@ TEST_F(CapabilityFormsTest, FixedParameters) {
 
 // Save As writes the visible chart in the format its extension names; an extension
 // without a writer is refused. Print sends the chart to the printer the dialog chose.
+TEST_F(CapabilityFormsTest, TheMouseZoomsAndPansAsInEveryChartWindow) {
+  SetupDiameterBySample().CalcButton()->click();
+  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  QApplication::processEvents();
+  QTabBar* tabs = p.Pages()->tabBar();
+  for (int page : {0, 1}) {
+    SCOPED_TRACE(page == 0 ? "histogram" : "probability plot");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+    ASSERT_EQ(p.Pages()->currentIndex(), page);
+    QApplication::processEvents();
+    CheckChartMouse(page == 0 ? p.Chart1() : p.Chart2(), p.ZoomOutAction(), [&] { p.FileModsAction()->trigger(); }, nullptr);
+  }
+}
+
 TEST_F(CapabilityFormsTest, SaveAndPrintGraph) {
   SetupDiameterBySample().CalcButton()->click();
   TForm_CapabilityPlot& p = CapabilityPlotForm();

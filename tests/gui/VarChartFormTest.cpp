@@ -15,6 +15,7 @@
 
 #include "charting/ControlChartDraw.h"
 #include "core/varcharts/VarSetupModel.h"
+#include "gui/ChartMouseCheck.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/app/MainWindow.h"
 #include "gui/data/DataForm.h"
@@ -62,7 +63,10 @@ class VarChartFormTest : public GuiTest {
   // Width by Sample, Mean and Range with their default limits, Lot as the sets (the
   // choices the setup window would make), then the setup's Action.
   TVARchart_Form& Open(int subgroups = 40, int empty = 20, bool sets = true) {
-    DataForm().LoadFile(WriteData(dir, subgroups, empty));
+    return OpenFile(WriteData(dir, subgroups, empty), sets);
+  }
+  TVARchart_Form& OpenFile(const QString& path, bool sets) {
+    DataForm().LoadFile(path);
     TheWorkspace().data.LeaveEditor();
     Workspace& ws = TheWorkspace();
     VarSetupModel m;
@@ -190,6 +194,34 @@ TEST_F(VarChartFormTest, ZoomOutIsEnabledByAUserZoomOnly) {
                     Qt::NoScrollPhase, false);
   QApplication::sendEvent(chart, &wheel);
   EXPECT_TRUE(zoomOut->isEnabled());
+}
+
+TEST_F(VarChartFormTest, TheMouseZoomsAndPansAsInEveryChartWindow) {
+  TVARchart_Form& f = Open();
+  CheckChartMouse(
+      f.Chart(), f.Command(QStringLiteral("Zoom Out")), [&] { Toggle(f, "&Connect Points"); },
+      [&] { f.DecimalsMenu()->actions().at(3)->trigger(); });
+}
+
+// The read-out under the mouse: a computed mean without its binary noise, or with the
+// chart's decimals.
+TEST_F(VarChartFormTest, ReadOutShowsTheValueAsTheAxisRoundsIt) {
+  TVARchart_Form& f = OpenFile(QStringLiteral(DOROVE_EXAMPLES_DIR "/piston-rings.kivs"), false);
+  f.activateWindow();
+  QApplication::setActiveWindow(&f);
+  const int loc = f.Model().FindSeries("Series_Loc");
+  ASSERT_GE(loc, 0);
+  auto hover = [&] {
+    // Subgroup 10: 74.022, 74.018, 74.001, 74.019, 74.014; mean 74.0148 by hand.
+    const QPoint at = PointPixel(f, loc, 9).toPoint();
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(f.Chart()->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(f.Chart(), &move);
+    return f.ValueLabel()->text().toStdString();
+  };
+  EXPECT_EQ(hover(), "X=10  Y=74.0148");
+  f.DecimalsMenu()->actions().at(3)->trigger();  // 2 decimals
+  EXPECT_EQ(hover(), "X=10  Y=74.01");
 }
 
 // A click on a statistic point opens "Enter Text for Point"; the text typed there

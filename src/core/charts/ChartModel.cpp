@@ -1,6 +1,7 @@
 #include "core/charts/ChartModel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -74,7 +75,7 @@ void FitPaneRange(const ControlChartModel& m, int pane, double fallbackLower, do
 }
 
 bool ChartReadOut(const ControlChartModel& m, int series, int entry, bool dispersionOnly, std::string& title,
-                  std::string& values) {
+                  std::string& values, int decimals) {
   if (series < 0 || series >= static_cast<int>(m.Series.size())) return false;
   const ChartSeries& s = m.Series[series];
   if (entry < 0 || entry >= static_cast<int>(s.Entries.size())) return false;
@@ -87,8 +88,31 @@ bool ChartReadOut(const ControlChartModel& m, int series, int entry, bool disper
   if (x == e.X && x >= 0 && x < static_cast<double>(m.PositionLabels.size()))
     label = m.PositionLabels[static_cast<size_t>(x)];
   if (label.empty() || label == " ") label = FormatGeneral(e.X);
-  values = "X=" + label + "  Y=" + FormatGeneral(e.Value);
+  values = "X=" + label + "  Y=" + ReadOutNumber(e.Value, decimals);
   return true;
+}
+
+std::string ReadOutNumber(double v, int decimals) {
+  if (!std::isfinite(v) || v == 0) return FormatGeneral(v);
+  char buf[400];
+  std::to_chars_result r;
+  if (decimals >= 0 && decimals <= 9) {
+    r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    std::string text(buf, r.ptr);
+    // Everything rounded away: no sign before the zeros.
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text;
+  }
+  // The decimals kept: 9, fewer where the 15th significant digit comes sooner. Computed
+  // values carry their inputs' rounding in the last bits (a difference of two values near
+  // 74 is off by some 1e-14), which these roundings take away.
+  const int exponent = static_cast<int>(std::floor(std::log10(std::abs(v))));
+  const int places = std::min(9, 14 - exponent);
+  if (places >= 0) r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, places);
+  else r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  double rounded = 0;
+  std::from_chars(buf, r.ptr, rounded);
+  return FormatGeneral(rounded);
 }
 
 std::string FormatAxisNumber(double v, int decimals) {

@@ -176,9 +176,18 @@ void FitPaneRange(const ControlChartModel& m, int pane, double fallbackLower, do
 
 // The read-out of one entry (the mouse over it): the series title (with "Location"
 // replaced by "Dispersion" when dispersionOnly) and "X=" + the position's label (or X)
-// + "  Y=" + the value. Entries of colour 0 and gaps give no read-out: false.
+// + "  Y=" + ReadOutNumber(value, decimals). Entries of colour 0 and gaps give no
+// read-out: false.
 bool ChartReadOut(const ControlChartModel& m, int series, int entry, bool dispersionOnly, std::string& title,
-                  std::string& values);
+                  std::string& values, int decimals = -1);
+
+// A value as the read-out shows it, "." as the decimal mark and no grouping. With the
+// chart's axis decimals (0..9): fixed with that many decimals. Floating (-1): the value
+// rounded as the floating axis rounds ("#,##0.#########": 9 decimals, and never more
+// than the 15 significant digits a double carries), in the shortest text that reads back
+// as that: a mean of 74.030, 74.002, ... shows as "74.0148", not as its computed binary
+// neighbour 74.01480000000001.
+std::string ReadOutNumber(double v, int decimals);
 
 // Axis number text under the format "#,##0." + "#########" (decimals -1, floating) or
 // decimals zeros (0..9): thousands grouped with ",", "." as the decimal mark.

@@ -20,6 +20,7 @@
 #include "gui/app/AppContext.h"
 #include "gui/common/Help.h"
 #include "gui/varcharts/ControlTestsDialog.h"
+#include "gui/widgets/ChartMouse.h"
 #include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
@@ -44,9 +45,7 @@ TAttrChart_Form::TAttrChart_Form(QWidget* parent) : TKeptWindow(parent) {
   auto* left = new QVBoxLayout;
   plot_ = new QCustomPlot(central);
   plot_->setMinimumSize(320, 240);
-  plot_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
-  plot_->setSelectionRectMode(QCP::srmNone);
-  plot_->setMouseTracking(true);
+  mouse_ = new ChartMouse(plot_);
   plot_->installEventFilter(this);
   summary_ = new QPlainTextEdit(central);
   summary_->setReadOnly(true);
@@ -71,19 +70,9 @@ TAttrChart_Form::TAttrChart_Form(QWidget* parent) : TKeptWindow(parent) {
   connect(runs_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { RunPicked(runs_->row(item), false); });
   connect(summary_, &QPlainTextEdit::copyAvailable, this, [this](bool yes) { copyText_->setEnabled(yes); });
   connect(plot_, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { CopyGraph(); });
-  connect(plot_, &QCustomPlot::mousePress, this, [this](QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) ChartClicked(e->position());
-  });
+  connect(mouse_, &ChartMouse::Clicked, this, &TAttrChart_Form::ChartClicked);
   connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { MouseMoved(e->position()); });
-  // A zoom or drag by the mouse (never by a redraw) turns "Zoom Out" on.
-  connect(plot_, &QCustomPlot::mouseWheel, this, [this](QWheelEvent*) { zoomed_ = true; UpdateCommands(); });
-  connect(plot_, &QCustomPlot::mouseRelease, this, [this](QMouseEvent*) {
-    const auto l = charting::FindControlChartLayout(*plot_);
-    if (l.Panes[0] && (l.KeyAxis(0)->range().lower != savedX_[0] || l.ValueAxis(0)->range().lower != savedY_[0])) {
-      zoomed_ = true;
-      UpdateCommands();
-    }
-  });
+  connect(mouse_, &ChartMouse::ZoomChanged, this, [this] { UpdateCommands(); });
   resize(820, 560);
   UpdateCommands();
 }
@@ -187,7 +176,7 @@ void TAttrChart_Form::BuildToolBar() {
   connect(pointSize_, &QSlider::valueChanged, this, [this](int v) {
     options_.PointSize = v;
     pointSize_->setToolTip(QStringLiteral("Set Point Size = %1").arg(v));
-    DisplayAttrChart();
+    DrawChart(true);
   });
   thickness_ = new QSpinBox(bar);
   thickness_->setRange(1, 10);
@@ -198,7 +187,7 @@ void TAttrChart_Form::BuildToolBar() {
     options_.LineThickness = v;
     options_.ThicknessChanged = true;
     thickness_->setToolTip(QStringLiteral("Line Thickness = %1").arg(v));
-    DisplayAttrChart();
+    DrawChart(true);
   });
   // Never so narrow that the tool bar's last control, the line thickness, is cut off.
   setMinimumWidth(bar->sizeHint().width() + 20);

@@ -19,6 +19,8 @@ class QToolButton;
 
 namespace dorove::gui {
 
+class ChartMouse;
+
 // "Attributes Chart": one run of the attribute point table drawn through the shared
 // control chart drawing, the limit summary below it and the list of runs beside it.
 class TAttrChart_Form : public TKeptWindow {
@@ -53,6 +55,9 @@ class TAttrChart_Form : public TKeptWindow {
 
  private:
   void BuildMenus();
+  // Draws the current run; keepZoom: the same chart in another look (point size, line
+  // thickness, decimals), the user's zoom kept.
+  void DrawChart(bool keepZoom);
   void BuildToolBar();
   QAction* AddToggle(QMenu* menu, const char* name, const char* caption, bool on, bool* flag);
   void RunPicked(int row, bool keepLabels);
@@ -71,6 +76,7 @@ class TAttrChart_Form : public TKeptWindow {
   AttrChartPicture Picture() const;
 
   QCustomPlot* plot_;
+  ChartMouse* mouse_;
   QPlainTextEdit* summary_;
   QListWidget* runs_;
   QLabel* readTitle_;
@@ -95,8 +101,6 @@ class TAttrChart_Form : public TKeptWindow {
     int Run = 0;
     std::string Title, Y, X;
   } titles_;
-  bool zoomed_ = false;
-  double savedX_[2] = {0, 0}, savedY_[2] = {0, 0};
   std::uint32_t variablesSeen_ = 0;
 };
 

@@ -16,6 +16,7 @@
 #include "gui/attrcharts/AttrChartForm.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/output/GraphOutput.h"
+#include "gui/widgets/ChartMouse.h"
 #include "gui/widgets/ChartTitlesForm.h"
 #include "gui/widgets/PointLabelForm.h"
 #include "gui/widgets/WindowPieces.h"
@@ -45,7 +46,6 @@ bool TAttrChart_Form::StartRuns() {
   }
   if (found) runs_->setCurrentRow(0);
   else a.N = 0;
-  zoomed_ = false;
   DisplayAttrChart();
   return found;
 }
@@ -65,28 +65,28 @@ void TAttrChart_Form::ReturnToCaller() {
   else ShowMainForm();
 }
 
-void TAttrChart_Form::DisplayAttrChart() {
+void TAttrChart_Form::DisplayAttrChart() { DrawChart(false); }
+
+void TAttrChart_Form::DrawChart(bool keepZoom) {
   Workspace& ws = TheWorkspace();
   const AttrChartState& a = ws.attrChart;
   BusyCursor busy;
   view_.BlackAndWhite = BlackAndWhite();
-  if (a.RunNames.empty() || a.N == 0) {
-    picture_ = AttrChartPicture{};
-    charting::DrawControlChart(*plot_, picture_.Model, options_);  // an empty chart
+  const bool none = a.RunNames.empty() || a.N == 0;
+  picture_ = none ? AttrChartPicture{} : Picture();  // none: an empty chart
+  const auto draw = [this] { charting::DrawControlChart(*plot_, picture_.Model, options_); };
+  if (keepZoom) {
+    mouse_->Redraw(draw);
+  } else {
+    draw();
+    mouse_->Drawn();
+  }
+  plot_->replot();
+  if (none) {
     summary_->clear();
     UpdateCommands();
     return;
   }
-  picture_ = Picture();
-  charting::DrawControlChart(*plot_, picture_.Model, options_);
-  const auto l = charting::FindControlChartLayout(*plot_);
-  if (l.Panes[0]) {
-    savedX_[0] = l.KeyAxis(0)->range().lower;
-    savedX_[1] = l.KeyAxis(0)->range().upper;
-    savedY_[0] = l.ValueAxis(0)->range().lower;
-    savedY_[1] = l.ValueAxis(0)->range().upper;
-  }
-  zoomed_ = false;
   QStringList lines;
   for (const auto& line : picture_.Summary) lines << Q(line);
   summary_->setPlainText(lines.join(QLatin1Char('\n')));
@@ -141,8 +141,8 @@ void TAttrChart_Form::ClearPointText() {
 }
 
 void TAttrChart_Form::UpdateCommands() {
-  zoomOut_->setEnabled(zoomed_);
-  zoomOutTool_->setEnabled(zoomed_);
+  zoomOut_->setEnabled(mouse_->Zoomed());
+  zoomOutTool_->setEnabled(mouse_->Zoomed());
   clearText_->setEnabled(AnyAttrPointLabel(TheWorkspace().attrChart));
 }
 
@@ -150,19 +150,10 @@ void TAttrChart_Form::SetDecimals(int digits) {
   options_.AxisDecimals = digits;
   decimalsMenu_->setTitle(digits < 0 ? QStringLiteral("Axis Decimal &Places (Floating)")
                                      : QStringLiteral("Axis Decimal &Places (%1)").arg(digits));
-  DisplayAttrChart();
+  DrawChart(true);
 }
 
-void TAttrChart_Form::ZoomOut() {
-  const auto l = charting::FindControlChartLayout(*plot_);
-  if (l.Panes[0]) {
-    l.KeyAxis(0)->setRange(savedX_[0], savedX_[1]);
-    l.ValueAxis(0)->setRange(savedY_[0], savedY_[1]);
-    plot_->replot();
-  }
-  zoomed_ = false;
-  UpdateCommands();
-}
+void TAttrChart_Form::ZoomOut() { mouse_->ZoomOut(); }
 
 void TAttrChart_Form::MouseMoved(QPointF pixel) {
   readTitle_->clear();
@@ -177,7 +168,7 @@ void TAttrChart_Form::MouseMoved(QPointF pixel) {
   }
   const auto hit = charting::HitTestControlChart(*plot_, m, pixel, charting::HitKind::ReadOut, options_);
   std::string title, values;
-  if (!hit.Found() || !ChartReadOut(m, hit.Series, hit.Entry, false, title, values)) return;
+  if (!hit.Found() || !ChartReadOut(m, hit.Series, hit.Entry, false, title, values, options_.AxisDecimals)) return;
   plot_->setCursor(Qt::CrossCursor);
   readTitle_->setText(Q(title));
   readValues_->setText(Q(values));
@@ -233,6 +224,7 @@ void TAttrChart_Form::ChartClicked(QPointF pixel) {
   a.PointLabels[size_t(point)] = text.toStdString();
   picture_ = Picture();
   charting::UpdateChartMarks(*plot_, picture_.Model, options_);
+  plot_->replot();
   UpdateCommands();
 }
 

@@ -30,6 +30,7 @@
 #include "gui/widgets/DialogSupport.h"
 #include "gui/output/FormResize.h"
 #include "gui/output/GridOutput.h"
+#include "gui/widgets/ChartMouse.h"
 #include "gui/widgets/ChartTitlesForm.h"
 #include "gui/widgets/DigitsEdit.h"
 #include "gui/widgets/WindowPieces.h"
@@ -43,8 +44,6 @@ constexpr int HelpTopicAnalysis = 5100;
 QCustomPlot* NewChart(QWidget* parent) {
   auto* plot = new QCustomPlot(parent);
   plot->setMinimumSize(360, 280);
-  plot->setInteraction(QCP::iSelectPlottables, false);
-  plot->setSelectionRectMode(QCP::srmZoom);
   return plot;
 }
 
@@ -233,13 +232,13 @@ QWidget* TForm_CapabilityPlot::BuildHistogramPage() {
     firstEdit_->setVisible(on);
     Redraw();
   });
-  connect(chart1_->selectionRect(), &QCPSelectionRect::accepted, this, [this] { ChartZoomed(); });
+  mouse1_ = new ChartMouse(chart1_);
+  connect(mouse1_, &ChartMouse::ZoomChanged, this, [this] { ZoomChanged(); });
   connect(chart1_, &QCustomPlot::mouseDoubleClick, this, [this] { CopyGraph(); });
   // A click on the chart's title opens the titles window.
-  connect(chart1_, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* e) {
+  connect(mouse1_, &ChartMouse::Clicked, this, [this](QPointF pixel) {
     const charting::ChartTextParts parts = charting::FindChartTexts(*chart1_);
-    if (e->button() == Qt::LeftButton && parts.Title && parts.Title->outerRect().contains(e->position().toPoint()))
-      EditChartTitles(this, *chart1_);
+    if (parts.Title && parts.Title->outerRect().contains(pixel.toPoint())) EditChartTitles(this, *chart1_);
   });
   return page;
 }
@@ -266,13 +265,13 @@ QWidget* TForm_CapabilityPlot::BuildProbabilityPage() {
     pointSize_->setToolTip(QStringLiteral("Set Point Size = %1").arg(size));
     Redraw();
   });
-  connect(chart2_->selectionRect(), &QCPSelectionRect::accepted, this, [this] { ChartZoomed(); });
+  mouse2_ = new ChartMouse(chart2_);
+  connect(mouse2_, &ChartMouse::ZoomChanged, this, [this] { ZoomChanged(); });
   connect(chart2_, &QCustomPlot::mouseDoubleClick, this, [this] { CopyGraph(); });
   // A click on the chart's title opens the titles window.
-  connect(chart2_, &QCustomPlot::mouseRelease, this, [this](QMouseEvent* e) {
+  connect(mouse2_, &ChartMouse::Clicked, this, [this](QPointF pixel) {
     const charting::ChartTextParts parts = charting::FindChartTexts(*chart2_);
-    if (e->button() == Qt::LeftButton && parts.Title && parts.Title->outerRect().contains(e->position().toPoint()))
-      EditChartTitles(this, *chart2_);
+    if (parts.Title && parts.Title->outerRect().contains(pixel.toPoint())) EditChartTitles(this, *chart2_);
   });
   return page;
 }

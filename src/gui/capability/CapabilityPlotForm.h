@@ -21,6 +21,7 @@ class QTabWidget;
 
 namespace dorove::gui {
 
+class ChartMouse;
 class DigitsEdit;
 class TForm_DistCalc;
 class TForm_FixedDistParam;
@@ -107,7 +108,11 @@ class TForm_CapabilityPlot : public TKeptWindow {
   void SaveGraph();
   void PrintGraph();
   void CopyGraph();
-  void ChartZoomed();
+  // Zoom Out follows the zoom of the chart on show.
+  void ZoomChanged();
+  ChartMouse* VisibleMouse() const;
+  // Empties a chart; its next draw starts the view afresh.
+  void ClearChart(QCustomPlot* plot);
   void ZoomOut();
   void SetReturnCaption(const QString& name);
   void FixedFamilySet(int distKind);
@@ -141,6 +146,8 @@ class TForm_CapabilityPlot : public TKeptWindow {
   QTabWidget* pages_;
   QCustomPlot* chart1_;
   QCustomPlot* chart2_;
+  ChartMouse* mouse1_ = nullptr;
+  ChartMouse* mouse2_ = nullptr;
   QButtonGroup* type_;
   QCheckBox* intervalBox_;
   QLineEdit* intervalEdit_;

@@ -31,6 +31,7 @@
 #include "gui/common/FileDialogs.h"
 #include "gui/output/GraphOutput.h"
 #include "gui/output/ReportOutput.h"
+#include "gui/widgets/ChartMouse.h"
 #include "gui/widgets/DigitsEdit.h"
 #include "gui/widgets/WindowPieces.h"
 
@@ -38,13 +39,14 @@ namespace dorove::gui {
 
 namespace {
 
-void ClearChart(QCustomPlot* plot) {
+}  // namespace
+
+void TForm_CapabilityPlot::ClearChart(QCustomPlot* plot) {
   plot->clearPlottables();
   plot->clearItems();
+  (plot == chart1_ ? mouse1_ : mouse2_)->Drawn();
   plot->replot();
 }
-
-}  // namespace
 
 void TForm_CapabilityPlot::SetReturnCaption(const QString& name) {
   returnButton_->setToolTip(QStringLiteral("Return to ") + name);
@@ -221,7 +223,6 @@ std::string TForm_CapabilityPlot::Footer() const {
 
 void TForm_CapabilityPlot::Redraw() {
   if (!relative_) return;  // still being built
-  if (zoomOut_) zoomOut_->setEnabled(false);
   linear_->setVisible(pages_->currentIndex() == 1 && TheWorkspace().dist.DistKind > 0);
   if (!opened_ || cap_.SelectionList.empty()) {
     ClearChart(pages_->currentIndex() == 0 ? chart1_ : chart2_);
@@ -238,12 +239,14 @@ void TForm_CapabilityPlot::Redraw() {
   if (pages_->currentIndex() == 0) {
     const HistogramData h = RedrawHistogram(ws, cap_, opt);
     charting::DrawCapabilityHistogram(*chart1_, h, opt.Polygon, BlackAndWhite(), Footer());
+    mouse1_->Drawn();
     sizeUsed_->setText(Q(h.Classes.SizeUsedText));
     firstUsed_->setText(Q(h.Classes.FirstUsedText));
     chart1_->replot();
   } else {
     const ProbabilityPlotData p = RedrawProbabilityPlot(ws, cap_, opt);
     charting::DrawCapabilityProbabilityPlot(*chart2_, p, BlackAndWhite(), pointSize_->value(), Footer());
+    mouse2_->Drawn();
     chart2_->replot();
   }
   if (calc_) calc_->SetAnalysisTitle(cap_.AnalysisTitle);
@@ -290,9 +293,13 @@ QCustomPlot* TForm_CapabilityPlot::VisibleChart() const {
   return pages_->currentIndex() == 0 ? chart1_ : chart2_;
 }
 
-void TForm_CapabilityPlot::ChartZoomed() { zoomOut_->setEnabled(true); }
+ChartMouse* TForm_CapabilityPlot::VisibleMouse() const { return pages_->currentIndex() == 0 ? mouse1_ : mouse2_; }
 
-void TForm_CapabilityPlot::ZoomOut() { Redraw(); }
+void TForm_CapabilityPlot::ZoomChanged() {
+  if (zoomOut_) zoomOut_->setEnabled(VisibleMouse()->Zoomed());
+}
+
+void TForm_CapabilityPlot::ZoomOut() { VisibleMouse()->ZoomOut(); }
 
 void TForm_CapabilityPlot::SaveGraph() { gui::SaveGraph(this, *VisibleChart()); }
 

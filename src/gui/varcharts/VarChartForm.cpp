@@ -21,6 +21,7 @@
 #include "gui/output/GraphOutput.h"
 #include "gui/varcharts/ControlTestsDialog.h"
 #include "gui/varcharts/VarChartLinks.h"
+#include "gui/widgets/ChartMouse.h"
 #include "gui/widgets/ChartTitlesForm.h"
 #include "gui/widgets/WindowPieces.h"
 
@@ -45,11 +46,7 @@ TVARchart_Form::TVARchart_Form(QWidget* parent) : TKeptWindow(parent) {
   chart_ = new QCustomPlot(split);
   chart_->setObjectName(QStringLiteral("VarChart"));
   chart_->setMinimumSize(400, 300);
-  chart_->setInteractions(QCP::iRangeZoom);
-  chart_->setSelectionRectMode(QCP::srmZoom);
-  chart_->selectionRect()->setPen(QPen(Qt::black));
-  chart_->selectionRect()->setBrush(Qt::NoBrush);
-  chart_->setMouseTracking(true);
+  mouse_ = new ChartMouse(chart_);
   split->addWidget(list_);
   split->addWidget(chart_);
   split->setStretchFactor(1, 1);
@@ -72,11 +69,9 @@ TVARchart_Form::TVARchart_Form(QWidget* parent) : TKeptWindow(parent) {
 
   connect(list_, &QListWidget::currentRowChanged, this, &TVARchart_Form::ChartChosen);
   connect(chart_, &QCustomPlot::mouseMove, this, &TVARchart_Form::MouseMoved);
-  connect(chart_, &QCustomPlot::mousePress, this, &TVARchart_Form::MousePressed);
-  connect(chart_, &QCustomPlot::mouseRelease, this, &TVARchart_Form::MouseReleased);
   connect(chart_, &QCustomPlot::mouseDoubleClick, this, [this] { CopyGraph(*chart_); });
-  connect(chart_, &QCustomPlot::mouseWheel, this, &TVARchart_Form::UserZoomed);
-  connect(chart_->selectionRect(), &QCPSelectionRect::accepted, this, &TVARchart_Form::UserZoomed);
+  connect(mouse_, &ChartMouse::Clicked, this, &TVARchart_Form::Clicked);
+  connect(mouse_, &ChartMouse::ZoomChanged, this, &TVARchart_Form::ZoomChanged);
 }
 
 QWidget* TVARchart_Form::BuildSliderPanel() {

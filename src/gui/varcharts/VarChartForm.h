@@ -23,6 +23,8 @@ class QSpinBox;
 
 namespace dorove::gui {
 
+class ChartMouse;
+
 // "Variables Chart": the chart list beside the chart (location over dispersion), the
 // view options, point size, line thickness and sizing. The points come from the
 // program's chart session, the drawn chart from core's chart model; this window only
@@ -47,7 +49,7 @@ class TVARchart_Form : public TKeptWindow {
 
   const ControlChartModel& Model() const { return model_; }
   const charting::ChartDrawOptions& DrawOptions() const { return options_; }
-  bool Zoomed() const { return zoomed_; }
+  bool Zoomed() const;
 
   QListWidget* ListBox_Selection() const { return list_; }
   QCustomPlot* Chart() const { return chart_; }
@@ -80,10 +82,9 @@ class TVARchart_Form : public TKeptWindow {
   void SizingMoved(int position);
   void ChooseDecimals(int decimals);
   void ZoomOut();
-  void UserZoomed();
+  void ZoomChanged(bool zoomed);
   void MouseMoved(QMouseEvent* e);
-  void MousePressed(QMouseEvent* e);
-  void MouseReleased(QMouseEvent* e);
+  void Clicked(const QPointF& pos);
   void EditLabelAt(const QPointF& pos);
   bool OverTitle(const QPointF& pos) const;
   void ToggleAllPoints(bool on);
@@ -95,17 +96,11 @@ class TVARchart_Form : public TKeptWindow {
   VarChartFlags flags_;  // of the last draw
   QPointer<QWidget> caller_;
   QString callerName_;
-  bool zoomed_ = false;
   int previousSizing_ = 60;
-  // The ranges of the last draw, which "Zoom Out" gives back.
-  QCPRange drawnX_;
-  QCPRange drawnY_[2];
-  QPointF pressPos_;
-  QPointF panFrom_;
-  bool panning_ = false;
 
   QListWidget* list_;
   QCustomPlot* chart_;
+  ChartMouse* mouse_;
   QLabel* seriesLabel_;
   QLabel* valueLabel_;
   QScrollBar* pointSize_ = nullptr;

@@ -18,6 +18,7 @@
 #include "gui/app/AppContext.h"
 #include "gui/varcharts/VarChartForm.h"
 #include "gui/varcharts/VarChartLinks.h"
+#include "gui/widgets/ChartMouse.h"
 #include "gui/widgets/ChartTitlesForm.h"
 #include "gui/widgets/PointLabelForm.h"
 #include "gui/widgets/WindowPieces.h"
@@ -119,6 +120,7 @@ VarChartView TVARchart_Form::CurrentView() const {
 void TVARchart_Form::ResetChart() {
   model_ = ControlChartModel();
   charting::DrawControlChart(*chart_, model_, options_);
+  mouse_->Drawn();
   chart_->replot();
   seriesLabel_->clear();
   valueLabel_->clear();
@@ -139,32 +141,14 @@ void TVARchart_Form::DisplayVARchart() {
   const std::string runName = ws.varChart.LayoutKind > 7 ? GetRunName(ws.data, ws.runs, ws.varChart.CurrentRun, session.RI) : "";
   model_ = BuildVarChartModel({session.Chart, ws.varChart, ws.data, ws.filters, runName, view});
   charting::DrawControlChart(*chart_, model_, options_);
-  const charting::ControlChartLayout l = charting::FindControlChartLayout(*chart_);
-  if (l.BottomAxis()) drawnX_ = l.BottomAxis()->range();
-  for (int p = 0; p < 2; ++p)
-    if (l.ValueAxis(p)) drawnY_[p] = l.ValueAxis(p)->range();
-  zoomed_ = false;
-  for (QAction* a : {Command(QStringLiteral("&Zoom Out")), Command(QStringLiteral("Zoom Out"))}) a->setEnabled(false);
+  mouse_->Drawn();
   chart_->replot();
 }
 
 // Redraws the model as it stands (point size, thickness, decimals), keeping a zoom.
 void TVARchart_Form::Repaint() {
   if (model_.Empty) return;
-  const charting::ControlChartLayout before = charting::FindControlChartLayout(*chart_);
-  QCPRange x, y[2];
-  if (zoomed_) {
-    x = before.BottomAxis()->range();
-    for (int p = 0; p < 2; ++p)
-      if (before.ValueAxis(p)) y[p] = before.ValueAxis(p)->range();
-  }
-  charting::DrawControlChart(*chart_, model_, options_);
-  if (zoomed_) {
-    const charting::ControlChartLayout l = charting::FindControlChartLayout(*chart_);
-    l.BottomAxis()->setRange(x);
-    for (int p = 0; p < 2; ++p)
-      if (l.ValueAxis(p)) l.ValueAxis(p)->setRange(y[p]);
-  }
+  mouse_->Redraw([this] { charting::DrawControlChart(*chart_, model_, options_); });
   chart_->replot();
 }
 
@@ -193,20 +177,13 @@ void TVARchart_Form::ChooseDecimals(int decimals) {
   Repaint();
 }
 
-void TVARchart_Form::UserZoomed() {
-  zoomed_ = true;
-  for (QAction* a : {Command(QStringLiteral("&Zoom Out")), Command(QStringLiteral("Zoom Out"))}) a->setEnabled(true);
+bool TVARchart_Form::Zoomed() const { return mouse_->Zoomed(); }
+
+void TVARchart_Form::ZoomChanged(bool zoomed) {
+  for (QAction* a : {Command(QStringLiteral("&Zoom Out")), Command(QStringLiteral("Zoom Out"))}) a->setEnabled(zoomed);
 }
 
-void TVARchart_Form::ZoomOut() {
-  const charting::ControlChartLayout l = charting::FindControlChartLayout(*chart_);
-  if (l.BottomAxis()) l.BottomAxis()->setRange(drawnX_);
-  for (int p = 0; p < 2; ++p)
-    if (l.ValueAxis(p)) l.ValueAxis(p)->setRange(drawnY_[p]);
-  zoomed_ = false;
-  for (QAction* a : {Command(QStringLiteral("&Zoom Out")), Command(QStringLiteral("Zoom Out"))}) a->setEnabled(false);
-  chart_->replot();
-}
+void TVARchart_Form::ZoomOut() { mouse_->ZoomOut(); }
 
 void TVARchart_Form::RefreshMarks() {
   const VarChartData& d = TheVarChartSession().Chart;
@@ -256,7 +233,7 @@ void TVARchart_Form::UpdateViewMenu() {
   const VarChartSettings& s = TheWorkspace().varChart;
   auto cmd = [this](const char* caption) { return Command(QString::fromUtf8(caption)); };
   cmd("&Black && White")->setChecked(BlackAndWhite());
-  cmd("&Zoom Out")->setEnabled(zoomed_);
+  cmd("&Zoom Out")->setEnabled(mouse_->Zoomed());
   const bool xChart = s.LocChartType == ChartType::X;
   QAction* all = cmd("Show &All Points");
   all->setEnabled(!xChart);
@@ -281,18 +258,6 @@ bool TVARchart_Form::OverTitle(const QPointF& pos) const {
 }
 
 void TVARchart_Form::MouseMoved(QMouseEvent* e) {
-  if (panning_) {
-    // Dragging with the right button scrolls the chart.
-    const charting::ControlChartLayout l = charting::FindControlChartLayout(*chart_);
-    if (QCPAxis* x = l.BottomAxis()) {
-      const double dx = x->pixelToCoord(panFrom_.x()) - x->pixelToCoord(e->position().x());
-      x->moveRange(dx);
-      panFrom_ = e->position();
-      UserZoomed();
-      chart_->replot(QCustomPlot::rpQueuedReplot);
-    }
-    return;
-  }
   chart_->setCursor(Qt::ArrowCursor);
   seriesLabel_->clear();
   valueLabel_->clear();
@@ -303,31 +268,20 @@ void TVARchart_Form::MouseMoved(QMouseEvent* e) {
   }
   const charting::ChartHit hit = charting::HitTestControlChart(*chart_, model_, e->position(), charting::HitKind::ReadOut, options_);
   std::string title, values;
-  if (hit.Found() && ChartReadOut(model_, hit.Series, hit.Entry, !flags_.LocShown, title, values)) {
+  if (hit.Found() && ChartReadOut(model_, hit.Series, hit.Entry, !flags_.LocShown, title, values, options_.AxisDecimals)) {
     chart_->setCursor(Qt::CrossCursor);
     seriesLabel_->setText(Q(title));
     valueLabel_->setText(Q(values));
   }
 }
 
-void TVARchart_Form::MousePressed(QMouseEvent* e) {
-  pressPos_ = e->position();
-  if (e->button() == Qt::RightButton && !model_.Empty) {
-    panning_ = true;
-    panFrom_ = e->position();
-  }
-}
-
-void TVARchart_Form::MouseReleased(QMouseEvent* e) {
-  panning_ = false;
-  if (e->button() != Qt::LeftButton || model_.Empty) return;
-  // A drag was a zoom, not a click.
-  if ((e->position() - pressPos_).manhattanLength() > 4) return;
-  if (OverTitle(e->position())) {
+void TVARchart_Form::Clicked(const QPointF& pos) {
+  if (model_.Empty) return;
+  if (OverTitle(pos)) {
     EditChartTitles(this, *chart_);
     return;
   }
-  EditLabelAt(e->position());
+  EditLabelAt(pos);
 }
 
 void TVARchart_Form::EditLabelAt(const QPointF& pos) {
@@ -365,8 +319,6 @@ void TVARchart_Form::Discard() {
     list_->clear();
   }
   ResetChart();
-  zoomed_ = false;
-  for (QAction* a : {Command(QStringLiteral("&Zoom Out")), Command(QStringLiteral("Zoom Out"))}) a->setEnabled(false);
   const VarChartSettings& s = ws.varChart;
   sizingPanel_->setVisible(s.LocChartType != ChartType::None && s.DispChartType != ChartType::None);
   hide();

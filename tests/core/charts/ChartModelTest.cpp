@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/charts/ChartModel.h"
+#include "core/common/NumberFormat.h"
 
 namespace dorove {
 namespace {
@@ -81,6 +82,41 @@ TEST(ChartModel, ReadOutSkipsColourZeroAndNamesDispersionOnlySeries) {
   EXPECT_EQ(title, "Location LCL");
   EXPECT_EQ(values, "X=Lot 7  Y=1.5");
   EXPECT_FALSE(ChartReadOut(m, 0, 9, false, title, values));
+}
+
+// Read-outs show no binary noise of computed values: the floating axis's rounding (at
+// most 9 decimals and 15 significant digits), or the chart's decimals.
+TEST(ChartModel, ReadOutNumbersAreRoundedAsTheAxisIs) {
+  // Sample 10 of examples/piston-rings.kivs: its mean is 74.0148 and the range of sample
+  // 1 is 74.020 - 73.992 = 0.028 by hand; in double both miss the decimal value.
+  const double mean = (74.022 + 74.018 + 74.001 + 74.019 + 74.014) / 5;
+  const double range = 74.020 - 73.992;
+  ASSERT_EQ(FormatGeneral(mean), "74.01480000000001");
+  ASSERT_NE(FormatGeneral(range), "0.028");
+  struct Case {
+    double v;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {mean, -1, "74.0148"},   {range, -1, "0.028"},  {73.95, -1, "73.95"},  {-0.5, -1, "-0.5"},
+      {1.5e-7, -1, "1.5E-7"},  {123456789.123456789, -1, "123456789.123457"}, {2e20, -1, "2E20"},
+      {0, -1, "0"},            {mean, 2, "74.01"},    {mean, 0, "74"},       {-0.001, 2, "0.00"},
+      {1234.56, 1, "1234.6"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadOutNumber(c.v, c.decimals), c.text) << c.v << " " << c.decimals;
+
+  ControlChartModel m;
+  m.PositionLabels = {"10"};
+  ChartSeries s;
+  s.Title = "Location Statistic";
+  s.Entries = Entries({mean});
+  s.Entries[0].Colour = ChartColour::Blue;
+  m.Series.push_back(s);
+  std::string title, values;
+  ASSERT_TRUE(ChartReadOut(m, 0, 0, false, title, values));
+  EXPECT_EQ(values, "X=10  Y=74.0148");
+  ASSERT_TRUE(ChartReadOut(m, 0, 0, false, title, values, 3));
+  EXPECT_EQ(values, "X=10  Y=74.015");
 }
 
 TEST(ChartModel, AxisNumbersFollowTheGroupedFormat) {
