@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/common/DateText.h"
 #include "core/data/Workbook.h"
 #include "core/data/WorkbookReaders.h"
 #include "core/data/ZipXml.h"
@@ -136,9 +137,7 @@ class ContentHandler : public ZipArchive::Handler {
       const char* v = XmlAttr(a, "date-value");
       if (!v) return;
       cell_.kind = SheetCell::Text;
-      cell_.text = v;
-      const size_t dot = cell_.text.find('.');
-      if (dot != std::string::npos) cell_.text.resize(dot);
+      cell_.text = NormalizeDateTimeText(v);
     } else if (t == "time") {
       const char* v = XmlAttr(a, "time-value");
       if (!v) return;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/common/DateText.h"
 #include "core/data/WorkbookReaders.h"
 #include "core/data/Workbook.h"
 #include "core/data/ZipXml.h"
@@ -289,7 +290,7 @@ class SheetHandler : public ZipArchive::Handler {
     } else if (type_ == "inlineStr" || type_ == "str" || type_ == "d") {
       if (value_.empty()) return;
       c.kind = SheetCell::Text;
-      c.text = value_;
+      c.text = type_ == "d" ? NormalizeDateTimeText(value_) : value_;
     } else if (type_ == "b") {
       if (value_.empty()) return;
       c.kind = SheetCell::Text;
