@@ -4,7 +4,6 @@
 #include <array>
 #include <filesystem>
 #include <cctype>
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "core/attrcharts/AttrChart.h"
 #include "core/attrcharts/AttrChartModel.h"
 #include "core/attrcharts/AttrSummary.h"
+#include "core/common/NumberFormat.h"
 #include "core/common/NumberText.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
@@ -26,6 +26,7 @@
 
 #ifdef DOROVE_CLI_WITH_CHARTING
 #include <QApplication>
+#include <clocale>
 #include <qcustomplot.h>
 
 #include "charting/ControlChartDraw.h"
@@ -85,9 +86,7 @@ std::vector<std::string> SplitList(const std::string& text) {
 
 std::string Num(double x) {
   if (x == MissingValue) return "-";
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.6g", x);
-  return buf;
+  return FormatGeneralDigits(x, 6);
 }
 
 struct Chart {
@@ -223,6 +222,7 @@ bool SaveImage(Workspace& ws, const Chart& chart, const ImageRequest& img) {
     static char name[] = "dorove-cli";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // Qt took the locale from the environment
   }
   AttrChartState& a = ws.attrChart;
   CollectAttrRun(ws, chart.run);

@@ -30,6 +30,7 @@
 
 #ifdef DOROVE_CLI_WITH_CHARTING
 #include <QApplication>
+#include <clocale>
 #include <qcustomplot.h>
 
 #include "charting/ControlChartDraw.h"
@@ -324,6 +325,7 @@ bool SaveImage(Workspace& ws, const VarChartData& chart, const VarChartSettings&
     static char name[] = "dorove-cli";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // Qt took the locale from the environment
   }
   const ControlChartModel model = BuildVarChartModel({chart, settings, ws.data, ws.filters, runName, img.view});
   QCustomPlot plot;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/common/DateText.h"
+#include "core/common/NumberText.h"
 #include "core/data/Workbook.h"
 #include "core/data/WorkbookReaders.h"
 #include "core/data/ZipXml.h"
@@ -130,9 +131,15 @@ class ContentHandler : public ZipArchive::Handler {
     const std::string_view t(type);
     if (t == "float" || t == "percentage" || t == "currency") {
       const char* v = XmlAttr(a, "value");
-      if (!v) return;
+      double x = 0;
+      // The value attribute's syntax is "." whatever the C locale says; an unreadable
+      // one leaves the cell's shown text.
+      if (!v || ScanNumber(v, x) != 0) {
+        textCell_ = true;
+        return;
+      }
       cell_.kind = SheetCell::Number;
-      cell_.number = std::strtod(v, nullptr);
+      cell_.number = x;
     } else if (t == "date") {
       const char* v = XmlAttr(a, "date-value");
       if (!v) return;

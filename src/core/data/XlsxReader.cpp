@@ -7,6 +7,7 @@
 #include <map>
 
 #include "core/common/DateText.h"
+#include "core/common/NumberText.h"
 #include "core/data/WorkbookReaders.h"
 #include "core/data/Workbook.h"
 #include "core/data/ZipXml.h"
@@ -299,9 +300,9 @@ class SheetHandler : public ZipArchive::Handler {
       c.kind = SheetCell::Error;
     } else {
       if (value_.empty()) return;
-      char* end = nullptr;
-      const double x = std::strtod(value_.c_str(), &end);
-      if (end == value_.c_str()) return;
+      // The file writes "." as its decimal mark whatever the reader's locale is.
+      double x = 0;
+      if (ScanNumber(value_, x) != 0) return;
       if (dateKind_ != DateKind::None) {
         c.kind = SheetCell::Text;
         c.text = SerialDateText(x, dateKind_, date1904_);
