@@ -526,7 +526,8 @@ int RunVarChart(const std::vector<std::string>& words) {
       sigmaMethod = s.SigmaMethodUsed;
     }
   }
-  for (const auto& t : prompts.Texts("error")) std::cerr << t << "\n";
+  for (const auto& e : prompts.log)
+    if (e.kind == "warning" || e.kind == "error") std::cerr << e.text << "\n";
   if (TransformFailed(prompts)) return ExitAnalysisFailed;
   if (only && charts.empty()) {
     std::cerr << "dorove-cli varchart: no chart named " << *only << "\n";

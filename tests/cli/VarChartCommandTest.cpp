@@ -136,4 +136,17 @@ TEST(VarChartCommand, OneValueSubgroupHasNoRange) {
   EXPECT_DOUBLE_EQ(PointField(o.out, 1, "disp_cl"), 2.5);
 }
 
+// A measurement column with a text cell is charted as level codes: a warning, exit 0.
+TEST(VarChartCommand, TextColumnWarning) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("t.kivs", "X\n1\n2\nabc\n3\n");
+  for (const char* command : {"varchart", "capability"}) {
+    const Outcome o = RunCaptured({command, command == std::string("varchart") ? "--vars" : "--measures", "X", path});
+    EXPECT_EQ(o.status, ExitOk) << command << o.err;
+    EXPECT_EQ(o.err, "Column \"X\" Holds Text (\"abc\" in Row 3): Its Values Are Taken as Level Codes 1, 2, "
+                     "3\u2026 of Its Texts, Not as Numbers.\n")
+        << command;
+  }
+}
+
 }  // namespace dorove::cli

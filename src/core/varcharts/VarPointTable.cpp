@@ -333,6 +333,10 @@ void VarChartSession::SetupRunInfo(const VarSetupModel& m) {
   RI.MeasureName = "Value";
   (void)s;
   ResetPosition();
+  // A measurement column with a text cell holds level codes: say so before they are
+  // charted as measurements.
+  if (const std::string warning = TextColumnsWarning(ws_.data, ChartColumns); !warning.empty())
+    Prompts().Warning(warning);
 }
 
 void VarChartSession::ResetPosition() {
