@@ -17,7 +17,6 @@
 #include "core/app/Workspace.h"
 #include "core/attrcharts/AttrChart.h"
 #include "core/attrcharts/AttrChartModel.h"
-#include "core/attrcharts/AttrSummary.h"
 #include "core/common/NumberFormat.h"
 #include "core/common/NumberText.h"
 #include "core/common/TextUtils.h"
@@ -96,6 +95,8 @@ struct Chart {
   std::vector<std::array<double, AttrRow::Rows>> points;
   std::vector<std::string> codes;
   std::vector<std::string> summary;
+  std::vector<std::string> leftOut;  // the impossible points' warning lines
+  bool anyStatistic = false;
 };
 
 Chart TakeChart(const Workspace& ws) {
@@ -112,7 +113,10 @@ Chart TakeChart(const Workspace& ws) {
     c.points.push_back(p);
     c.codes.push_back(GetPointCodes(a.Codes, 0, i));
   }
-  c.summary = AttrSummaryLines(a.Settings, a.Table, a.N);
+  c.summary = AttrReportLines(a);
+  c.leftOut = AttrRunLeftOutLines(a);
+  c.anyStatistic = false;
+  for (int i = 1; i <= a.N; ++i) c.anyStatistic |= a.Table[AttrRow::Stat][i] != MissingValue;
   return c;
 }
 
@@ -378,10 +382,17 @@ int RunAttrChart(const std::vector<std::string>& words) {
   while (NextAttrRun(ws)) charts.push_back(TakeChart(ws));
   for (const auto& e : prompts.log)
     if (e.kind == "warning" || e.kind == "error") std::cerr << e.text << "\n";
+  for (const Chart& c : charts)
+    for (const auto& line : c.leftOut) std::cerr << line << "\n";
   if (TransformFailed(prompts)) return ExitAnalysisFailed;
   // The case filters may leave no value in any run: there is nothing to report.
   if (charts.empty()) {
     std::cerr << "dorove-cli attrchart: no run has points\n";
+    return ExitAnalysisFailed;
+  }
+  // Nor when every point was left out (impossible counts or sizes, or no sample size).
+  if (std::none_of(charts.begin(), charts.end(), [](const Chart& c) { return c.anyStatistic; })) {
+    std::cerr << "dorove-cli attrchart: no point is left to chart\n";
     return ExitAnalysisFailed;
   }
   if (args->Has("--image")) {
