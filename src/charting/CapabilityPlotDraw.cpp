@@ -11,6 +11,11 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Reset(QCustomPlot& plot) {
+  // QCustomPlot writes tick labels in the widget's locale, which Qt takes from the
+  // environment: numbers on the axes use "." and no grouping whatever the user's locale.
+  QLocale numbers = QLocale::c();
+  numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+  plot.setLocale(numbers);
   plot.clearPlottables();
   plot.clearItems();
   QCPLayoutGrid* layout = plot.plotLayout();

@@ -4,7 +4,6 @@
 #include <array>
 #include <filesystem>
 #include <cctype>
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -18,7 +17,7 @@
 #include "core/app/Workspace.h"
 #include "core/attrcharts/AttrChart.h"
 #include "core/attrcharts/AttrChartModel.h"
-#include "core/attrcharts/AttrSummary.h"
+#include "core/common/NumberFormat.h"
 #include "core/common/NumberText.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
@@ -26,6 +25,7 @@
 
 #ifdef DOROVE_CLI_WITH_CHARTING
 #include <QApplication>
+#include <clocale>
 #include <qcustomplot.h>
 
 #include "charting/ControlChartDraw.h"
@@ -85,9 +85,7 @@ std::vector<std::string> SplitList(const std::string& text) {
 
 std::string Num(double x) {
   if (x == MissingValue) return "-";
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.6g", x);
-  return buf;
+  return FormatGeneralDigits(x, 6);
 }
 
 struct Chart {
@@ -97,6 +95,8 @@ struct Chart {
   std::vector<std::array<double, AttrRow::Rows>> points;
   std::vector<std::string> codes;
   std::vector<std::string> summary;
+  std::vector<std::string> leftOut;  // the impossible points' warning lines
+  bool anyStatistic = false;
 };
 
 Chart TakeChart(const Workspace& ws) {
@@ -113,7 +113,10 @@ Chart TakeChart(const Workspace& ws) {
     c.points.push_back(p);
     c.codes.push_back(GetPointCodes(a.Codes, 0, i));
   }
-  c.summary = AttrSummaryLines(a.Settings, a.Table, a.N);
+  c.summary = AttrReportLines(a);
+  c.leftOut = AttrRunLeftOutLines(a);
+  c.anyStatistic = false;
+  for (int i = 1; i <= a.N; ++i) c.anyStatistic |= a.Table[AttrRow::Stat][i] != MissingValue;
   return c;
 }
 
@@ -223,6 +226,7 @@ bool SaveImage(Workspace& ws, const Chart& chart, const ImageRequest& img) {
     static char name[] = "dorove-cli";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // Qt took the locale from the environment
   }
   AttrChartState& a = ws.attrChart;
   CollectAttrRun(ws, chart.run);
@@ -378,10 +382,17 @@ int RunAttrChart(const std::vector<std::string>& words) {
   while (NextAttrRun(ws)) charts.push_back(TakeChart(ws));
   for (const auto& e : prompts.log)
     if (e.kind == "warning" || e.kind == "error") std::cerr << e.text << "\n";
+  for (const Chart& c : charts)
+    for (const auto& line : c.leftOut) std::cerr << line << "\n";
   if (TransformFailed(prompts)) return ExitAnalysisFailed;
   // The case filters may leave no value in any run: there is nothing to report.
   if (charts.empty()) {
     std::cerr << "dorove-cli attrchart: no run has points\n";
+    return ExitAnalysisFailed;
+  }
+  // Nor when every point was left out (impossible counts or sizes, or no sample size).
+  if (std::none_of(charts.begin(), charts.end(), [](const Chart& c) { return c.anyStatistic; })) {
+    std::cerr << "dorove-cli attrchart: no point is left to chart\n";
     return ExitAnalysisFailed;
   }
   if (args->Has("--image")) {

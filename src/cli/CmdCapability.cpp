@@ -21,6 +21,7 @@
 
 #ifdef DOROVE_CLI_WITH_CHARTING
 #include <QApplication>
+#include <clocale>
 #include <qcustomplot.h>
 
 #include "charting/CapabilityPlotDraw.h"
@@ -306,6 +307,7 @@ bool SaveImage(Workspace& ws, CapAnalysis& cap, const ImageRequest& img) {
     static char name[] = "dorove-cli";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // Qt took the locale from the environment
   }
   QCustomPlot plot;
   plot.resize(img.width, img.height);

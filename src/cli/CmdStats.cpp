@@ -1,7 +1,6 @@
 // dorove-cli stats: sample statistics and normality tests of one variable, one run per
 // level of an optional grouping variable.
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "cli/CliSettings.h"
 #include "core/app/Workspace.h"
 #include "core/common/Constants.h"
+#include "core/common/NumberFormat.h"
 #include "core/common/NumberText.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/AnalysisData.h"
@@ -145,9 +145,7 @@ void WriteJson(const std::vector<RunResult>& results) {
 
 // Ten significant digits: enough to read, without the noise of the last binary digits.
 std::string TenDigits(double x) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.10g", x);
-  return buf;
+  return FormatGeneralDigits(x, 10);
 }
 
 void WriteText(const std::vector<RunResult>& results) {

@@ -30,6 +30,7 @@
 
 #ifdef DOROVE_CLI_WITH_CHARTING
 #include <QApplication>
+#include <clocale>
 #include <qcustomplot.h>
 
 #include "charting/ControlChartDraw.h"
@@ -324,6 +325,7 @@ bool SaveImage(Workspace& ws, const VarChartData& chart, const VarChartSettings&
     static char name[] = "dorove-cli";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");  // Qt took the locale from the environment
   }
   const ControlChartModel model = BuildVarChartModel({chart, settings, ws.data, ws.filters, runName, img.view});
   QCustomPlot plot;
@@ -524,7 +526,8 @@ int RunVarChart(const std::vector<std::string>& words) {
       sigmaMethod = s.SigmaMethodUsed;
     }
   }
-  for (const auto& t : prompts.Texts("error")) std::cerr << t << "\n";
+  for (const auto& e : prompts.log)
+    if (e.kind == "warning" || e.kind == "error") std::cerr << e.text << "\n";
   if (TransformFailed(prompts)) return ExitAnalysisFailed;
   if (only && charts.empty()) {
     std::cerr << "dorove-cli varchart: no chart named " << *only << "\n";

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/common/Constants.h"
+#include "core/common/NumberFormat.h"
 
 namespace dorove::cli {
 
@@ -58,9 +59,7 @@ void JsonWriter::Number(double x) {
     return;
   }
   BeforeValue();
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.17g", x);
-  out_ += buf;
+  out_ += FormatGeneralDigits(x, 17);
 }
 
 void JsonWriter::Integer(long long i) {

@@ -104,6 +104,35 @@ TEST(AttrChartCommandTest, FiltersAndFailures) {
   }
 }
 
+// Impossible points: no statistic, named on standard error and in the summary; exit 0
+// while a point is left, 1 when none is.
+TEST(AttrChartCommandTest, ImpossibleCountsAreLeftOutAndNamed) {
+  dorove::testing::TempDir dir;
+  const std::string file =
+      dir.Write("bad.txt", "Defects\tSize\n20\t200\n250\t200\n18\t200\n-1\t200\n22\t0\n");
+  auto r = Cli({"attrchart", "--json", "--measures", "Defects", "--sample-size-var", "Size", file});
+  ASSERT_EQ(r.status, ExitOk) << r.err;
+  EXPECT_EQ(r.err,
+            "Defects: Counts Above the Sample Size or Below Zero Left Out of the Limits and Drawn as Gaps: Rows 2, 4\n"
+            "Defects: Sample Sizes of Zero or Below Left Out of the Limits and Drawn as Gaps: Row 5\n");
+  EXPECT_NE(r.out.find("{\"count\":250,\"n\":200,\"stat\":null,\"lcl\":null,\"cl\":null,\"ucl\":null"),
+            std::string::npos)
+      << r.out;
+  // p-bar of the two possible points: 38 / 400.
+  EXPECT_NE(r.out.find("\"cl\":0.095000000000000001"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"Sample Sizes of Zero or Below Left Out of the Limits and Drawn as Gaps: Row 5\"]"),
+            std::string::npos)
+      << r.out;
+
+  const std::string none = dir.Write("none.txt", "Defects\tSize\n300\t200\n-4\t200\n");
+  r = Cli({"attrchart", "--measures", "Defects", "--sample-size-var", "Size", none});
+  EXPECT_EQ(r.status, ExitAnalysisFailed);
+  EXPECT_EQ(r.err,
+            "Defects: Counts Above the Sample Size or Below Zero Left Out of the Limits and Drawn as Gaps: Rows 1, 2\n"
+            "dorove-cli attrchart: no point is left to chart\n");
+  EXPECT_EQ(r.out, "");
+}
+
 #ifdef DOROVE_CLI_WITH_CHARTING
 TEST(AttrChartCommandTest, PictureOfARun) {
   dorove::testing::TempDir dir;

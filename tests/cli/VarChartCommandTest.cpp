@@ -120,4 +120,33 @@ TEST(VarChartCommand, RefusalsAndExitStatus) {
   EXPECT_DOUBLE_EQ(PointField(o.out, 2, "disp"), 2);
 }
 
+// A subgroup of one value: no range, so the range and its limits are null at that point.
+TEST(VarChartCommand, OneValueSubgroupHasNoRange) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("s.kivs", "X\tS\n10\t1\n12\t1\n15\t2\n11\t3\n14\t3\n");
+  const Outcome o = RunCaptured({"varchart", "--vars", "X", "--sample", "S", "--json", path});
+  ASSERT_EQ(o.status, ExitOk) << o.err;
+  const size_t second = o.out.find("{\"n\":1,");
+  ASSERT_NE(second, std::string::npos) << o.out;
+  const std::string point = o.out.substr(second, o.out.find('}', second) - second);
+  for (const char* field : {"\"disp\":null", "\"disp_lcl\":null", "\"disp_cl\":null", "\"disp_ucl\":null",
+                            "\"disp_se\":null", "\"loc\":15"})
+    EXPECT_NE(point.find(field), std::string::npos) << field << " in " << point;
+  // Range 2 and 3 at the others, with the centre line from them.
+  EXPECT_DOUBLE_EQ(PointField(o.out, 1, "disp_cl"), 2.5);
+}
+
+// A measurement column with a text cell is charted as level codes: a warning, exit 0.
+TEST(VarChartCommand, TextColumnWarning) {
+  testing::TempDir dir;
+  const std::string path = dir.Write("t.kivs", "X\n1\n2\nabc\n3\n");
+  for (const char* command : {"varchart", "capability"}) {
+    const Outcome o = RunCaptured({command, command == std::string("varchart") ? "--vars" : "--measures", "X", path});
+    EXPECT_EQ(o.status, ExitOk) << command << o.err;
+    EXPECT_EQ(o.err, "Column \"X\" Holds Text (\"abc\" in Row 3): Its Values Are Taken as Level Codes 1, 2, "
+                     "3\u2026 of Its Texts, Not as Numbers.\n")
+        << command;
+  }
+}
+
 }  // namespace dorove::cli

@@ -27,10 +27,17 @@ inline std::string ShellQuote(const std::string& s) {
   return q;
 }
 
-inline CliResult RunCliBinary(const std::vector<std::string>& args) {
+// env: "NAME=VALUE" settings added to the program's environment.
+inline CliResult RunCliBinary(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
   TempDir dir;
   const std::string errFile = dir.File("stderr");
-  std::string cmd = ShellQuote(DOROVE_CLI_PATH);
+  std::string cmd;
+  if (!env.empty()) {
+    cmd = "env";
+    for (const auto& e : env) cmd += ' ' + ShellQuote(e);
+    cmd += ' ';
+  }
+  cmd += ShellQuote(DOROVE_CLI_PATH);
   for (const auto& a : args) {
     cmd += ' ';
     cmd += ShellQuote(a);

@@ -5,6 +5,8 @@
 
 #include "core/app/Workspace.h"
 #include "core/attrcharts/AttrPointLimits.h"
+#include "core/attrcharts/AttrSummary.h"
+#include "core/common/UserPrompts.h"
 #include "core/data/AnalysisData.h"
 
 namespace dorove {
@@ -14,6 +16,21 @@ namespace {
 constexpr int kUnsetSet = -2147483647;
 
 bool ValidColumn(const Workspace& ws, int col) { return col >= 1 && col <= ws.data.MaxCol(); }
+
+// A validated setup goes on after the warning that a count or size column holds text.
+bool TextColumnsChecked(const Workspace& ws) {
+  if (const std::string warning = AttrTextColumnsWarning(ws); !warning.empty()) Prompts().Warning(warning);
+  return true;
+}
+
+// "Row 4", "Rows 4, 9, 12": the first ten rows, then how many more.
+std::string RowList(const std::vector<int>& rows) {
+  constexpr size_t kShown = 10;
+  std::string text = rows.size() == 1 ? "Row " : "Rows ";
+  for (size_t i = 0; i < rows.size() && i < kShown; ++i) text += (i ? ", " : "") + std::to_string(rows[i]);
+  if (rows.size() > kShown) text += " and " + std::to_string(rows.size() - kShown) + " More";
+  return text;
+}
 
 }  // namespace
 
@@ -32,7 +49,7 @@ bool ValidateAttrSetup(Workspace& ws, const AttrSetupModel& m) {
     RI.Afirst = layout.Measures.front();
     RI.Alast = layout.Measures.back();
     RI.MeasureName = "Value";
-    return true;
+    return TextColumnsChecked(ws);
   }
   RI.measure = layout.Measure;
   d.list.IncludeCol[layout.Measure] = true;
@@ -46,7 +63,7 @@ bool ValidateAttrSetup(Workspace& ws, const AttrSetupModel& m) {
   }
   SetRunData(ws, RI);
   RI.MeasureName = d.ColumnTitleOrName(layout.Measure);
-  return true;
+  return TextColumnsChecked(ws);
 }
 
 void AddAttrPoint(Workspace& ws, int col, int row) {
@@ -69,7 +86,15 @@ void AddAttrPoint(Workspace& ws, int col, int row) {
                                                         : MissingValue;
   t[AttrRow::N][i] = n;
   const bool perUnit = s.ChartType == AttrType::P || s.ChartType == AttrType::U;
-  t[AttrRow::Stat][i] = DataValid(ws.filters.Missing, n) && n > 0 ? (perUnit ? value / n : value) : MissingValue;
+  const bool binomial = s.ChartType == AttrType::P || s.ChartType == AttrType::Np;
+  // A missing sample size leaves the point without a statistic; an impossible count or
+  // size does too, and is named in the warning.
+  const bool sized = DataValid(ws.filters.Missing, n);
+  const bool badSize = sized && !(n > 0);
+  const bool badCount = value < 0 || (binomial && sized && !badSize && value > n);
+  if (badSize) a.BadSizeRows.push_back(row);
+  if (badCount) a.BadCountRows.push_back(row);
+  t[AttrRow::Stat][i] = sized && !badSize && !badCount ? (perUnit ? value / n : value) : MissingValue;
   int set = 0;
   if (s.SetColumn != 0) {
     const double x = ValidColumn(ws, s.SetColumn) ? list.Value(s.SetColumn, row) : MissingValue;
@@ -95,6 +120,8 @@ void CollectAttrRun(Workspace& ws, int run) {
   s.FirstSet = s.LastSet = s.SetColumn != 0 ? kUnsetSet : 0;
   ws.data.RefreshIfStale();
   a.N = 0;
+  a.BadCountRows.clear();
+  a.BadSizeRows.clear();
   a.Table.Ensure(AttrRow::Rows, ws.data.list.Ncount + 1);
   const bool columns = RI.ColRefRun == LayoutColumns;
   const int col = columns ? run : RI.measure;
@@ -152,11 +179,52 @@ void BuildAttrRunList(Workspace& ws) {
   SetupIndex(ws, a.Run);
   a.RunNames.clear();
   a.RunNumbers.clear();
+  std::string warning;
   while (NextAttrRun(ws)) {
     a.RunNames.push_back(a.Run.CurrentName);
     a.RunNumbers.push_back(std::to_string(a.Run.v));
+    // A blank line between the lines: each names a run and a kind, and wraps in the box.
+    for (const std::string& line : AttrRunLeftOutLines(a)) warning += (warning.empty() ? "" : "\n\n") + line;
   }
   SetupIndex(ws, a.Run);
+  if (!warning.empty()) Prompts().Warning(warning);
+}
+
+std::vector<std::string> AttrLeftOutLines(const AttrChartState& a) {
+  std::vector<std::string> lines;
+  const bool binomial = a.Settings.ChartType == AttrType::P || a.Settings.ChartType == AttrType::Np;
+  const auto add = [&](const char* what, const std::vector<int>& rows) {
+    if (!rows.empty()) lines.push_back(std::string(what) + " Left Out of the Limits and Drawn as Gaps: " + RowList(rows));
+  };
+  add(binomial ? "Counts Above the Sample Size or Below Zero" : "Counts Below Zero", a.BadCountRows);
+  add("Sample Sizes of Zero or Below", a.BadSizeRows);
+  return lines;
+}
+
+std::vector<std::string> AttrRunLeftOutLines(const AttrChartState& a) {
+  std::vector<std::string> lines = AttrLeftOutLines(a);
+  for (std::string& line : lines) line = a.Run.CurrentName + ": " + line;
+  return lines;
+}
+
+std::vector<std::string> AttrReportLines(const AttrChartState& a) {
+  std::vector<std::string> lines = AttrSummaryLines(a.Settings, a.Table, a.N);
+  for (std::string& line : AttrLeftOutLines(a)) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::string AttrTextColumnsWarning(const Workspace& ws) {
+  const AttrChartState& a = ws.attrChart;
+  std::vector<int> columns;
+  if (a.Run.ColRefRun == LayoutColumns) {
+    for (int c = 1; c <= ws.data.MaxCol(); ++c)
+      if (ws.data.list.IncludeCol[c]) columns.push_back(c);
+  } else {
+    columns.push_back(a.Run.measure);
+  }
+  if (!a.Settings.ConstantSampleSize && ValidColumn(ws, a.Settings.SampleSizeColumn))
+    columns.push_back(a.Settings.SampleSizeColumn);
+  return TextColumnsWarning(ws.data, columns);
 }
 
 }  // namespace dorove

@@ -28,6 +28,11 @@ struct AttrChartState {
   std::vector<std::string> RunNames, RunNumbers;
   // "&Show Breaks" of the chart window: a rejected value ends the line before it.
   bool ShowBreaks = false;
+  // The data rows of the current run's impossible points, which keep no statistic (left
+  // out of the limits, drawn as gaps): a count below zero, or above its sample size on a
+  // p or np chart (defects may exceed the units of a c or u chart); a sample size of zero
+  // or below.
+  std::vector<int> BadCountRows, BadSizeRows;
 };
 
 // The Action step's validation: the choices into the settings and the run description
@@ -54,7 +59,23 @@ bool AnyAttrPointLabel(const AttrChartState& a);
 // last run.
 bool NextAttrRun(Workspace& ws);
 
-// Lists the names and numbers of all runs that have points.
+// Lists the names and numbers of all runs that have points. When any run has impossible
+// points, one warning lists AttrRunLeftOutLines of every such run, a blank line apart.
 void BuildAttrRunList(Workspace& ws);
+
+// The current run's impossible points, one line per kind naming their rows, e.g.
+// "Counts Above the Sample Size or Below Zero Left Out of the Limits and Drawn as Gaps:
+// Rows 4, 9"; empty when there are none.
+std::vector<std::string> AttrLeftOutLines(const AttrChartState& a);
+// The same lines led by the run's name ("Defects: Counts ..."), for the warning after
+// Action and dorove-cli's standard error.
+std::vector<std::string> AttrRunLeftOutLines(const AttrChartState& a);
+// The report of the current run below the chart: the limit summary (AttrSummaryLines),
+// then AttrLeftOutLines.
+std::vector<std::string> AttrReportLines(const AttrChartState& a);
+
+// The warning, at Action, that a count or sample-size column of the validated setup holds
+// text, so that its values are level codes (TextColumnsWarning); empty when none does.
+std::string AttrTextColumnsWarning(const Workspace& ws);
 
 }  // namespace dorove

@@ -188,8 +188,8 @@ AttrChartPicture BuildAttrChartModel(const AttrChartState& a, const AttrChartTex
   m.Panes[0].AxisTitle = ValueAxisTitle(s.ChartType);
   m.BottomTitle = texts.BottomTitle;
   m.LabelRotation = texts.LabelColumn ? 45 : 0;
-  out.Summary = AttrSummaryLines(s, t, a.N);
-  m.Foot = AttrFootLines(out.Summary, view.AddLimitInfo, view.AddFileMods, texts.ModRecord);
+  m.Foot = AttrFootLines(AttrSummaryLines(s, t, a.N), view.AddLimitInfo, view.AddFileMods, texts.ModRecord);
+  out.Summary = AttrReportLines(a);
   double lower = 0, upper = 1;
   AttrValueRange(a, lower, upper);
   m.Panes[0].Lower = lower;

@@ -41,7 +41,9 @@ AttrChartTexts AttrChartTextsFor(const Workspace& ws);
 
 struct AttrChartPicture {
   ControlChartModel Model;
-  std::vector<std::string> Summary;  // the three-line limit summary below the chart
+  // The report below the chart: the three-line limit summary, then the lines about
+  // impossible points left out (AttrReportLines).
+  std::vector<std::string> Summary;
 };
 
 // Series in drawing order: "Series_Codes" (code marks and the two range-fixing entries),

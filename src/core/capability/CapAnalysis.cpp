@@ -5,6 +5,7 @@
 
 #include "core/app/Workspace.h"
 #include "core/common/StatusCode.h"
+#include "core/common/UserPrompts.h"
 #include "core/data/AnalysisData.h"
 #include "core/stats/DistributionFit.h"
 
@@ -83,7 +84,11 @@ bool CapabilityAction(Workspace& ws, const CapSetupModel& setup, CapAnalysis& ca
   }
   RI.MeasureName = CapMeasureName(ws, cap);
   RI.GroupName = JoinNames(ws, s.Groups, ", ");
-  return StatusCode == 0;
+  if (StatusCode != 0) return false;
+  // A measurement column with a text cell holds level codes: say so before they are
+  // analysed as measurements.
+  if (const std::string warning = TextColumnsWarning(ws.data, s.Measures); !warning.empty()) Prompts().Warning(warning);
+  return true;
 }
 
 std::string CapMeasureName(const Workspace& ws, const CapAnalysis& cap) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "core/common/NumberFormat.h"
@@ -118,9 +117,11 @@ std::string ReadOutNumber(double v, int decimals) {
 std::string FormatAxisNumber(double v, int decimals) {
   if (!std::isfinite(v)) return std::string();
   const bool floating = decimals < 0 || decimals > 9;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", floating ? 9 : decimals, std::abs(v));
-  std::string t = buf;
+  // Fixed notation with "." whatever the C locale says; 330 characters hold the largest
+  // double with 9 decimals.
+  char buf[400];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::abs(v), std::chars_format::fixed, floating ? 9 : decimals);
+  std::string t(buf, res.ptr);
   std::string frac;
   const auto dot = t.find('.');
   std::string whole = t.substr(0, dot);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace dorove {
 
@@ -24,15 +22,20 @@ struct Digits18 {
 Digits18 ToDigits18(double x) {
   Digits18 r;
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17e", x);  // correctly rounded to 18 digits
+  // Correctly rounded to 18 digits, "d.ddd...e+XX" whatever the C locale says.
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 17);
   const char* p = buf;
   if (*p == '-') {
     r.negative = true;
     ++p;
   }
-  for (; *p && *p != 'e'; ++p)
+  for (; p < res.ptr && *p != 'e'; ++p)
     if (*p >= '0' && *p <= '9') r.digits.push_back(*p);
-  if (*p == 'e') r.exp = std::atoi(p + 1);
+  if (p < res.ptr && *p == 'e') {
+    ++p;
+    if (p < res.ptr && *p == '+') ++p;
+    std::from_chars(p, res.ptr, r.exp);
+  }
   return r;
 }
 
@@ -185,6 +188,12 @@ std::string FormatGeneral(double x) {
     out += digits.substr(0, intCount) + "." + digits.substr(intCount);
   }
   return out;
+}
+
+std::string FormatGeneralDigits(double x, int digits) {
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, std::clamp(digits, 1, 17));
+  return std::string(buf, res.ptr);
 }
 
 std::string GroupThousands(std::string_view s) {

@@ -20,6 +20,10 @@ std::string FormatSignificant(double x, int s);
 // "73.95"; fixed notation for decimal exponents -5..17, else mantissa, "E" and the
 // exponent ("1.5E-7", "2E20"). Negative zero shows as "0".
 std::string FormatGeneral(double x);
+// printf's "%.{digits}g" as the C locale writes it, whatever the locale: at most digits
+// significant digits (1..17), trailing zeros dropped, an exponent ("1.5e-07") below 1e-4
+// and from 10^digits on.
+std::string FormatGeneralDigits(double x, int digits);
 // d = -1: FormatGeneral; otherwise fixed notation with d decimals, no grouping.
 std::string FormatGeneralOrFixed(double x, int d);
 // Removes every "," from a number text, then puts "," between the groups of three digits

@@ -1,8 +1,8 @@
 #include "core/common/SettingsStore.h"
 
 #include <charconv>
-#include <cstdio>
 
+#include "core/common/NumberFormat.h"
 #include "core/common/StatusCode.h"
 
 namespace dorove {
@@ -55,9 +55,7 @@ std::optional<double> ParseDouble(const std::string& t) {
 }
 
 std::string DoubleText(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17g", v);
-  return buf;
+  return FormatGeneralDigits(v, 17);
 }
 
 }  // namespace

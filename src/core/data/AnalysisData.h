@@ -56,6 +56,14 @@ void SetCurrentTitles(Workspace& ws, TRunInfo& RI);
 // The rows of run R that pass ProcessOK, ascending: the cases a load of run R reads.
 std::vector<int> RunCaseRows(Workspace& ws, const TRunInfo& RI, int R);
 
+// The warning, at Action, for the chosen count, size or measurement columns that hold
+// text: such a column's values are the level codes 1, 2, 3… of its distinct texts, not
+// numbers. One line per text column, naming it, its first text cell's row and the text:
+// Column "Diameter" Holds Text ("n/a" in Row 7): Its Values Are Taken as Level Codes
+// 1, 2, 3… of Its Texts, Not as Numbers.
+// Empty when every column holds numbers.
+std::string TextColumnsWarning(const DataDocument& doc, const std::vector<int>& columns);
+
 // Capacity of A_Array: at least n.
 void MaxSizeA_Array(Workspace& ws, int n);
 

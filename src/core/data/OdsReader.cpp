@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/common/DateText.h"
+#include "core/common/NumberText.h"
 #include "core/data/Workbook.h"
 #include "core/data/WorkbookReaders.h"
 #include "core/data/ZipXml.h"
@@ -129,16 +131,20 @@ class ContentHandler : public ZipArchive::Handler {
     const std::string_view t(type);
     if (t == "float" || t == "percentage" || t == "currency") {
       const char* v = XmlAttr(a, "value");
-      if (!v) return;
+      double x = 0;
+      // The value attribute's syntax is "." whatever the C locale says; an unreadable
+      // one leaves the cell's shown text.
+      if (!v || ScanNumber(v, x) != 0) {
+        textCell_ = true;
+        return;
+      }
       cell_.kind = SheetCell::Number;
-      cell_.number = std::strtod(v, nullptr);
+      cell_.number = x;
     } else if (t == "date") {
       const char* v = XmlAttr(a, "date-value");
       if (!v) return;
       cell_.kind = SheetCell::Text;
-      cell_.text = v;
-      const size_t dot = cell_.text.find('.');
-      if (dot != std::string::npos) cell_.text.resize(dot);
+      cell_.text = NormalizeDateTimeText(v);
     } else if (t == "time") {
       const char* v = XmlAttr(a, "time-value");
       if (!v) return;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/common/DateText.h"
 #include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/Workbook.h"
@@ -40,12 +41,10 @@ std::string SerialDateText(double serial, DateKind kind, bool date1904) {
   const long long d = doy - (153 * mp + 2) / 5 + 1;
   const long long m = mp < 10 ? mp + 3 : mp - 9;
   const long long y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-  char date[64], time[64];
-  std::snprintf(date, sizeof date, "%04lld-%02lld-%02lld", y, m, d);
-  std::snprintf(time, sizeof time, "%02lld:%02lld:%02lld", secOfDay / 3600, secOfDay / 60 % 60, secOfDay % 60);
-  if (kind == DateKind::Time && days == 0) return time;
-  if (kind == DateKind::Date && secOfDay == 0) return date;
-  return std::string(date) + "T" + time;
+  // A time format below one day is a time of day alone; anything else is a date, with
+  // its time of day when it has one, whatever the cell's format shows.
+  return DateTimeText(y, static_cast<int>(m), static_cast<int>(d), static_cast<int>(secOfDay),
+                      !(kind == DateKind::Time && days == 0));
 }
 
 bool IsCompoundDocument(const std::string& path, bool& encrypted) {

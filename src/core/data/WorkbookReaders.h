@@ -23,8 +23,8 @@ bool ReadXlsSheet(const std::string& path, int sheet, SheetTableBuilder& out, st
 bool ReadCsvFile(const std::string& path, SheetTableBuilder& out, std::string& error);
 
 // A serial date-time of a spreadsheet (days since the epoch of its date system) as ISO
-// 8601 text: "2026-12-13", "08:30:00" (time formats below one day) or
-// "2026-12-13T08:30:00", rounded to the second.
+// 8601 text in the form of DateTimeText, rounded to the second: "08:30:00" for a time
+// format below one day, else "2026-12-13" at midnight and "2026-12-13T08:30:00" otherwise.
 enum class DateKind { None, Date, Time, DateTime };
 std::string SerialDateText(double serial, DateKind kind, bool date1904);
 

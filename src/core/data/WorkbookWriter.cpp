@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <locale.h>
 #include <unistd.h>
 
 #include "core/common/NumberText.h"
@@ -57,6 +58,27 @@ std::vector<std::string> NamesRow(const DataTable& t, const Range& r, bool names
 }
 
 // A cell written as a number: it reads as one and has no leading zeros to lose ("007").
+// libxlsxwriter writes numbers with snprintf, which follows the C library's locale: under
+// a decimal-comma locale 74.03 would go into the file as "74,03". The C locale holds for
+// this thread only (POSIX uselocale) while a workbook is written.
+class ThreadCLocale {
+ public:
+  ThreadCLocale() : c_(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr))) {
+    if (c_) previous_ = uselocale(c_);
+  }
+  ~ThreadCLocale() {
+    if (!c_) return;
+    uselocale(previous_);
+    freelocale(c_);
+  }
+  ThreadCLocale(const ThreadCLocale&) = delete;
+  ThreadCLocale& operator=(const ThreadCLocale&) = delete;
+
+ private:
+  locale_t c_;
+  locale_t previous_ = LC_GLOBAL_LOCALE;
+};
+
 bool NumericCell(std::string_view s, double& v) {
   if (s.empty() || ScanNumber(s, v) != 0) return false;
   size_t i = (s[0] == '+' || s[0] == '-') ? 1 : 0;
@@ -159,6 +181,7 @@ std::string CsvFileText(const DataDocument& doc, bool names, const GridRect* sel
 
 bool XlsxFileBytes(const DataDocument& doc, bool names, const GridRect* selection, bool descriptions,
                    std::string& bytes, std::string& error) {
+  const ThreadCLocale cLocale;
   const DataTable& t = doc.table;
   const Range r = RangeOf(t, selection);
   const bool desc = descriptions && !selection;

@@ -1,6 +1,7 @@
 // Legacy .xls (BIFF) workbooks through FreeXL, which gives numbers, texts and dates.
 #include <freexl.h>
 
+#include "core/common/DateText.h"
 #include "core/data/Workbook.h"
 #include "core/data/WorkbookReaders.h"
 
@@ -80,15 +81,15 @@ bool ReadXlsSheet(const std::string& path, int sheet, SheetTableBuilder& out, st
         case FREEXL_CELL_DOUBLE: cell.kind = SheetCell::Number; cell.number = v.value.double_value; break;
         case FREEXL_CELL_TEXT:
         case FREEXL_CELL_SST_TEXT:
-        case FREEXL_CELL_DATE:
-        case FREEXL_CELL_TIME:
           cell.kind = SheetCell::Text;
           cell.text = v.value.text_value ? v.value.text_value : "";
           break;
+        case FREEXL_CELL_DATE:
+        case FREEXL_CELL_TIME:
         case FREEXL_CELL_DATETIME:
+          // "2024-03-01 00:00:00" and its kin in the one date form.
           cell.kind = SheetCell::Text;
-          cell.text = v.value.text_value ? v.value.text_value : "";
-          if (cell.text.size() > 10 && cell.text[10] == ' ') cell.text[10] = 'T';
+          cell.text = NormalizeDateTimeText(v.value.text_value ? v.value.text_value : "");
           break;
         default: break;
       }

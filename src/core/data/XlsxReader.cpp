@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/common/DateText.h"
+#include "core/common/NumberText.h"
 #include "core/data/WorkbookReaders.h"
 #include "core/data/Workbook.h"
 #include "core/data/ZipXml.h"
@@ -289,7 +291,7 @@ class SheetHandler : public ZipArchive::Handler {
     } else if (type_ == "inlineStr" || type_ == "str" || type_ == "d") {
       if (value_.empty()) return;
       c.kind = SheetCell::Text;
-      c.text = value_;
+      c.text = type_ == "d" ? NormalizeDateTimeText(value_) : value_;
     } else if (type_ == "b") {
       if (value_.empty()) return;
       c.kind = SheetCell::Text;
@@ -298,9 +300,9 @@ class SheetHandler : public ZipArchive::Handler {
       c.kind = SheetCell::Error;
     } else {
       if (value_.empty()) return;
-      char* end = nullptr;
-      const double x = std::strtod(value_.c_str(), &end);
-      if (end == value_.c_str()) return;
+      // The file writes "." as its decimal mark whatever the reader's locale is.
+      double x = 0;
+      if (ScanNumber(value_, x) != 0) return;
       if (dateKind_ != DateKind::None) {
         c.kind = SheetCell::Text;
         c.text = SerialDateText(x, dateKind_, date1904_);

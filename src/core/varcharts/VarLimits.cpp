@@ -55,6 +55,18 @@ bool IsSubgroupLayout(int kind) {
   }
 }
 
+// A subgroup of one value has no range, s or variance: no dispersion centre line or
+// limits at its point either, whatever the calculation (user-defined lines included).
+void LeaveOutOneValueDispersion(ChartArrayType& t, int P, const VarChartSettings& s) {
+  const int type = s.DispChartType;
+  if (!IsSubgroupLayout(s.LayoutKind) ||
+      (type != ChartType::Range && type != ChartType::StdDev && type != ChartType::Variance))
+    return;
+  for (int i = 1; i <= P; ++i)
+    if (t[Row::N][i] == 1)
+      for (int row : {Row::DispLCL, Row::DispCL, Row::DispUCL, Row::DispSE}) t[row][i] = Missing;
+}
+
 // The sets in ascending order of their numbers, each with its points in plotting order.
 // Grouping (instead of walking every integer between the smallest and largest set number)
 // keeps sparse or far-apart set numbers cheap; one set needs no sorting.
@@ -343,7 +355,10 @@ void ComputeVarLimits(ChartArrayType& t, int P, VarChartSettings& s) {
   if (dispCalc == LimitCalc::UserDefined && s.DispChartType != ChartType::None)
     UserLines(t, P, s.DispUserUCL, s.DispUserCL, s.DispUserLCL, SM, Row::DispLCL, Row::DispCL, Row::DispUCL,
               Row::DispSE);
-  if (locCalc == LimitCalc::UserDefined && dispCalc == LimitCalc::UserDefined) return;
+  if (locCalc == LimitCalc::UserDefined && dispCalc == LimitCalc::UserDefined) {
+    LeaveOutOneValueDispersion(t, P, s);
+    return;
+  }
 
   const SetPartition partition = PartitionBySet(t, P);
   ChartConstantCache constants;
@@ -362,6 +377,7 @@ void ComputeVarLimits(ChartArrayType& t, int P, VarChartSettings& s) {
     limits.ProcessSigma(sigmaHat, sigmaMethod, anyPoint);
   }
   if (anyPoint) s.SigmaMethodUsed = sigmaMethod;
+  LeaveOutOneValueDispersion(t, P, s);
 }
 
 }  // namespace dorove

@@ -108,7 +108,7 @@ class Filler {
   }
 
   // Values of the current subgroup are in vals_.
-  void Subgroup(int firstCase, bool constantSize) {
+  void Subgroup(int firstCase) {
     const int n = static_cast<int>(vals_.size());
     if (n == 0) {
       Gap();
@@ -138,7 +138,9 @@ class Filler {
       case ChartType::Variance: disp = sd * sd; break;
       default: break;
     }
-    if (constantSize && n == 1) disp = MissingValue;
+    // The range, s and variance of one value are not defined: the point is a gap on
+    // the dispersion chart (and ComputeVarLimits leaves its limits out).
+    if (n == 1) disp = MissingValue;
     t_[Row::Disp][i] = disp;
     t_[Row::PointSigma][i] = n > 1 ? static_cast<double>(range / d2_(n)) : 0.0;
     t_[Row::S][i] = sd;
@@ -236,7 +238,7 @@ bool FillPoints(Workspace& ws, VarChartSettings& s, const TRunInfo& RI, VarChart
           double x;
           if (list.IncludeCol[c] && f.Value(c, r, x)) v.push_back(x);
         }
-      f.Subgroup(r, false);
+      f.Subgroup(r);
     });
   } else if (kind == 4 || kind == 7) {
     const int C = s.ConstantN;
@@ -247,7 +249,7 @@ bool FillPoints(Workspace& ws, VarChartSettings& s, const TRunInfo& RI, VarChart
         double x;
         if (f.Passes(r) && f.Value(col, r, x)) v.push_back(x);
       }
-      f.Subgroup(first, true);
+      f.Subgroup(first);
     }
   } else if (kind == 11 || kind == 14) {
     const int C = s.ConstantN;
@@ -261,7 +263,7 @@ bool FillPoints(Workspace& ws, VarChartSettings& s, const TRunInfo& RI, VarChart
         double x;
         if (f.Value(col, rows[j], x)) v.push_back(x);
       }
-      f.Subgroup(rows[g], true);
+      f.Subgroup(rows[g]);
     }
   } else if (kind == 3 || kind == 6 || kind == 10 || kind == 13) {
     const int sc = s.SampleColumn;
@@ -292,7 +294,7 @@ bool FillPoints(Workspace& ws, VarChartSettings& s, const TRunInfo& RI, VarChart
             v.push_back(x);
           }
         }
-        f.Subgroup(first, false);
+        f.Subgroup(first);
         previous = key;
         a = b;
       }
@@ -331,6 +333,10 @@ void VarChartSession::SetupRunInfo(const VarSetupModel& m) {
   RI.MeasureName = "Value";
   (void)s;
   ResetPosition();
+  // A measurement column with a text cell holds level codes: say so before they are
+  // charted as measurements.
+  if (const std::string warning = TextColumnsWarning(ws_.data, ChartColumns); !warning.empty())
+    Prompts().Warning(warning);
 }
 
 void VarChartSession::ResetPosition() {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <clocale>
 
 #include "core/app/ProductConstants.h"
 #include "core/app/ProgramSettings.h"
@@ -14,6 +15,9 @@ namespace dorove::gui {
 
 int RunDorove(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Qt set the C library's locale from the environment; numbers are read and written
+  // with "." whatever the user's locale is.
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setOrganizationName(QString::fromUtf8(OrganisationName.data()));
   QApplication::setApplicationName(QString::fromUtf8(ProductName.data()));
   QtUserPrompts prompts;

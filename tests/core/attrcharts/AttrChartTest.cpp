@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/app/Workspace.h"
 #include "core/attrcharts/AttrChart.h"
 #include "core/common/UserPrompts.h"
@@ -136,6 +138,98 @@ TEST_F(AttrChartTest, NoCodesWithoutLimitsAndLabelsSurviveRecollecting) {
   a.PointLabels[9] = "again";
   CollectAttrRun(ws, a.Run.v);  // a fresh collection starts without labels
   EXPECT_FALSE(AnyAttrPointLabel(a));
+}
+
+// Impossible points keep no statistic, so they stay out of the centre line and limits and
+// are drawn as gaps; one warning after the run list names their rows. Rows 4 (60 of 50)
+// and 7 (-2) are impossible counts on a p or np chart, only row 7 on c and u charts (60
+// defects in 50 units may happen); rows 6 (n = 0) and 10 (n = -5) impossible sizes. The
+// other six rows hold 18 defectives in 300: p = 0.06, np = 3.
+TEST_F(AttrChartTest, ImpossibleCountsAndSizesAreLeftOutAndNamed) {
+  const struct {
+    int type;
+    std::vector<int> badCounts;
+    double centre;  // at point 1
+  } cases[] = {{AttrType::P, {4, 7}, 0.06}, {AttrType::Np, {4, 7}, 3}, {AttrType::C, {7}, 78.0 / 7},
+               {AttrType::U, {7}, 78.0 / 350}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(AttrTypeNames[k.type]);
+    FillTable(ws, {{"Defects", "3", "2", "4", "60", "3", "3", "-2", "4", "2", "3"},
+                   {"Size", "50", "50", "50", "50", "50", "0", "50", "50", "50", "-5"}});
+    m.Reset(ws.data.ColumnNames());
+    m.SelectType(k.type);
+    m.IncludeMeasure(1);
+    m.SetConstantSampleSize(0, false);  // c and u charts start with the constant 1
+    m.ChooseSampleSize(0, 2);
+    prompts.log.clear();
+    ASSERT_TRUE(ValidateAttrSetup(ws, m));
+    BuildAttrRunList(ws);
+    const bool binomial = k.type == AttrType::P || k.type == AttrType::Np;
+    const std::string counts = binomial ? "Defects: Counts Above the Sample Size or Below Zero Left Out of the "
+                                          "Limits and Drawn as Gaps: Rows 4, 7"
+                                        : "Defects: Counts Below Zero Left Out of the Limits and Drawn as Gaps: Row 7";
+    EXPECT_EQ(prompts.Texts("warning"),
+              std::vector<std::string>{counts + "\n\nDefects: Sample Sizes of Zero or Below Left Out of the Limits "
+                                                "and Drawn as Gaps: Rows 6, 10"});
+
+    SetupIndex(ws, ws.attrChart.Run);
+    ASSERT_TRUE(NextAttrRun(ws));
+    const auto& a = ws.attrChart;
+    ASSERT_EQ(a.N, 10);
+    EXPECT_EQ(a.BadCountRows, k.badCounts);
+    EXPECT_EQ(a.BadSizeRows, (std::vector<int>{6, 10}));
+    for (int i = 1; i <= 10; ++i) {
+      const bool bad = i == 6 || i == 10 || std::count(k.badCounts.begin(), k.badCounts.end(), i);
+      EXPECT_EQ(a.Table[AttrRow::Stat][i] == MissingValue, bad) << i;
+      EXPECT_EQ(a.Table[AttrRow::CL][i] == MissingValue, bad) << i;
+    }
+    EXPECT_DOUBLE_EQ(a.Table[AttrRow::CL][1], k.centre);
+    // On the p and np charts no point of the six is out of control against their limits.
+    for (int i = 1; binomial && i <= 10; ++i) EXPECT_EQ(GetPointCodes(a.Codes, 0, i), "") << i;
+    // The report below the chart ends with the same lines, without the run's name.
+    const std::vector<std::string> report = AttrReportLines(a);
+    ASSERT_GE(report.size(), 2u);
+    EXPECT_EQ("Defects: " + report[report.size() - 2], counts);
+  }
+}
+
+// Many impossible rows: the first ten are named, then how many more.
+TEST_F(AttrChartTest, LongRowListsAreCut) {
+  FillTable(ws, {{"Defects", "-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1", "1"}});
+  m.Reset(ws.data.ColumnNames());
+  m.SelectType(AttrType::C);
+  m.IncludeMeasure(1);
+  ASSERT_TRUE(ValidateAttrSetup(ws, m));
+  SetupIndex(ws, ws.attrChart.Run);
+  ASSERT_TRUE(NextAttrRun(ws));
+  EXPECT_EQ(AttrLeftOutLines(ws.attrChart),
+            std::vector<std::string>{"Counts Below Zero Left Out of the Limits and Drawn as Gaps: Rows 1, 2, 3, 4, 5, 6, "
+                                     "7, 8, 9, 10 and 2 More"});
+}
+
+// A count or size column with a text cell holds level codes: the Action warns, naming the
+// column, the first text cell and its row, and goes on.
+TEST_F(AttrChartTest, TextInACountOrSizeColumnIsNamedAtAction) {
+  FillTable(ws, {{"Defects", "3", "2", "n/a", "4"}, {"Size", "50", "50", "50", "fifty"}, {"Lot", "A", "A", "B", "B"}});
+  m.Reset(ws.data.ColumnNames());
+  m.IncludeMeasure(1);
+  m.ChooseSampleSize(0, 2);
+  ASSERT_TRUE(ValidateAttrSetup(ws, m));
+  EXPECT_EQ(prompts.Texts("warning"),
+            std::vector<std::string>{
+                "Column \"Defects\" Holds Text (\"n/a\" in Row 3): Its Values Are Taken as Level Codes 1, 2, "
+                "3\u2026 of Its Texts, Not as Numbers.\nColumn \"Size\" Holds Text (\"fifty\" in Row 4): Its "
+                "Values Are Taken as Level Codes 1, 2, 3\u2026 of Its Texts, Not as Numbers."});
+  // A text grouping column is what the Reference page is for: no warning.
+  prompts.log.clear();
+  FillTable(ws, {{"Defects", "3", "2", "5", "4"}, {"Lot", "A", "A", "B", "B"}});
+  m.Reset(ws.data.ColumnNames());
+  m.SelectType(AttrType::C);
+  m.SelectPage(1);
+  m.IncludeGroup(2);
+  m.ChooseRefMeasure(1);
+  ASSERT_TRUE(ValidateAttrSetup(ws, m));
+  EXPECT_TRUE(prompts.Texts("warning").empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+#include "core/common/DateText.h"
 #include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/data/DataFile.h"
@@ -247,6 +248,51 @@ TEST(SerialDates, ExcelSerialsToIso) {
   EXPECT_EQ(SerialDateText(46369.354166666664, DateKind::DateTime, false), "2026-12-13T08:30:00");
   EXPECT_EQ(SerialDateText(0.75, DateKind::Time, false), "18:00:00");
   EXPECT_EQ(SerialDateText(46369.75, DateKind::Date, false), "2026-12-13T18:00:00");
+  // A date-time format at midnight shows a date without a time: the date alone.
+  EXPECT_EQ(SerialDateText(46369, DateKind::DateTime, false), "2026-12-13");
+}
+
+// One date form for every reader: the texts the workbook libraries and formats give.
+TEST(SerialDates, ReaderDateTextsInOneForm) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2024-03-01T00:00:00", "2024-03-01"},           // .ods date-value, .xlsx "d" cell
+      {"2024-03-01 00:00:00", "2024-03-01"},           // .xls date-time (FreeXL)
+      {"2024-03-01T08:30:00.25", "2024-03-01T08:30:00"},
+      {"2024-03-01 08:30:05", "2024-03-01T08:30:05"},
+      {"2024-03-01T08:30Z", "2024-03-01T08:30:00"},
+      {"2024-03-01", "2024-03-01"},
+      {"07:05:09", "07:05:09"},
+      {"2024-03-01T25:00:00", "2024-03-01T25:00:00"},  // not a time: left as it is
+      {"March 1", "March 1"},
+      {"", ""},
+  };
+  for (const auto& [in, want] : cases) EXPECT_EQ(NormalizeDateTimeText(in), want) << in;
+}
+
+TEST_F(WorkbookRead, MidnightDatesOfEveryWorkbookKindReadAsDates) {
+  const std::string styles =
+      "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"yyyy-mm-dd hh:mm\"/></numFmts>"
+      "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/></cellXfs>";
+  const std::string sheet =
+      "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>When</t></is></c></row>"
+      "<row r=\"2\"><c r=\"A2\" s=\"1\"><v>45352</v></c></row>"
+      "<row r=\"3\"><c r=\"A3\" t=\"d\"><v>2024-03-01T00:00:00</v></c></row>"
+      "<row r=\"4\"><c r=\"A4\" t=\"d\"><v>2024-03-01T08:30:00.000</v></c></row>";
+  const std::string xlsx = dir.File("dates.xlsx");
+  ASSERT_TRUE(testing::WriteZip(xlsx, testing::OpenpyxlStyleXlsx({{"Sheet1", sheet}}, styles)));
+  const std::string ods = dir.File("dates.ods");
+  ASSERT_TRUE(testing::WriteZip(
+      ods, testing::OdsParts("<table:table table:name=\"S\"><table:table-row><table:table-cell "
+                             "office:value-type=\"string\"><text:p>When</text:p></table:table-cell>"
+                             "</table:table-row><table:table-row table:number-rows-repeated=\"2\"><table:table-cell "
+                             "office:value-type=\"date\" office:date-value=\"2024-03-01T00:00:00\"/>"
+                             "</table:table-row><table:table-row><table:table-cell office:value-type=\"date\" "
+                             "office:date-value=\"2024-03-01T08:30:00\"/></table:table-row></table:table>")));
+  for (const std::string& path : {xlsx, ods}) {
+    ASSERT_TRUE(Load(path).loaded) << path;
+    // Serial 45352 is 2024-03-01: (date(2024,3,1) - date(1899,12,30)).days in Python.
+    EXPECT_EQ(Rows(doc.table), (V{"When", "2024-03-01", "2024-03-01", "2024-03-01T08:30:00"})) << path;
+  }
 }
 
 }  // namespace

@@ -117,6 +117,39 @@ TEST(VarPointTable, ConstantSizeWithinGroupRuns) {
   EXPECT_EQ(c.At(Row::Loc, 2), 35);
 }
 
+// A subgroup of one value has no range, s or variance: its dispersion point and the
+// dispersion centre line and limits at it are missing (a gap), whatever the calculation,
+// while the other subgroups keep theirs.
+TEST(VarPointTable, OneValueSubgroupIsADispersionGap) {
+  const struct {
+    const char* type;
+    const char* calc;  // empty: the preset
+  } cases[] = {{"Range", ""}, {"Std Dev (s)", ""}, {"Variance (s\u00b2)", ""}, {"Range", "User Defined"}};
+  for (const auto& k : cases) {
+    // Sample values 1, 2, 3, 4: subgroup 3 holds the one value 15.
+    Chart c({Numbers("X", {10, 12, 11, 13, 15, 11, 14}), Numbers("S", {1, 1, 2, 2, 3, 4, 4})});
+    c.m.IncludeChartVariable(1);
+    c.m.ChooseSampleVariable(2);
+    c.m.SelectDispType(Chart::Index(c.m.DispType, k.type));
+    if (*k.calc) {
+      c.m.SelectDispCalc(Chart::Index(c.m.DispCalc, k.calc));
+      c.m.DispUserText = {"5", "2", "0.5"};
+      c.m.LocUserText = {"16", "12.5", "9"};  // the location list follows to User Defined
+    }
+    const auto& d = c.First();
+    ASSERT_EQ(d.P, 4) << k.type;
+    EXPECT_EQ(c.At(Row::N, 3), 1);
+    EXPECT_EQ(c.At(Row::Loc, 3), 15) << k.type;
+    for (int row : {Row::Disp, Row::DispCL, Row::DispUCL, Row::DispLCL, Row::DispSE})
+      EXPECT_EQ(c.At(row, 3), MissingValue) << k.type << " row " << row;
+    for (int i : {1, 2, 4}) {
+      EXPECT_NE(c.At(Row::Disp, i), MissingValue) << k.type << " point " << i;
+      EXPECT_NE(c.At(Row::DispCL, i), MissingValue) << k.type << " point " << i;
+      EXPECT_NE(c.At(Row::DispUCL, i), MissingValue) << k.type << " point " << i;
+    }
+  }
+}
+
 TEST(VarPointTable, ChartWalkAndNames) {
   // Chart variables 2 and 5: charts for those columns only; column 4 has no value at all
   // and is skipped.
