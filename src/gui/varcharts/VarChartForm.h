@@ -72,11 +72,15 @@ class TVARchart_Form : public TKeptWindow {
   VarChartView CurrentView() const;
   void Repaint();
   void ResetChart();
+  // Whether the chart list still describes the table; when not, the window discards
+  // its charts and goes back to its caller. Every path that computes points asks first.
+  bool ChartsCurrent();
   void ChartChosen(int row);
   void Rebuild();
   void RefreshMarks();
   void SetReturnCaption(const QString& name);
   void ReturnToCaller();
+  void ResetSizing();
   void SizingMoved(int position);
   void ChooseDecimals(int decimals);
   void ZoomOut();
@@ -96,7 +100,8 @@ class TVARchart_Form : public TKeptWindow {
   QPointer<QWidget> caller_;
   QString callerName_;
   bool zoomed_ = false;
-  int previousSizing_ = 60;
+  static constexpr int DefaultSizing = 60;
+  int previousSizing_ = DefaultSizing;
   // The ranges of the last draw, which "Zoom Out" gives back.
   QCPRange drawnX_;
   QCPRange drawnY_[2];
