@@ -55,6 +55,9 @@ class TAttrChart_Form : public TKeptWindow {
   void BuildMenus();
   void BuildToolBar();
   QAction* AddToggle(QMenu* menu, const char* name, const char* caption, bool on, bool* flag);
+  // Whether the chart still describes the table; when not, the window empties itself and
+  // goes back to its caller. Every path that collects points asks first.
+  bool ColumnsCurrent();
   void RunPicked(int row, bool keepLabels);
   void ShowBreaksToggled(bool on);
   void ClearPointText();
@@ -98,6 +101,7 @@ class TAttrChart_Form : public TKeptWindow {
   bool zoomed_ = false;
   double savedX_[2] = {0, 0}, savedY_[2] = {0, 0};
   std::uint32_t variablesSeen_ = 0;
+  std::uint32_t newTableSeen_ = 0;
 };
 
 // The chart window, made on the setup's first Action.
