@@ -548,7 +548,7 @@ TEST_F(VarChartFormsTest, AnalysisReportAndGridOutput) {
   ClickTool(info, "Copy");
   const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
   ASSERT_GE(lines.size(), 5);
-  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("\tn\tMean\tLCL(Loc)"))) << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Point\tn\tMean\tLCL(Loc)"))) << lines[0].toStdString();
   EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1\t5\t74.01\t"))) << lines[1].toStdString();
   EXPECT_EQ(prompts.Count("error"), 0);
 }

@@ -109,6 +109,13 @@ class DataDocument {
   void LeaveEditor();
   // Variables or names changed (new table, load, column edits, names edited...).
   void MarkVariablesChanged() { VariablesChangedSinceLeave = true; }
+  // Variables changed by a command outside the editor (a computed column): the counter
+  // moves now, and that move stands for the marks still waiting for the editor's leave
+  // too, so that the window that made the change can take it as seen.
+  void CountVariablesChange() {
+    VariablesChangedSinceLeave = false;
+    ++VariablesChangeCount;
+  }
   // Cases changed (refresh, rows inserted or deleted, names edited, table emptied).
   void MarkCasesChanged() { CasesChangedSinceLeave = true; }
 

@@ -46,7 +46,7 @@ long double RunStatistic(SampleStats& sample, int option) {
 
 void FinishComputedColumn(DataDocument& doc) {
   doc.SetAllRowsModified();
-  ++doc.VariablesChangeCount;
+  doc.CountVariablesChange();
   doc.SetFileModified(true);
   doc.UpdateData();
 }

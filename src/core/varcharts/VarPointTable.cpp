@@ -307,6 +307,9 @@ bool FillPoints(Workspace& ws, VarChartSettings& s, const TRunInfo& RI, VarChart
 
 void VarChartSession::SetupRunInfo(const VarSetupModel& m) {
   VarChartSettings& s = ws_.varChart;
+  // Labels were typed for points of the charts of the last setup (and of its table): a
+  // new chart list starts without them.
+  Chart.Labels = {};
   ws_.data.RefreshIfStale();
   TDataList& list = ws_.data.list;
   list.IncludeCol.fill(false);

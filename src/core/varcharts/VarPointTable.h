@@ -53,7 +53,8 @@ struct VarChartData {
   // Each point's values as text, entry 0 empty (only with Show All Points).
   std::vector<std::string> ValueTexts;
   int Breaks = 0;
-  // Point label texts of the two charts, sized P + Breaks + 1 (entries kept across builds).
+  // Point label texts of the two charts, sized P + Breaks + 1 (entries kept across builds
+  // of one chart list; a new run description starts without them).
   std::array<PointLabelArray, 2> Labels;
   PointCodes Codes;
   std::string Name;
@@ -76,7 +77,8 @@ class VarChartSession {
   explicit VarChartSession(Workspace& ws) : ws_(ws) {}
 
   // The run description from the setup (after ValidateVarSetup): include flags for the
-  // chart variables, the chart group columns and their runs, first and last column.
+  // chart variables, the chart group columns and their runs, first and last column. The
+  // point labels are emptied.
   void SetupRunInfo(const VarSetupModel& m);
 
   // Builds the table of the chart at the current position, its limits and codes.

@@ -34,6 +34,10 @@ void OpenDataFileDialog(QWidget* caller, const QString& callerName) {
   if (form.OpenFileDialog()) form.ShowDataEditor(caller, callerName);
 }
 
+void LeaveDataEditor() {
+  if (TDataForm* f = ExistingDataForm()) f->LeaveIfInactive();
+}
+
 bool DataModified() {
   if (TDataForm* f = ExistingDataForm()) f->CommitEdits();  // a value still in its cell counts
   return TheWorkspace().data.FileModified;

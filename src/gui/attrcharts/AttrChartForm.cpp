@@ -52,6 +52,7 @@ TAttrChart_Form::TAttrChart_Form(QWidget* parent) : TKeptWindow(parent) {
   summary_->setFont(QFont(QStringLiteral("Courier New"), 9));
   summary_->setLineWrapMode(QPlainTextEdit::NoWrap);
   summary_->setFixedHeight(summary_->fontMetrics().lineSpacing() * 3 + 14);
+  summary_->installEventFilter(this);
   left->addWidget(plot_, 1);
   left->addWidget(summary_);
   row->addLayout(left, 1);
@@ -194,6 +195,13 @@ void TAttrChart_Form::BuildToolBar() {
 }
 
 bool TAttrChart_Form::eventFilter(QObject* watched, QEvent* e) {
+  // Ctrl+C in the summary with text selected copies that text: the key goes to the text
+  // box, not to "Copy Chart" (a read-only text box leaves its shortcuts to the window).
+  if (watched == summary_ && e->type() == QEvent::ShortcutOverride &&
+      static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy) && summary_->textCursor().hasSelection()) {
+    e->accept();
+    return true;
+  }
   if (watched == runs_ && e->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(e)->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && runs_->currentRow() >= 0) {

@@ -60,6 +60,9 @@ class TAttrChart_Form : public TKeptWindow {
   void DrawChart(bool keepZoom);
   void BuildToolBar();
   QAction* AddToggle(QMenu* menu, const char* name, const char* caption, bool on, bool* flag);
+  // Whether the chart still describes the table; when not, the window empties itself and
+  // goes back to its caller. Every path that collects points asks first.
+  bool ColumnsCurrent();
   void RunPicked(int row, bool keepLabels);
   void ShowBreaksToggled(bool on);
   void ClearPointText();
@@ -102,6 +105,7 @@ class TAttrChart_Form : public TKeptWindow {
     std::string Title, Y, X;
   } titles_;
   std::uint32_t variablesSeen_ = 0;
+  std::uint32_t newTableSeen_ = 0;
 };
 
 // The chart window, made on the setup's first Action.

@@ -13,6 +13,7 @@
 #include "core/common/UserPrompts.h"
 #include "charting/ChartTexts.h"
 #include "gui/app/AppContext.h"
+#include "gui/app/DataFiles.h"
 #include "gui/attrcharts/AttrChartForm.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/output/GraphOutput.h"
@@ -35,6 +36,7 @@ bool TAttrChart_Form::StartRuns() {
   Workspace& ws = TheWorkspace();
   AttrChartState& a = ws.attrChart;
   variablesSeen_ = ws.data.VariablesChangeCount;
+  newTableSeen_ = ws.data.NewTableCount;
   titles_ = ChartTitleOverride{};
   BuildAttrRunList(ws);
   runs_->clear();
@@ -109,7 +111,7 @@ AttrChartPicture TAttrChart_Form::Picture() const {
 void TAttrChart_Form::RunPicked(int row, bool keepLabels) {
   Workspace& ws = TheWorkspace();
   AttrChartState& a = ws.attrChart;
-  if (row < 0 || row >= static_cast<int>(a.RunNumbers.size())) return;
+  if (row < 0 || row >= static_cast<int>(a.RunNumbers.size()) || !ColumnsCurrent()) return;
   const int run = std::stoi(a.RunNumbers[size_t(row)]);
   {
     BusyCursor busy;
@@ -128,7 +130,7 @@ void TAttrChart_Form::ShowBreaksToggled(bool on) {
   Workspace& ws = TheWorkspace();
   AttrChartState& a = ws.attrChart;
   a.ShowBreaks = on;
-  if (a.RunNames.empty()) return;
+  if (a.RunNames.empty() || !ColumnsCurrent()) return;
   // Breaks are decided while collecting: the run again, its labels cleared.
   CollectAttrRun(ws, a.Run.v);
   ClearAttrPointLabels(a);
@@ -175,19 +177,25 @@ void TAttrChart_Form::MouseMoved(QPointF pixel) {
 }
 
 void TAttrChart_Form::Activated() {
-  Workspace& ws = TheWorkspace();
-  if (ws.data.VariablesChangeCount != variablesSeen_) {
-    // The columns changed under the chart: nothing of it is valid any longer.
-    ws.attrChart.RunNames.clear();
-    ws.attrChart.RunNumbers.clear();
-    ws.attrChart.N = 0;
-    runs_->clear();
-    DisplayAttrChart();
-    hide();
-    return;
-  }
-  setWindowTitle(Caption(ws.data.DataFilename));
+  if (!ColumnsCurrent()) return;
+  setWindowTitle(Caption(TheWorkspace().data.DataFilename));
   UpdateCommands();
+}
+
+bool TAttrChart_Form::ColumnsCurrent() {
+  LeaveDataEditor();
+  Workspace& ws = TheWorkspace();
+  if (ws.data.VariablesChangeCount == variablesSeen_ && ws.data.NewTableCount == newTableSeen_) return true;
+  // The run description holds the column numbers of the table the Action saw: after a
+  // change of the table's variables nothing of the chart is valid any longer.
+  ws.attrChart.RunNames.clear();
+  ws.attrChart.RunNumbers.clear();
+  ws.attrChart.N = 0;
+  runs_->clear();
+  DisplayAttrChart();
+  hide();
+  if (caller_) ShowForm(caller_);
+  return false;
 }
 
 void TAttrChart_Form::SaveGraph() { gui::SaveGraph(this, *plot_); }

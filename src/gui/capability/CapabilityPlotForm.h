@@ -116,6 +116,9 @@ class TForm_CapabilityPlot : public TKeptWindow {
   void ZoomOut();
   void SetReturnCaption(const QString& name);
   void FixedFamilySet(int distKind);
+  // Whether the analysis still describes the table; when not, the window empties itself
+  // and shows the setup. Every path that computes asks first.
+  bool ColumnsCurrent();
   // The table's change counters and the active case filters: what a redraw read.
   std::string DataSignature() const;
 

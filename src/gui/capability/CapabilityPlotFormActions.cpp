@@ -24,6 +24,7 @@
 #include "core/common/UserPrompts.h"
 #include "core/data/FilterTexts.h"
 #include "gui/app/AppContext.h"
+#include "gui/app/DataFiles.h"
 #include "gui/capability/CapabilityPlotForm.h"
 #include "gui/capability/CapabilitySetupForm.h"
 #include "gui/capability/DistCalcForm.h"
@@ -88,20 +89,8 @@ void TForm_CapabilityPlot::FillSelectionList() {
 
 void TForm_CapabilityPlot::Activated() {
   if (!opened_) return;
-  Workspace& ws = TheWorkspace();
-  setWindowTitle(Q(CapAnalysisCaption(ws.data.DataFilename)));
-  if (ws.data.VariablesChangeCount != variablesSeen_) {
-    // The run description names columns that may be gone: back to the setup.
-    opened_ = false;
-    selection_->clear();
-    cap_.SelectionList.clear();
-    cap_.Runs.clear();
-    ClearChart(chart1_);
-    ClearChart(chart2_);
-    grid_->setRowCount(0);
-    ShowForm(&CapabilitySetupForm());
-    return;
-  }
+  setWindowTitle(Q(CapAnalysisCaption(TheWorkspace().data.DataFilename)));
+  if (!ColumnsCurrent()) return;
   // Nothing the analysis reads has changed: the pictures stand. (Redrawing regardless
   // would also redraw after every message box the redraw itself raised.)
   if (DataSignature() == drawnFrom_) return;
@@ -116,6 +105,21 @@ void TForm_CapabilityPlot::Activated() {
     filling_ = false;
   }
   Redraw();
+}
+
+bool TForm_CapabilityPlot::ColumnsCurrent() {
+  LeaveDataEditor();
+  if (TheWorkspace().data.VariablesChangeCount == variablesSeen_) return true;
+  // The run description names columns that may be gone: back to the setup.
+  opened_ = false;
+  selection_->clear();
+  cap_.SelectionList.clear();
+  cap_.Runs.clear();
+  ClearChart(chart1_);
+  ClearChart(chart2_);
+  grid_->setRowCount(0);
+  ShowForm(&CapabilitySetupForm());
+  return false;
 }
 
 std::string TForm_CapabilityPlot::DataSignature() const {
@@ -228,6 +232,7 @@ void TForm_CapabilityPlot::Redraw() {
     ClearChart(pages_->currentIndex() == 0 ? chart1_ : chart2_);
     return;
   }
+  if (!ColumnsCurrent()) return;
   BusyCursor busy;
   Workspace& ws = TheWorkspace();
   cap_.Interpolate = interpolate_->isChecked();
@@ -255,7 +260,7 @@ void TForm_CapabilityPlot::Redraw() {
 }
 
 void TForm_CapabilityPlot::RebuildTable() {
-  if (!opened_ || cap_.SelectionList.empty()) return;
+  if (!opened_ || cap_.SelectionList.empty() || !ColumnsCurrent()) return;
   cap_.Decimals = decimals_->Value();
   if (BuildStatsTable(TheWorkspace(), cap_)) ShowTable();
 }

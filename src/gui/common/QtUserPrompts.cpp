@@ -12,15 +12,28 @@
 namespace dorove::gui {
 
 namespace {
-// The window the user works in owns every box, so that the box stays in front of it.
-// Right after a file dialog closes no window may be active yet: then the main window.
+QPointer<QWidget>& ScopedOwner() {
+  static QPointer<QWidget> owner;
+  return owner;
+}
+
+// The window the user works in owns every box, so that the box stays in front of it: an
+// open modal dialog, the window whose command is running, the active window. Right
+// after a file dialog closes no window may be active yet: then the main window.
 QWidget* Owner() {
   if (QWidget* w = QApplication::activeModalWidget()) return w;
+  if (QWidget* w = ScopedOwner(); w && w->isVisible()) return w;
   if (QWidget* w = QApplication::activeWindow()) return w;
   QWidget* main = MainForm();
   return main && main->isVisible() ? main : nullptr;
 }
 }  // namespace
+
+PromptOwnerScope::PromptOwnerScope(QWidget* window) : previous_(ScopedOwner()) {
+  ScopedOwner() = window ? window->window() : nullptr;
+}
+
+PromptOwnerScope::~PromptOwnerScope() { ScopedOwner() = previous_; }
 
 void QtUserPrompts::Beep() { QApplication::beep(); }
 

@@ -1,7 +1,25 @@
 #pragma once
+#include <QPointer>
+
 #include "core/common/UserPrompts.h"
 
+class QWidget;
+
 namespace dorove::gui {
+
+// While it lives, the boxes open over `window` (when shown), unless a modal dialog is
+// open: a window's command whose file or print dialog has just closed finds no window
+// active yet, and its boxes would otherwise open over the main window.
+class PromptOwnerScope {
+ public:
+  explicit PromptOwnerScope(QWidget* window);
+  ~PromptOwnerScope();
+  PromptOwnerScope(const PromptOwnerScope&) = delete;
+  PromptOwnerScope& operator=(const PromptOwnerScope&) = delete;
+
+ private:
+  QPointer<QWidget> previous_;
+};
 
 // Messages and questions of core shown as message boxes over the active window.
 class QtUserPrompts : public UserPrompts {

@@ -321,7 +321,9 @@ void TBkbox_Form::Activated() {
 
 void TBkbox_Form::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+  if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  LeaveDataEditor();  // the counters as the editor's leave moves them, as a kept window does
+  Activated();
 }
 
 }  // namespace dorove::gui

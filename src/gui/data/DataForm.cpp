@@ -304,16 +304,18 @@ void TDataForm::changeEvent(QEvent* e) {
   }
   // Leaving the editor refreshes the numeric copy and moves the change counters on; not
   // while a command of the editor is running (its own message boxes take the focus).
-  QTimer::singleShot(0, this, [this] {
-    if (busy_ || isActiveWindow()) return;
-    if (doc_.DataStale) QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool wasStale = doc_.DataStale;
-    doc_.LeaveEditor();
-    if (wasStale) {
-      QApplication::restoreOverrideCursor();
-      dataView_->viewport()->update();
-    }
-  });
+  QTimer::singleShot(0, this, [this] { LeaveIfInactive(); });
+}
+
+void TDataForm::LeaveIfInactive() {
+  if (busy_ || isActiveWindow()) return;
+  if (doc_.DataStale) QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool wasStale = doc_.DataStale;
+  doc_.LeaveEditor();
+  if (wasStale) {
+    QApplication::restoreOverrideCursor();
+    dataView_->viewport()->update();
+  }
 }
 
 void TDataForm::closeEvent(QCloseEvent* e) {

@@ -41,6 +41,12 @@ class TDataForm : public QMainWindow {
   // Shows the caller (the main window when there is none) and forgets it.
   void Return();
   QString ReturnHint() const;
+  // Leaving the editor (numeric copy refreshed, change counters moved on) done now when
+  // the editor is not the active window and no command of it is running; nothing when
+  // there is nothing to do. Qt tells the next window of its activation before the editor
+  // hears that it was left: that window calls this first, so that it compares the
+  // counters with every change made in the editor.
+  void LeaveIfInactive();
 
   // The table was replaced or changed its shape: the grids show it afresh.
   void TableChanged();

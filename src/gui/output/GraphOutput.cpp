@@ -17,6 +17,7 @@
 #include "core/common/UserPrompts.h"
 #include "gui/app/AppContext.h"
 #include "gui/common/FileDialogs.h"
+#include "gui/common/QtUserPrompts.h"
 #include "gui/output/Notice.h"
 #include "gui/output/ReportOutput.h"
 #include "gui/widgets/WindowPieces.h"
@@ -79,6 +80,7 @@ bool AskJpegOptions(QWidget* parent, JpegOptions& options) {
 }
 
 void SaveGraph(QWidget* parent, QCustomPlot& plot) {
+  const PromptOwnerScope owner(parent);
   FileDialogRequest r;
   r.save = true;
   r.caption = QStringLiteral("Save Graph");
@@ -128,6 +130,7 @@ void CopyGraph(QCustomPlot& plot) {
 }
 
 void PrintGraph(QWidget* parent, QCustomPlot& plot) {
+  const PromptOwnerScope owner(parent);
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(PrintJobTitle());
   const std::function<void(QPrinter*)> paint = [&plot](QPrinter* p) { charting::PrintPlotPage(plot, *p); };

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <algorithm>
 
@@ -16,10 +18,36 @@ namespace dorove::gui {
 namespace {
 bool gridLandscape = false;  // the orientation of the last grid print
 const char* AllSelectedProperty = "doroveAllSelected";
+const char* CornerTextProperty = "doroveCornerText";
+
+// Paints the corner button of a table view as a header section with the view's corner
+// text (Qt's own corner button draws an empty section).
+class CornerPainter : public QObject {
+ public:
+  CornerPainter(QAbstractButton* corner, const QTableView* view) : QObject(corner), view_(view) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() != QEvent::Paint) return false;
+    auto* corner = static_cast<QAbstractButton*>(watched);
+    QStyleOptionHeader opt;
+    opt.initFrom(corner);
+    opt.rect = corner->rect();
+    opt.position = QStyleOptionHeader::OnlyOneSection;
+    opt.text = view_->property(CornerTextProperty).toString();
+    opt.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QPainter painter(corner);
+    corner->style()->drawControl(QStyle::CE_Header, &opt, &painter, corner);
+    return true;
+  }
+
+ private:
+  const QTableView* view_;
+};
 
 std::string ViewCell(const QTableView* v, int c, int r) {
   const QAbstractItemModel* m = v->model();
-  if (c == 0 && r == 0) return std::string();
+  if (c == 0 && r == 0) return v->property(CornerTextProperty).toString().toStdString();
   if (r == 0) return m->headerData(c - 1, Qt::Horizontal).toString().toStdString();
   if (c == 0) return m->headerData(r - 1, Qt::Vertical).toString().toStdString();
   return m->index(r - 1, c - 1).data().toString().toStdString();
@@ -67,6 +95,17 @@ void CopyGrid(QTableView* view) {
       GridCopyText([view](int c, int r) { return ViewCell(view, c, r); }, GridRect{s.left, s.top, s.right, s.bottom});
   QApplication::clipboard()->setText(QString::fromStdString(text));
   QApplication::restoreOverrideCursor();
+}
+
+void SetGridCornerText(QTableView* view, const QString& text) {
+  auto* corner = view->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!corner) return;
+  if (!view->property(CornerTextProperty).isValid()) corner->installEventFilter(new CornerPainter(corner, view));
+  view->setProperty(CornerTextProperty, text);
+  // The row headers at least as wide as the corner's text.
+  const int margin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) + 4;
+  view->verticalHeader()->setMinimumWidth(view->fontMetrics().horizontalAdvance(text) + margin);
+  corner->update();
 }
 
 void SelectAllGrid(QTableView* view) {

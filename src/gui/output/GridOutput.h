@@ -20,6 +20,9 @@ bool PrintGridCells(QWidget* parent, const GridCellText& cell, const GridPrintRa
 // Copy: the selected block as tab-separated lines with CR LF; after SelectAllGrid the
 // headers are copied too.
 void CopyGrid(QTableView* view);
+// The text of the grid's top-left corner, over the row headers: shown there, and copied
+// and printed with the headers.
+void SetGridCornerText(QTableView* view, const QString& text);
 // Selects every cell, the headers included.
 void SelectAllGrid(QTableView* view);
 // Prints the view's grid with its headers.

@@ -14,6 +14,7 @@
 #include "core/output/ReportSave.h"
 #include "gui/app/AppContext.h"
 #include "gui/common/FileDialogs.h"
+#include "gui/common/QtUserPrompts.h"
 #include "gui/output/QtPrintDevice.h"
 #include "gui/output/ReportView.h"
 
@@ -28,6 +29,7 @@ QString PrintJobTitle() { return QString::fromUtf8(ProductName.data(), qsizetype
 
 bool SaveReport(TReportView* view) {
   if (!view) return false;
+  const PromptOwnerScope owner(view);
   FileDialogRequest r;
   r.save = true;
   r.caption = QStringLiteral("Save Report");
@@ -46,6 +48,7 @@ bool SaveReport(TReportView* view) {
 
 bool RunPrintJob(QWidget* parent, const QString& jobTitle, bool offerSelection,
                  bool& orientationLandscape, const PrintJobBody& body) {
+  const PromptOwnerScope owner(parent);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageOrientation(orientationLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer.setDocName(jobTitle);

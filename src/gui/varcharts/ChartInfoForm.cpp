@@ -173,7 +173,10 @@ void TForm_CChart_Info::Rebuild() {
   BusyCursor busy;
   RebuildReport();
   const VarChartSession& session = TheVarChartSession();
-  model_->SetGrid(BuildPointInfoGrid(session.Chart, TheWorkspace().varChart, style_.Decimals));
+  PointInfoGrid grid = BuildPointInfoGrid(session.Chart, TheWorkspace().varChart, style_.Decimals);
+  // The point numbers are the row headers; their column's header ("Point") is the corner.
+  SetGridCornerText(grid_, grid.ColumnCount() > 0 ? Q(grid.Header(0)) : QString());
+  model_->SetGrid(std::move(grid));
   status_->setText(QString::fromStdString(model_->Grid().Status));
   FitColumns();
   builtFor_ = VarChartBuildCount();

@@ -98,9 +98,9 @@ QWidget* TVARchart_Form::BuildSliderPanel() {
   sizing_->setSingleStep(5);
   sizing_->setPageStep(5);
   sizing_->setTickInterval(5);
-  sizing_->setValue(60);
+  sizing_->setValue(DefaultSizing);
   sizing_->setFixedWidth(140);
-  sizing_->setToolTip(QString::fromStdString(SizingHint(60)));
+  sizing_->setToolTip(QString::fromStdString(SizingHint(DefaultSizing)));
   sh->addWidget(new QLabel(QStringLiteral("Sizing"), sizingPanel_));
   sh->addWidget(sizing_);
   h->addWidget(new QLabel(QStringLiteral("Point Size"), panel));

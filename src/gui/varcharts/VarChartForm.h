@@ -74,11 +74,15 @@ class TVARchart_Form : public TKeptWindow {
   VarChartView CurrentView() const;
   void Repaint();
   void ResetChart();
+  // Whether the chart list still describes the table; when not, the window discards
+  // its charts and goes back to its caller. Every path that computes points asks first.
+  bool ChartsCurrent();
   void ChartChosen(int row);
   void Rebuild();
   void RefreshMarks();
   void SetReturnCaption(const QString& name);
   void ReturnToCaller();
+  void ResetSizing();
   void SizingMoved(int position);
   void ChooseDecimals(int decimals);
   void ZoomOut();
@@ -96,7 +100,8 @@ class TVARchart_Form : public TKeptWindow {
   VarChartFlags flags_;  // of the last draw
   QPointer<QWidget> caller_;
   QString callerName_;
-  int previousSizing_ = 60;
+  static constexpr int DefaultSizing = 60;
+  int previousSizing_ = DefaultSizing;
 
   QListWidget* list_;
   QCustomPlot* chart_;

@@ -16,6 +16,7 @@
 #include "core/app/Workspace.h"
 #include "core/data/AnalysisData.h"
 #include "gui/app/AppContext.h"
+#include "gui/app/DataFiles.h"
 #include "gui/varcharts/VarChartForm.h"
 #include "gui/varcharts/VarChartLinks.h"
 #include "gui/widgets/ChartMouse.h"
@@ -62,6 +63,8 @@ void TVARchart_Form::ShowFrom(QWidget* caller, const QString& callerName) {
     BusyCursor busy;
     entries_ = session.BuildChartList();
   }
+  // A new chart list starts at the default sizing; the user's move holds for this list.
+  ResetSizing();
   {
     const QSignalBlocker block(list_);
     list_->clear();
@@ -80,7 +83,7 @@ void TVARchart_Form::ShowFrom(QWidget* caller, const QString& callerName) {
 }
 
 void TVARchart_Form::ChartChosen(int row) {
-  if (row < 0 || row >= static_cast<int>(entries_.size())) return;
+  if (row < 0 || row >= static_cast<int>(entries_.size()) || !ChartsCurrent()) return;
   {
     BusyCursor busy;
     VarChartSession& session = TheVarChartSession();
@@ -91,7 +94,7 @@ void TVARchart_Form::ChartChosen(int row) {
 }
 
 void TVARchart_Form::Rebuild() {
-  if (entries_.empty()) return;
+  if (entries_.empty() || !ChartsCurrent()) return;
   {
     BusyCursor busy;
     TheVarChartSession().BuildPointTable();
@@ -127,7 +130,8 @@ void TVARchart_Form::ResetChart() {
 }
 
 void TVARchart_Form::DisplayVARchart() {
-  if (entries_.empty()) return;
+  // The drawing reads the table too (axis labels, run names).
+  if (entries_.empty() || !ChartsCurrent()) return;
   BusyCursor busy;
   Workspace& ws = TheWorkspace();
   const VarChartView view = CurrentView();
@@ -150,6 +154,13 @@ void TVARchart_Form::Repaint() {
   if (model_.Empty) return;
   mouse_->Redraw([this] { charting::DrawControlChart(*chart_, model_, options_); });
   chart_->replot();
+}
+
+void TVARchart_Form::ResetSizing() {
+  const QSignalBlocker block(sizing_);
+  sizing_->setValue(DefaultSizing);
+  sizing_->setToolTip(Q(SizingHint(DefaultSizing)));
+  previousSizing_ = DefaultSizing;
 }
 
 void TVARchart_Form::SizingMoved(int position) {
@@ -223,7 +234,8 @@ void TVARchart_Form::ToggleAllPoints(bool on) {
 
 void TVARchart_Form::ToggleBreaks(bool on) {
   TheVarChartSession().Options.ShowBreaks = on;
-  if (!entries_.empty()) TheVarChartSession().BuildPointTable();
+  if (entries_.empty() || !ChartsCurrent()) return;
+  TheVarChartSession().BuildPointTable();
   // Positions move with the breaks: the labels would sit on other points.
   ClearPointText();
   DisplayVARchart();
@@ -303,12 +315,18 @@ void TVARchart_Form::ReturnToCaller() {
 }
 
 void TVARchart_Form::Activated() {
-  Workspace& ws = TheWorkspace();
-  setWindowTitle(Q(Caption(ws.data.DataFilename)));
-  if (VarChartsCurrent()) return;
-  // The chart list names columns that may be gone: back to the caller.
+  setWindowTitle(Q(Caption(TheWorkspace().data.DataFilename)));
+  ChartsCurrent();
+}
+
+bool TVARchart_Form::ChartsCurrent() {
+  LeaveDataEditor();
+  if (VarChartsCurrent()) return true;
+  // The chart list holds the column numbers of the table the Action saw: after a change
+  // of the table's variables they may name other columns. Back to the caller.
   Discard();
   if (caller_) ShowForm(caller_);
+  return false;
 }
 
 void TVARchart_Form::Discard() {

@@ -3,11 +3,18 @@
 #include <QCloseEvent>
 #include <QEvent>
 
+#include "gui/app/DataFiles.h"
+
 namespace dorove::gui {
 
 void TKeptWindow::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
+  if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  // Qt activates this window before the window left (the data editor, say) is told so:
+  // the editor's leave first, so that Activated() sees the table's change counters moved
+  // by what was done there.
+  LeaveDataEditor();
+  Activated();
 }
 
 void TKeptWindow::closeEvent(QCloseEvent* e) {

@@ -6,7 +6,7 @@ namespace dorove::gui {
 
 // A window of the program that closing hides, never destroys (its choices and contents
 // last for the run), and that looks again at the data each time it becomes the active
-// window.
+// window (after the data editor's pending leave, so that it sees every change made there).
 class TKeptWindow : public QMainWindow {
  public:
   explicit TKeptWindow(QWidget* parent = nullptr) : QMainWindow(parent) {}

@@ -176,6 +176,19 @@ TEST(DataDocument, ChangeCountersMoveOnLeave) {
   EXPECT_EQ(d.ColumnName(2), "Col2");
 }
 
+// A change counted at once (a computed column) stands for the marks waiting for the
+// editor's leave: leaving moves the counter no further.
+TEST(DataDocument, ChangeCountedAtOnceTakesInPendingMarks) {
+  DataDocument d;
+  d.LeaveEditor();
+  const auto vars = d.VariablesChangeCount;
+  EXPECT_TRUE(d.AppendColumn());
+  d.CountVariablesChange();
+  EXPECT_EQ(d.VariablesChangeCount, vars + 1);
+  d.LeaveEditor();
+  EXPECT_EQ(d.VariablesChangeCount, vars + 1);
+}
+
 TEST(DataDocument, RowAndColumnEdits) {
   ScriptedPrompts prompts;
   ScopedPrompts scope(prompts);

@@ -229,5 +229,22 @@ TEST(VarPointTable, ActionWithoutPointsFindsNoCharts) {
   EXPECT_EQ(StatusCode, 1);
 }
 
+// Point labels last through rebuilds of one chart list (F9 keeps them); the next Action's
+// chart list starts without them.
+TEST(VarPointTable, PointLabelsLastForOneChartList) {
+  Chart c({Numbers("X", {1, 2, 3, 4, 5, 6})});
+  c.m.IncludeChartVariable(1);
+  c.First();
+  c.session.Chart.Labels[0].Set(4, "adjusted");
+  c.session.Chart.Labels[1].Set(2, "new gauge");
+  c.session.BuildPointTable();
+  EXPECT_EQ(c.session.Chart.Labels[0].Get(4), "adjusted");
+  EXPECT_EQ(c.session.Chart.Labels[1].Get(2), "new gauge");
+  c.First();
+  EXPECT_EQ(c.session.Chart.Labels[0].Get(4), "");
+  EXPECT_EQ(c.session.Chart.Labels[1].Get(2), "");
+  EXPECT_EQ(c.session.Chart.Labels[0].Size(), 7);  // sized for the new list's chart
+}
+
 }  // namespace
 }  // namespace dorove
