@@ -150,7 +150,7 @@ QWidget* TControl_Limit_Form::BuildPage(const CalculatorPage& cp) {
 void TControl_Limit_Form::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   MenuAction(file, this, "Save &As...", [this] { SaveReport(CurrentOutput()); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-  MenuAction(file, this, "&Print...", [this] { PrintReport(CurrentOutput(), windowTitle()); },
+  MenuAction(file, this, "&Print...", [this] { PrintReport(CurrentOutput()); },
       QKeySequence(Qt::CTRL | Qt::Key_P));
   file->addSeparator();
   MenuAction(file, this, "&Return to Main Form", [] { ShowMainForm(); });
@@ -190,7 +190,7 @@ void TControl_Limit_Form::BuildMenus() {
   QToolBar* bar = WindowToolBar(this, QStringLiteral("ControlLimitToolBar"));
   ToolAction(bar, this, "main", "Return to Main Form", [] { ShowMainForm(); });
   ToolAction(bar, this, "save", "Save Output", [this] { SaveReport(CurrentOutput()); });
-  ToolAction(bar, this, "print", "Print Output", [this] { PrintReport(CurrentOutput(), windowTitle()); });
+  ToolAction(bar, this, "print", "Print Output", [this] { PrintReport(CurrentOutput()); });
   bar->addAction(resizeAction_);
   ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicCalculator); });
 }
