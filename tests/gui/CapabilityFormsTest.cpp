@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <qcustomplot.h>
 
@@ -177,6 +179,45 @@ TEST_F(CapabilityFormsTest, ActionShowsTheTableTheCliPrints) {
   p->ReturnButton()->click();
   EXPECT_TRUE(s.isVisible());
   EXPECT_EQ(p->ReturnButton()->toolTip(), QStringLiteral("Return to Setup"));
+}
+
+// A column whose USL is below its LSL leaves the figures that need both limits empty; the
+// window says why in the words dorove-cli uses, and only while such a column is chosen.
+TEST_F(CapabilityFormsTest, LimitsOutOfOrderAreNamed) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("limits.kivs"));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("Swapped\tInOrder\nUSL:\t7\t13\nLSL:\t13\t7\n9\t9\n10\t10\n11\t11\n10\t10\n10\t10\n");
+  f.close();
+  ASSERT_TRUE(DataForm().LoadFile(path));
+  TheWorkspace().data.LeaveEditor();
+  TForm_CapabilitySetup& s = CapabilitySetupForm();
+  s.show();
+  s.Activated();
+  QListWidget* vars = s.DataVarList();
+  for (int i = 0; i < 2; ++i) {  // the first entry each time: the list shrinks as they go
+    QTest::mouseClick(vars->viewport(), Qt::LeftButton, {}, vars->visualItemRect(vars->item(0)).center());
+    QTest::mouseClick(s.IncludeMeasureButton(), Qt::LeftButton);
+  }
+  QTest::mouseClick(s.CalcButton(), Qt::LeftButton);
+  TForm_CapabilityPlot* p = ExistingCapabilityPlotForm();
+  ASSERT_TRUE(p && p->isVisible());
+  p->ComboBox_Dist()->setFocus();
+  QTest::keyClick(p->ComboBox_Dist(), Qt::Key_Down);  // Normal: the table has its indices
+  ASSERT_EQ(p->ComboBox_Dist()->currentText(), QStringLiteral("Normal"));
+  QListWidget* runs = p->ListBox_Selection();
+  const std::pair<const char*, bool> cases[] = {{"Swapped", true}, {"InOrder", false}, {"Swapped", true}};
+  for (const auto& [run, named] : cases) {
+    SCOPED_TRACE(run);
+    const auto found = runs->findItems(QString::fromUtf8(run), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(runs->viewport(), Qt::LeftButton, {}, runs->visualItemRect(found[0]).center());
+    EXPECT_EQ(Value(TableRows(*p), "Cp").isEmpty(), named);
+    EXPECT_EQ(p->SpecOrderLabel()->isVisible(), named);
+    EXPECT_EQ(p->SpecOrderLabel()->text(), QStringLiteral("Specification limits out of order"));
+    if (named) Screenshot(p, QStringLiteral("capability-limits-out-of-order"));
+  }
 }
 
 // A family change redraws the table and the curve; Performance hides the family controls

@@ -1,12 +1,18 @@
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include "GuiTestSupport.h"
+#include "gui/common/FileDialogs.h"
 #include "gui/output/ReportView.h"
 #include "gui/varcharts/ControlLimitForm.h"
 #include "gui/widgets/DigitsEdit.h"
@@ -90,6 +96,34 @@ TEST_F(ControlLimitFormTest, EntryRulesAndPages) {
   Type(form.PageOf(9).statistic, "4");
   form.ActionButton()->click();
   EXPECT_TRUE(form.PageOf(9).output->toPlainText().contains("n = 1")) << form.PageOf(9).output->toPlainText().toStdString();
+}
+
+// The printed output is the program's: the job and the page header carry the product
+// name (the window's title is no name for a print-out).
+TEST_F(ControlLimitFormTest, PrintsUnderTheProductName) {
+  TControl_Limit_Form form;
+  form.show();
+  const auto& p = form.PageOf(1);
+  Type(p.center, "10");
+  Type(p.statistic, "2.32593");
+  Type(p.n, "5");
+  QTest::mouseClick(form.ActionButton(), Qt::LeftButton);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("limits.pdf"));
+  QString job;
+  SetPrintDialogAnswer([&](QPrinter& printer, bool, bool&) {
+    job = printer.docName();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+  });
+  QAction* print = nullptr;
+  for (QAction* a : form.findChild<QToolBar*>()->actions())
+    if (a->text() == QStringLiteral("Print Output")) print = a;
+  ASSERT_TRUE(print);
+  QTest::mouseClick(form.findChild<QToolBar*>()->widgetForAction(print), Qt::LeftButton);
+  EXPECT_EQ(job, QStringLiteral("Dorove"));
+  EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
 }  // namespace

@@ -11,6 +11,9 @@
 #include "gui/app/FormList.h"
 #include "gui/app/MainWindow.h"
 #include "gui/app/RecentFilesMenu.h"
+#include "gui/capability/CapabilitySetupForm.h"
+#include "gui/varcharts/ControlLimitForm.h"
+#include "gui/widgets/WindowPieces.h"
 #include "gui/GuiTestSupport.h"
 
 namespace dorove::gui::test {
@@ -174,6 +177,43 @@ TEST_F(MainWindowTest, ShowsThePictureAndEveryButtonInFull) {
     EXPECT_GE(b->geometry().left(), picture->geometry().right());
     above = b->geometry().bottom();
   }
+}
+
+// Alt with a letter means one thing on the main window: every button and menu title has
+// an access key, no two the same (so a button added later cannot take one in use), and
+// the keys open what their captions say.
+TEST_F(MainWindowTest, EveryButtonAndMenuTitleHasItsOwnAccessKey) {
+  TMainForm_DOROVE form;
+  form.show();
+  form.activateWindow();
+  QApplication::setActiveWindow(&form);
+  QTest::qWait(20);
+  QStringList captions;
+  for (const QPushButton* b : form.centralWidget()->findChildren<QPushButton*>()) captions << b->text();
+  for (const QAction* a : form.menuBar()->actions()) captions << a->text();
+  EXPECT_EQ(captions.size(), 11);
+  QMap<QKeySequence, QString> owners;
+  for (const QString& caption : captions) {
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    EXPECT_FALSE(key.isEmpty()) << caption.toStdString() << " has no access key";
+    if (owners.contains(key))
+      ADD_FAILURE() << caption.toStdString() << " and " << owners[key].toStdString() << " share "
+                    << key.toString().toStdString();
+    owners.insert(key, caption);
+  }
+  EXPECT_EQ(form.Button_ControlLimits->text(), QStringLiteral("Control &Limit Calculations"));
+  EXPECT_EQ(form.Button_Capability->text(), QStringLiteral("&Capability/Performance"));
+
+  // A button's access key clicks it the way a mouse would, pressed for a moment.
+  QTest::keyClick(&form, Qt::Key_L, Qt::AltModifier);
+  QTRY_VERIFY(ExistingForm<TControl_Limit_Form>() && ExistingForm<TControl_Limit_Form>()->isVisible());
+  EXPECT_FALSE(ExistingCapabilitySetupForm());
+  ExistingForm<TControl_Limit_Form>()->hide();
+  form.activateWindow();
+  QApplication::setActiveWindow(&form);
+  QTest::keyClick(&form, Qt::Key_C, Qt::AltModifier);
+  QTRY_VERIFY(ExistingCapabilitySetupForm() && ExistingCapabilitySetupForm()->isVisible());
+  EXPECT_FALSE(ExistingForm<TControl_Limit_Form>()->isVisible());
 }
 
 }  // namespace

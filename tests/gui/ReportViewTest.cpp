@@ -164,10 +164,10 @@ TEST_F(ReportViewTest, SavesRichAndPlainTextAndPrintsPages) {
     p.setOutputFileName(pdf);
     return true;
   });
-  ASSERT_TRUE(PrintReport(&v, QStringLiteral("Dorove")));
+  ASSERT_TRUE(PrintReport(&v));
   EXPECT_EQ(PdfPages(pdf), 2);
   SetPrintDialogAnswer([](QPrinter&, bool, bool&) { return false; });
-  EXPECT_FALSE(PrintReport(&v, QStringLiteral("Dorove")));
+  EXPECT_FALSE(PrintReport(&v));
 }
 
 TEST_F(ReportViewTest, NoticeIsReusedAndClosesItself) {

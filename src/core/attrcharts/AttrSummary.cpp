@@ -40,7 +40,14 @@ std::vector<std::string> AttrSummaryLines(const AttrChartSettings& s, const Char
   if (limits) lines.push_back("       UCL = " + Value(at(AttrRow::UCL)) + Method(s));
   if (at(AttrRow::CL) != MissingValue) {
     std::string line = "Centerline = " + Value(at(AttrRow::CL));
-    if (s.LimitCalc != AttrCalc::UserDefined) line += "Centerline from " + s.CenterText;
+    if (s.LimitCalc != AttrCalc::UserDefined) {
+      line += "Centerline from " + s.CenterText;
+      // The mean defects per unit is total defects over total units; units of inspection
+      // (hours, square metres) enter that sum as measured, since rounding each sample's
+      // size would bias the rate.
+      if (s.ChartType == AttrType::U && !s.CenterMedian && !s.CenterKnown)
+        line += ". Fractional sample sizes are summed unrounded.";
+    }
     lines.push_back(line);
   }
   if (limits) lines.push_back("       LCL = " + Value(at(AttrRow::LCL)) + "(" + s.SigmaMultiplierText + ") Sigma Limits");

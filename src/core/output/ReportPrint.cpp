@@ -1,15 +1,16 @@
 #include "core/output/ReportPrint.h"
 
+#include "core/app/ProductConstants.h"
+
 namespace dorove {
 
-void PrintReportPages(TMPrinter& printer, PrintDevice& device, const Report& report,
-                      const std::string& title, bool landscape) {
+void PrintReportPages(TMPrinter& printer, PrintDevice& device, const Report& report, bool landscape) {
   printer.InitMPrinter();
   if (landscape) printer.SetMargins(1000, 1000, 1000, 500);
   else printer.SetMargins(1000, 500, 600, 500);
   device.SetFont(report.defaultStyle);
   const TextStyle hfFont = HeaderFooterFont();
-  printer.SetHeaderFooter(title, "", "&D", landscape ? 650 : 250, true, TMPrinter::HeaderType, hfFont);
+  printer.SetHeaderFooter(std::string(ProductName), "", "&D", landscape ? 650 : 250, true, TMPrinter::HeaderType, hfFont);
   printer.SetHeaderFooter("", "", "Page (&P)", 250, false, TMPrinter::FooterType, hfFont);
   for (const auto& line : report.Lines()) {
     const std::string text = line.Text();

@@ -77,14 +77,17 @@ void TMainForm_DOROVE::BuildButtons() {
     connect(b, &QPushButton::clicked, this, slot);
     return b;
   };
-  Button_DataEditor = add("Data &Editor", 0, [this] { ShowDataEditorFrom(this, MainFormName); });
+  // Every button and menu title has an access key of its own (Alt+H is the Help menu's),
+  // so one Alt+letter never means two things; T, R and P stay free for the chart kinds
+  // still to come (time-weighted, run and Pareto charts).
+  Button_DataEditor = add("&Data Editor", 0, [this] { ShowDataEditorFrom(this, MainFormName); });
   Button_VarCharts = add("&Variables Charts", 1, [this] { ShowVarSetup(); });
   Button_AttrCharts = add("&Attributes Charts", 2, [this] { ShowAttrSetup(); });
-  Button_ControlLimits = add("&Control Limit Calculations", 3, [this] { ShowControlLimits(); });
-  Button_Capability = add("&Capabilty/Performance", 4, [this] { ShowCapabilitySetup(); });
+  Button_ControlLimits = add("Control &Limit Calculations", 3, [this] { ShowControlLimits(); });
+  Button_Capability = add("&Capability/Performance", 4, [this] { ShowCapabilitySetup(); });
   layout->setRowStretch(5, 1);
-  Button_Help = add("&Help", 6, [] { ShowHelpTopic(100); });
-  Button_Close = add("Close", 7, [this] { close(); });
+  Button_Help = add("H&elp", 6, [] { ShowHelpTopic(100); });
+  Button_Close = add("Cl&ose", 7, [this] { close(); });
   setCentralWidget(central);
 }
 

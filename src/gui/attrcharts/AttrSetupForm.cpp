@@ -88,7 +88,7 @@ TForm_AttrSetup::TForm_AttrSetup(QWidget* parent) : TKeptWindow(parent) {
   Connect();
   RebuildLists();
   setWindowTitle(Q(AttrSetupCaption(TheWorkspace().data.DataFilename)));
-  resize(760, 500);
+  SetNormalFormSize(this, QSize(760, 500));
 }
 
 void TForm_AttrSetup::BuildSampleAndSets(int page, QWidget* parent, QGridLayout* grid, int row) {
@@ -111,6 +111,7 @@ void TForm_AttrSetup::BuildSampleAndSets(int page, QWidget* parent, QGridLayout*
   tl->addWidget(p.setsEdit);
   grid->addWidget(size, row, 1, 1, 2);
   grid->addWidget(p.setsBox, row + 1, 1, 1, 2);
+  KeepSpaceWhenHidden({p.sizeButton, p.constant, p.setsBox});
 }
 
 QWidget* TForm_AttrSetup::BuildColumnsPage() {
@@ -218,6 +219,10 @@ QWidget* TForm_AttrSetup::BuildChoices() {
   axisLabel->setBuddy(axisLabels_);
   col->addWidget(axisLabel);
   col->addWidget(axisLabels_);
+  // The choices that come and go with the type and calculation keep their room: the
+  // window keeps its size and Action its place (ShowModel).
+  KeepSpaceWhenHidden({centerBox_, knownLabel_, knownEdit_, stdErrLabel_, stdErrEdit_, userBox_, userEdit_[0],
+                       userEdit_[1], userEdit_[2]});
   col->addStretch(1);
   action_ = new QPushButton(QStringLiteral("&Action"), w);
   action_->setDefault(true);

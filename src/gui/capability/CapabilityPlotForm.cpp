@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -23,6 +24,7 @@
 #include <qcustomplot.h>
 
 #include "charting/ChartTexts.h"
+#include "core/capability/SpecLimits.h"
 #include "core/common/UserPrompts.h"
 #include "core/stats/DistributionState.h"
 #include "gui/app/AppContext.h"
@@ -162,6 +164,15 @@ QWidget* TForm_CapabilityPlot::BuildControls() {
     b->setAutoDefault(false);
     v->addWidget(b);
   }
+  // The same words dorove-cli writes for these limits: the empty cells need a reason.
+  specOrder_ = new QLabel(QString::fromUtf8(SpecOrderWarning), panel);
+  specOrder_->setObjectName(QStringLiteral("Label_SpecOrder"));
+  specOrder_->setWordWrap(true);
+  QPalette warning = specOrder_->palette();
+  warning.setColor(QPalette::WindowText, Qt::red);
+  specOrder_->setPalette(warning);
+  specOrder_->hide();
+  v->addWidget(specOrder_);
 
   connect(selection_, &QListWidget::currentRowChanged, this, [this] { SelectionChanged(); });
   connect(fixX_, &QCheckBox::toggled, this, [this] { Redraw(); });

@@ -80,6 +80,9 @@ class TForm_CapabilityPlot : public TKeptWindow {
   QLineEdit* Edit_FInterval() const { return firstEdit_; }
   QLabel* SizeUsedLabel() const { return sizeUsed_; }
   QLabel* FirstUsedLabel() const { return firstUsed_; }
+  // "Specification limits out of order", shown while the analysed column's USL is not
+  // above its LSL (the figures that need both stay empty in the table).
+  QLabel* SpecOrderLabel() const { return specOrder_; }
   QCheckBox* CheckBox_Linear() const { return linear_; }
   QScrollBar* ScrollBar_PointSize() const { return pointSize_; }
   QAction* RelativeAction() const { return relative_; }
@@ -158,6 +161,7 @@ class TForm_CapabilityPlot : public TKeptWindow {
   QLineEdit* firstEdit_;
   QLabel* sizeUsed_;
   QLabel* firstUsed_;
+  QLabel* specOrder_;
   QCheckBox* linear_;
   QScrollBar* pointSize_;
   QAction* relative_ = nullptr;

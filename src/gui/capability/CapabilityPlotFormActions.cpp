@@ -118,6 +118,7 @@ bool TForm_CapabilityPlot::ColumnsCurrent() {
   ClearChart(chart1_);
   ClearChart(chart2_);
   grid_->setRowCount(0);
+  specOrder_->hide();
   ShowForm(&CapabilitySetupForm());
   return false;
 }
@@ -292,6 +293,7 @@ void TForm_CapabilityPlot::ShowTable() {
   grid_->setMinimumWidth(widths[0] + widths[1] + grid_->verticalScrollBar()->sizeHint().width() +
                          2 * grid_->frameWidth() + 2);
   grid_->setVisible(StatsTableVisible(t));
+  specOrder_->setVisible(!TheWorkspace().spec.LimitsInOrder);
 }
 
 QCustomPlot* TForm_CapabilityPlot::VisibleChart() const {

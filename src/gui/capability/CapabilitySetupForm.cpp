@@ -115,6 +115,10 @@ TForm_CapabilitySetup::TForm_CapabilitySetup(QWidget* parent) : TKeptWindow(pare
   grid->addLayout(right, 0, 3, 6, 1);
   grid->setRowStretch(1, 3);
   grid->setRowStretch(3, 2);
+  // What comes and goes with the choices keeps its room (ShowModel): the window keeps
+  // its size and Action its place.
+  KeepSpaceWhenHidden({groups_, groupsLabel_, inGroup_, outGroup_, allOutGroup_, layoutBox_, groupsBox_,
+                       sampleEdit_, sampleButton_, sampleLabel_});
   setCentralWidget(central);
 
   connect(inMeasure_, &QPushButton::clicked, this,
@@ -147,7 +151,7 @@ TForm_CapabilitySetup::TForm_CapabilitySetup(QWidget* parent) : TKeptWindow(pare
   BuildMenus();
   RebuildLists();
   setWindowTitle(Q(CapSetupCaption(TheWorkspace().data.DataFilename)));
-  resize(660, 440);
+  SetNormalFormSize(this, QSize(660, 440));
 }
 
 void TForm_CapabilitySetup::BuildMenus() {

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,15 +37,18 @@ TForm_FixedDistParam::TForm_FixedDistParam(QWidget* parent) : QWidget(parent, Qt
   list_ = new QComboBox(this);
   for (const char* t : FixedKindTexts) list_->addItem(QString::fromUtf8(t));
   v->addWidget(list_);
-  auto* form = new QFormLayout;
-  form->setLabelAlignment(Qt::AlignRight);
+  // A grid, not a form layout: the rows of parameters the family does not have keep their
+  // room while hidden, so the window and its buttons stay put as the family changes.
+  auto* form = new QGridLayout;
   for (size_t i = 0; i < 4; ++i) {
     labels_[i] = new QLabel(this);
     edits_[i] = new QLineEdit(QStringLiteral("0"), this);
     edits_[i]->setAlignment(Qt::AlignRight);
     InstallKeyFilter(edits_[i], RealKeyFilter);
     labels_[i]->setBuddy(edits_[i]);
-    form->addRow(labels_[i], edits_[i]);
+    form->addWidget(labels_[i], int(i), 0, Qt::AlignRight | Qt::AlignVCenter);
+    form->addWidget(edits_[i], int(i), 1);
+    KeepSpaceWhenHidden({labels_[i], edits_[i]});
     connect(edits_[i], &QLineEdit::textEdited, this, [this, i](const QString& text) {
       model_.Entries[i] = text.toStdString();
       model_.SyncEntries(TheWorkspace().dist);
@@ -73,7 +76,7 @@ TForm_FixedDistParam::TForm_FixedDistParam(QWidget* parent) : QWidget(parent, Qt
   connect(reset_, &QPushButton::clicked, this, [this] { ResetClicked(); });
   connect(cancel_, &QPushButton::clicked, this, [this] { CancelClicked(); });
   ShowModel();
-  resize(340, 300);
+  SetNormalFormSize(this, QSize(340, 300));
 }
 
 void TForm_FixedDistParam::ShowModel() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLayout>
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
@@ -19,6 +20,7 @@ namespace {
 
 const char* ScaleProperty = "doroveFormScale";
 const char* BaseFontProperty = "doroveBaseFontSize";
+const char* NormalGeometryProperty = "doroveNormalGeometry";
 
 QRect WorkArea(const QWidget* w) {
   const QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -73,41 +75,108 @@ void SetFormResizeAction(QAction* action, double scale) {
   action->setStatusTip(hint);
 }
 
+namespace {
+
+// The window's frame (title bar and borders): known once it is on screen; before that the
+// style's title bar and frame widths stand in for the window manager's.
+QSize FrameExtra(const QWidget* window) {
+  if (window->isVisible()) return window->frameGeometry().size() - window->size();
+  const QStyle* style = window->style();
+  const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+  return QSize(2 * border, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) + 2 * border);
+}
+
+// The room a window's contents may take in the work area: the frame has to fit as well.
+QSize ClientArea(const QWidget* window, const QRect& area) { return area.size() - FrameExtra(window); }
+
+// Sets the fonts of the window and its controls to their normal size times `scale`, and
+// grows or shrinks the other sizes that do not follow the font by the ratio r.
+void ApplyScale(QWidget* window, const QList<QWidget*>& children, double scale, double r) {
+  window->setProperty(ScaleProperty, scale);
+  ScaleFonts(window, scale);
+  for (QWidget* child : children) {
+    ScaleFonts(child, scale);
+    ScaleChild(child, r);
+  }
+}
+
+// The size the contents need at the current fonts (the layouts are recomputed at once).
+QSize NeededSize(QWidget* window) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // the inner layouts first
+  if (QLayout* l = window->layout()) l->activate();
+  return window->minimumSizeHint().expandedTo(window->minimumSize());
+}
+
+}  // namespace
+
 double ToggleFormSize(QWidget* window, QAction* action) {
   const QRect area = WorkArea(window);
-  const double W = area.width(), H = area.height();
+  const QSize room = ClientArea(window, area);
+  const double W = room.width(), H = room.height();
   const double s = FormScale(window);
   const double width = window->width(), height = window->height();
   double target = s == 1.0 ? std::max(H / height, W / width) : 1.0;
   if (target < 1.0) target = 1.0;
-  double r = 1.0;
   const bool fits = width <= W && height <= H;
-  if (target != s && (fits || target < s)) {
-    window->hide();
-    target = std::min({target, s * W / width, s * H / height});
-    r = target / s;
-    window->setProperty(ScaleProperty, target);
+  if (target == s || !(fits || target < s)) {
+    SetFormResizeAction(action, s);
+    return s;
   }
-  if (r != 1.0) {
-    const QSize size(int(std::lround(width * r)), int(std::lround(height * r)));
-    const double scale = FormScale(window);
-    const QList<QWidget*> children = window->findChildren<QWidget*>();
-    // Every normal size is read before any font changes, since children inherit fonts.
-    KeepBaseFont(window);
-    for (QWidget* child : children) KeepBaseFont(child);
-    ScaleFonts(window, scale);
-    for (QWidget* child : children) {
-      ScaleFonts(child, scale);
-      ScaleChild(child, r);
+  const QSize frame = FrameExtra(window);
+  if (s == 1.0) window->setProperty(NormalGeometryProperty, QRect(window->pos(), window->size()));
+  // The window stays on screen while it changes (a hidden window's layouts would not take
+  // in the new fonts until it shows again); it is not repainted until it is done.
+  window->setUpdatesEnabled(false);
+  target = std::min({target, s * W / width, s * H / height});
+  const QList<QWidget*> children = window->findChildren<QWidget*>();
+  // Every normal size is read before any font changes, since children inherit fonts.
+  KeepBaseFont(window);
+  for (QWidget* child : children) KeepBaseFont(child);
+  const double r = target / s;
+  ApplyScale(window, children, target, r);
+  QSize size(int(std::lround(width * r)), int(std::lround(height * r)));
+  if (target > 1.0) {
+    // Text does not grow in exact proportion (whole pixels, margins and spacing that stay):
+    // when the contents now need more room than the work area has, the zoom steps back
+    // until they fit, so no control (the Help button at the bottom) ends up off screen.
+    for (int step = 0; step < 8; ++step) {
+      const QSize need = NeededSize(window);
+      if (need.width() <= W && need.height() <= H) break;
+      const double back = std::min({1.0, 0.99 * W / need.width(), 0.99 * H / need.height()});
+      if (target * back <= 1.0) break;
+      target *= back;
+      ApplyScale(window, children, target, back);
     }
-    if (window->minimumSize() == window->maximumSize()) window->setFixedSize(size);
-    else window->resize(size);
-    window->move(area.left() + (area.width() - size.width()) / 2,
-                 area.top() + (area.height() - size.height()) / 2);
-    window->show();
+    size = size.expandedTo(NeededSize(window)).boundedTo(room);
   }
+  const QVariant normal = window->property(NormalGeometryProperty);
+  // Back where it was and at the size it had, without rounding drift (the layouts first
+  // take in the normal fonts, or the zoomed contents' minimum would hold the size).
+  if (target == 1.0 && normal.isValid()) size = normal.toRect().size().expandedTo(NeededSize(window));
+  if (window->minimumSize() == window->maximumSize()) window->setFixedSize(size);
+  else window->resize(size);
+  if (target > 1.0)
+    window->move(area.left() + (area.width() - size.width() - frame.width()) / 2,
+                 area.top() + (area.height() - size.height() - frame.height()) / 2);
+  else if (normal.isValid())
+    window->move(normal.toRect().topLeft());
+  window->setUpdatesEnabled(true);
+  window->show();
   SetFormResizeAction(action, FormScale(window));
   return FormScale(window);
+}
+
+void KeepSpaceWhenHidden(std::initializer_list<QWidget*> widgets) {
+  for (QWidget* w : widgets) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+  }
+}
+
+void SetNormalFormSize(QWidget* window, QSize wanted) {
+  const QSize room = ClientArea(window, WorkArea(window));
+  window->resize(wanted.expandedTo(NeededSize(window)).boundedTo(room));
 }
 
 }  // namespace dorove::gui

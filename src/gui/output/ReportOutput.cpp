@@ -70,12 +70,12 @@ bool RunPrintJob(QWidget* parent, const QString& jobTitle, bool offerSelection,
   return true;
 }
 
-bool PrintReport(TReportView* view, const QString& title) {
+bool PrintReport(TReportView* view) {
   if (!view) return false;
   const Report& report = view->Model();
-  return RunPrintJob(view->window(), title, false, reportLandscape,
+  return RunPrintJob(view->window(), PrintJobTitle(), false, reportLandscape,
                      [&](TMPrinter& p, PrintDevice& d, bool landscape, bool) {
-                       PrintReportPages(p, d, report, title.toStdString(), landscape);
+                       PrintReportPages(p, d, report, landscape);
                      });
 }
 

@@ -18,9 +18,10 @@ class TReportView;
 // report: rich text for ".rtf", plain text otherwise. False when cancelled or failed.
 bool SaveReport(TReportView* view);
 
-// Prints the report with the title and date in the header and the page number in the
-// footer, after the print dialog. False when cancelled.
-bool PrintReport(TReportView* view, const QString& title);
+// Prints the report with the product name and date in the header and the page number in
+// the footer, after the print dialog; the job is named after the product too. False when
+// cancelled.
+bool PrintReport(TReportView* view);
 
 // Runs one print job: the remembered orientation and the title go to the printer, the
 // print dialog (offering the selection when asked), then body(printer, device, landscape,

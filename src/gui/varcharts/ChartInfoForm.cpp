@@ -81,7 +81,7 @@ TForm_CChart_Info::TForm_CChart_Info(QWidget* parent) : TKeptWindow(parent) {
 
 void TForm_CChart_Info::BuildMenus() {
   auto editor = [this] { ShowDataEditorFrom(this, FormName); };
-  auto printText = [this] { PrintReport(report_, title_); };
+  auto printText = [this] { PrintReport(report_); };
   auto printGrid = [this] {
     const std::string& file = TheWorkspace().data.DataFilename;
     PrintGridView(grid_, file.empty() ? FormName : QString::fromStdString(file), title_);

@@ -4,7 +4,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,7 +99,7 @@ TControl_Limit_Form::TControl_Limit_Form(QWidget* parent) : TKeptWindow(parent) 
     const Page& p = pages_[CurrentKind()];
     (p.center ? p.center : p.statistic)->setFocus();
   });
-  resize(640, 470);
+  SetNormalFormSize(this, QSize(640, 470));
 }
 
 QWidget* TControl_Limit_Form::BuildPage(const CalculatorPage& cp) {
@@ -107,22 +107,30 @@ QWidget* TControl_Limit_Form::BuildPage(const CalculatorPage& cp) {
   auto* page = new QWidget(tabs_);
   auto* row = new QHBoxLayout(page);
   auto* left = new QVBoxLayout;
-  auto* form = new QFormLayout;
-  form->setLabelAlignment(Qt::AlignRight);
+  // Caption and entry rows on a grid: the n row keeps its room while the statistic chosen
+  // hides it (a form layout would give it away and move the rows below).
+  auto* form = new QGridLayout;
+  auto addRow = [&](const QString& caption, QLineEdit* entry) {
+    auto* label = new QLabel(caption, page);
+    label->setBuddy(entry);
+    const int at = form->rowCount();
+    form->addWidget(label, at, 0, Qt::AlignRight | Qt::AlignVCenter);
+    form->addWidget(entry, at, 1);
+    return label;
+  };
   if (cp.hasCenter) {
     p.center = NumberEntry(page, RealKeyFilter);
-    form->addRow(CenterCaption(cp.kind), p.center);
+    addRow(CenterCaption(cp.kind), p.center);
   }
   p.statistic = NumberEntry(page, cp.kind == KindP ? ProbabilityKeyFilter : PositiveRealKeyFilter);
-  form->addRow(Q(cp.statisticLabel), p.statistic);
+  addRow(Q(cp.statisticLabel), p.statistic);
   if (cp.hasN) {
     p.n = NumberEntry(page, cp.kind == KindU ? PositiveRealKeyFilter : IntegerKeyFilter);
-    p.nLabel = new QLabel(Q(CalculatorNLabel(cp.kind, 0)), page);
-    p.nLabel->setBuddy(p.n);
-    form->addRow(p.nLabel, p.n);
+    p.nLabel = addRow(Q(CalculatorNLabel(cp.kind, 0)), p.n);
+    KeepSpaceWhenHidden({p.nLabel, p.n});
   }
   p.stdErr = NumberEntry(page, PositiveRealKeyFilter, "3");
-  form->addRow(QStringLiteral("Std &Err:"), p.stdErr);
+  addRow(QStringLiteral("Std &Err:"), p.stdErr);
   left->addLayout(form);
 
   auto* group = new QGroupBox(Q(cp.choiceGroup), page);
@@ -150,7 +158,7 @@ QWidget* TControl_Limit_Form::BuildPage(const CalculatorPage& cp) {
 void TControl_Limit_Form::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   MenuAction(file, this, "Save &As...", [this] { SaveReport(CurrentOutput()); }, QKeySequence(Qt::CTRL | Qt::Key_S));
-  MenuAction(file, this, "&Print...", [this] { PrintReport(CurrentOutput(), windowTitle()); },
+  MenuAction(file, this, "&Print...", [this] { PrintReport(CurrentOutput()); },
       QKeySequence(Qt::CTRL | Qt::Key_P));
   file->addSeparator();
   MenuAction(file, this, "&Return to Main Form", [] { ShowMainForm(); });
@@ -190,7 +198,7 @@ void TControl_Limit_Form::BuildMenus() {
   QToolBar* bar = WindowToolBar(this, QStringLiteral("ControlLimitToolBar"));
   ToolAction(bar, this, "main", "Return to Main Form", [] { ShowMainForm(); });
   ToolAction(bar, this, "save", "Save Output", [this] { SaveReport(CurrentOutput()); });
-  ToolAction(bar, this, "print", "Print Output", [this] { PrintReport(CurrentOutput(), windowTitle()); });
+  ToolAction(bar, this, "print", "Print Output", [this] { PrintReport(CurrentOutput()); });
   bar->addAction(resizeAction_);
   ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicCalculator); });
 }

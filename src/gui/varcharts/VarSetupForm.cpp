@@ -7,7 +7,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -81,14 +80,15 @@ TForm_VARsetup::TForm_VARsetup(QWidget* parent) : TKeptWindow(parent) {
   ConnectControls();
   ResetLists();
   setWindowTitle(QString::fromStdString(VarSetupCaption(TheWorkspace().data.DataFilename)));
-  resize(900, 580);
+  SetNormalFormSize(this, QSize(900, 580));
 }
 
 QWidget* TForm_VARsetup::BuildVariablesPanel(QWidget* parent) {
   auto* panel = new QWidget(parent);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(0, 0, 0, 0);
-  dataVars_ = ColumnList(panel, 140);
+  // The narrowest window, with room kept for every option, still fits an 800-pixel screen.
+  dataVars_ = ColumnList(panel, 110);
   chartVars_ = ColumnList(panel, 140);
   groups_ = ColumnList(panel, 140);
   auto* dataLabel = new QLabel(QStringLiteral("&Data Variables"), panel);
@@ -128,6 +128,9 @@ QWidget* TForm_VARsetup::BuildVariablesPanel(QWidget* parent) {
   sampleSize_->SetEmptyValue(5);
   sampleSize_->SetValue(5);
   sampleSize_->setMaximumWidth(60);
+  // Narrower than the other column boxes: it shares its row with the sample size, and
+  // the column (with the room that size keeps while hidden) must not widen the window.
+  sampleEdit_->setMinimumWidth(80);
   auto* sizeRow = new QHBoxLayout;
   sizeRow->addWidget(sampleEdit_, 1);
   sizeRow->addWidget(sampleSize_);
@@ -156,6 +159,8 @@ QWidget* TForm_VARsetup::BuildVariablesPanel(QWidget* parent) {
   grid->setRowStretch(1, 3);
   grid->setRowStretch(3, 2);
   grid->setRowStretch(9, 1);
+  KeepSpaceWhenHidden({groups_, groupsLabel_, inGroup_, outGroup_, allOutGroup_, sampleLabel_, sampleButton_,
+                       sampleEdit_, constantN_, sampleSize_, setsLabel_, setsButton_, setsEdit_, layoutBox_});
   return panel;
 }
 
@@ -178,15 +183,22 @@ QWidget* TForm_VARsetup::BuildChartPanel(QWidget* parent) {
   auto* panel = new QWidget(parent);
   auto* col = new QVBoxLayout(panel);
   col->setContentsMargins(0, 0, 0, 0);
-  // A form: a row whose entry is hidden takes no room (setRowVisible).
-  auto* g = new QFormLayout;
-  g->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  g->setLabelAlignment(Qt::AlignLeft);
+  // Caption and entry rows on a grid: a row the chart types hide keeps its room
+  // (ShowVisibility), so the window does not grow or shrink with the choices and Action
+  // stays where it is. (A form layout gives a hidden row's room away.)
+  auto* g = new QGridLayout;
+  g->setColumnStretch(2, 1);
   chartForm_ = g;
   auto addRow = [&](const char* caption, QWidget* w) {
-    auto* l = new QLabel(QString::fromUtf8(caption), panel);
-    l->setBuddy(w);
-    g->addRow(l, w);
+    const int row = g->rowCount();
+    if (caption) {
+      auto* l = new QLabel(QString::fromUtf8(caption), panel);
+      l->setBuddy(w);
+      g->addWidget(l, row, 0);
+      KeepSpaceWhenHidden({l});
+    }
+    g->addWidget(w, row, 1, Qt::AlignLeft);
+    KeepSpaceWhenHidden({w});
   };
   locType_ = ChoiceBox(panel);
   locCalc_ = ChoiceBox(panel);
@@ -207,7 +219,7 @@ QWidget* TForm_VARsetup::BuildChartPanel(QWidget* parent) {
   addRow("&Location Chart Type", locType_);
   addRow("Location Limit Calculations", locCalc_);
   addRow("Location Centerline", locCenter_);
-  g->addRow(QString(), positive_);
+  addRow(nullptr, positive_);
   addRow("&Mu", mu_);
   addRow("D&ispersion Chart Type", dispType_);
   addRow("Dispersion Limit Calculations", dispCalc_);
@@ -223,6 +235,8 @@ QWidget* TForm_VARsetup::BuildChartPanel(QWidget* parent) {
   dispUser_ = BuildUserBlock(QStringLiteral("Dispersion User Defined Limits"), false, panel);
   blocks->addWidget(locUser_.box);
   blocks->addWidget(dispUser_.box);
+  for (const UserBlock* b : {&locUser_, &dispUser_})
+    KeepSpaceWhenHidden({b->box, b->edit[0], b->edit[1], b->edit[2]});
   col->addLayout(blocks);
   col->addStretch(1);
 

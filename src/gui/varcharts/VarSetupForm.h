@@ -9,7 +9,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
-class QFormLayout;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -120,7 +120,7 @@ class TForm_VARsetup : public TKeptWindow {
   QButtonGroup* layout_ = nullptr;
   QComboBox *locType_ = nullptr, *dispType_ = nullptr, *locCalc_ = nullptr, *dispCalc_ = nullptr;
   QComboBox *locCenter_ = nullptr, *dispCenter_ = nullptr, *axisLabels_ = nullptr;
-  QFormLayout* chartForm_ = nullptr;
+  QGridLayout* chartForm_ = nullptr;  // caption | entry rows
   QLineEdit *mu_ = nullptr, *sigma_ = nullptr, *stdErr_ = nullptr;
   DigitsEdit* mrCount_ = nullptr;
   QCheckBox* positive_ = nullptr;

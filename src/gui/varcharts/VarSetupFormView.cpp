@@ -7,7 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -230,7 +230,13 @@ void TForm_VARsetup::ShowVisibility() {
       {locCalc_, v.LocCalcShown}, {locCenter_, v.LocCenterShown}, {positive_, v.PositiveLimitsShown},
       {dispCalc_, v.DispCalcShown}, {dispCenter_, v.DispCenterShown}, {mu_, v.MuShown},
       {sigma_, v.SigmaShown}, {stdErr_, v.StdErrShown}, {mrCount_, v.MRCountShown}};
-  for (const auto& [field, on] : rows) chartForm_->setRowVisible(field, on);
+  for (const auto& [field, on] : rows) {
+    field->setVisible(on);
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    chartForm_->getItemPosition(chartForm_->indexOf(field), &row, &column, &rowSpan, &columnSpan);
+    if (QLayoutItem* caption = chartForm_->itemAtPosition(row, 0); caption && caption->widget() != field)
+      caption->widget()->setVisible(on);
+  }
   locUser_.box->setVisible(v.LocUserShown);
   dispUser_.box->setVisible(v.DispUserShown);
   for (int i = 0; i < 3; ++i) {

@@ -29,6 +29,17 @@ TEST(AttrSummaryTest, LinesAndFoot) {
   lines = AttrSummaryLines(s, LastPoint(MissingValue, 4, 11.5), 2);
   EXPECT_EQ(lines[0], "       UCL = 11.50          Exact Poisson Limits");
   EXPECT_EQ(lines[2], "       LCL = none           (2.5) Sigma Limits");
+  // The u chart's mean adds fractional units of inspection as they stand, and says so;
+  // its median and a known parameter have no such sum.
+  s.ChartType = AttrType::U;
+  EXPECT_EQ(AttrSummaryLines(s, LastPoint(0, 0.45, 1.2), 2)[1],
+            "Centerline = 0.4500         Centerline from Mean. Fractional sample sizes are summed unrounded.");
+  s.CenterMedian = true;
+  s.CenterText = "Median";
+  EXPECT_EQ(AttrSummaryLines(s, LastPoint(0, 0.45, 1.2), 2)[1], "Centerline = 0.4500         Centerline from Median");
+  s = AttrChartSettings{};
+  s.ChartType = AttrType::C;
+  s.SigmaMultiplierText = "2.5";
 
   // Centerline Only: the centre line alone; User Defined: no centre origin, and no
   // centre line when it is not entered; None: one line.

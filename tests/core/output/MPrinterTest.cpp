@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/ProductConstants.h"
 #include "core/output/MPrinter.h"
 #include "core/output/Report.h"
 #include "core/output/ReportPrint.h"
@@ -137,13 +138,13 @@ TEST(MPrinterTest, ReportPrintsWithHeaderFooterAndPageMarks) {
   Report r;
   r.Append("Title\n", TextStyle{"Arial", true, false, 14});
   r.Append("a\tb\n-Page-\nsee -Page- here\n", TextStyle{"Courier New", false, false, 10});
-  PrintReportPages(p, dev, r, "Dorove", false);
+  PrintReportPages(p, dev, r, false);
 
   // Header (portrait): y = 250·600/1000 − 30 = 120; 9-point font, 45-pixel characters.
   // Footer: base line 6600 − 120, text two 90-pixel lines above it, from page 2 only.
   const auto page1 = dev.OnPage(1);
   ASSERT_EQ(page1.size(), 4u);
-  EXPECT_EQ(page1[0].text, "Dorove");
+  EXPECT_EQ(page1[0].text, ProductName);  // the program, not the window that printed
   EXPECT_EQ(page1[0].x, 570);
   EXPECT_EQ(page1[0].y, 120);
   EXPECT_EQ(page1[1].text, "01/02/2011");
@@ -157,7 +158,7 @@ TEST(MPrinterTest, ReportPrintsWithHeaderFooterAndPageMarks) {
 
   const auto page2 = dev.OnPage(2);
   ASSERT_EQ(page2.size(), 4u);
-  EXPECT_EQ(page2[0].text, "Dorove");
+  EXPECT_EQ(page2[0].text, ProductName);
   EXPECT_EQ(page2[2].text, "Page (2)");
   EXPECT_EQ(page2[2].x, 4530 - 8 * 45);
   EXPECT_EQ(page2[2].y, 6480 - 180);
@@ -168,7 +169,7 @@ TEST(MPrinterTest, ReportPrintsWithHeaderFooterAndPageMarks) {
   // Landscape: header 650 thousandths down, margins 1000 all round except the bottom.
   FakeDevice land;
   TMPrinter lp(land);
-  PrintReportPages(lp, land, r, "Dorove", true);
+  PrintReportPages(lp, land, r, true);
   EXPECT_EQ(land.draws[0].y, 360);
   EXPECT_EQ(lp.Margins.Right, 4800 - 570);
   EXPECT_EQ(lp.Margins.Top, 570);
