@@ -53,7 +53,7 @@ class AttrChartFormsTest : public GuiTest {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(kData);
     f.close();
-    DataForm().LoadFile(path);
+    TheDataForm().LoadFile(path);
     TheWorkspace().data.LeaveEditor();
     // Through the main window's button, as a user opens it.
     QTest::mouseClick(main->Button_AttrCharts, Qt::LeftButton);
@@ -99,7 +99,7 @@ class AttrChartFormsTest : public GuiTest {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(data);
     f.close();
-    DataForm().LoadFile(path);
+    TheDataForm().LoadFile(path);
     TheWorkspace().data.LeaveEditor();
     setup->Activated();
   }

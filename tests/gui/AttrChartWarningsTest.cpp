@@ -35,7 +35,7 @@ class AttrChartWarningsTest : public GuiTest {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(data);
     f.close();
-    DataForm().LoadFile(path);
+    TheDataForm().LoadFile(path);
     TheWorkspace().data.LeaveEditor();
     QTest::mouseClick(main->Button_AttrCharts, Qt::LeftButton);
     setup = ExistingAttrSetupForm();

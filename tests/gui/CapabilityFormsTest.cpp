@@ -47,7 +47,7 @@ class CapabilityFormsTest : public GuiTest {
     GuiTest::SetUp();
     main = std::make_unique<TMainForm_DOROVE>();
     main->show();
-    DataForm().LoadFile(Example);
+    TheDataForm().LoadFile(Example);
     TheWorkspace().data.LeaveEditor();
   }
   void TearDown() override {
@@ -58,7 +58,7 @@ class CapabilityFormsTest : public GuiTest {
 
   // The setup with Diameter as the measure and Sample as the sample variable.
   TForm_CapabilitySetup& SetupDiameterBySample() {
-    TForm_CapabilitySetup& s = CapabilitySetupForm();
+    TForm_CapabilitySetup& s = TheCapabilitySetupForm();
     s.Activated();
     s.SelectDataVariables({2});
     s.IncludeMeasureButton()->click();
@@ -97,7 +97,7 @@ class CapabilityFormsTest : public GuiTest {
 // The setup's lists and the visibility of its choices follow the variables chosen; the
 // caption names the file.
 TEST_F(CapabilityFormsTest, SetupListsAndVisibility) {
-  TForm_CapabilitySetup& s = CapabilitySetupForm();
+  TForm_CapabilitySetup& s = TheCapabilitySetupForm();
   s.Activated();
   EXPECT_EQ(s.windowTitle(), QStringLiteral("Capability/Performance Setup - ") + Example);
   ASSERT_EQ(s.DataVarList()->count(), 2);
@@ -190,9 +190,9 @@ TEST_F(CapabilityFormsTest, LimitsOutOfOrderAreNamed) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("Swapped\tInOrder\nUSL:\t7\t13\nLSL:\t13\t7\n9\t9\n10\t10\n11\t11\n10\t10\n10\t10\n");
   f.close();
-  ASSERT_TRUE(DataForm().LoadFile(path));
+  ASSERT_TRUE(TheDataForm().LoadFile(path));
   TheWorkspace().data.LeaveEditor();
-  TForm_CapabilitySetup& s = CapabilitySetupForm();
+  TForm_CapabilitySetup& s = TheCapabilitySetupForm();
   s.show();
   s.Activated();
   QListWidget* vars = s.DataVarList();
@@ -224,7 +224,7 @@ TEST_F(CapabilityFormsTest, LimitsOutOfOrderAreNamed) {
 // and forgets the family until Capability comes back.
 TEST_F(CapabilityFormsTest, FamilyAndModeChanges) {
   SetupDiameterBySample().CalcButton()->click();
-  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  TForm_CapabilityPlot& p = TheCapabilityPlotForm();
   EXPECT_EQ(Value(TableRows(p), "Cp"), QStringLiteral("<absent>"));  // no family yet
   EXPECT_EQ(p.Chart1()->graphCount(), 0);
   EXPECT_TRUE(p.CalculatorButton()->isHidden());
@@ -275,7 +275,7 @@ TEST_F(CapabilityFormsTest, FamilyAndModeChanges) {
 TEST_F(CapabilityFormsTest, ActivationFollowsTheTable) {
   TForm_CapabilitySetup& s = SetupDiameterBySample();
   s.CalcButton()->click();
-  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  TForm_CapabilityPlot& p = TheCapabilityPlotForm();
   EXPECT_EQ(Value(TableRows(p), "High"), QStringLiteral("74.0250"));  // the file's largest value
 
   DataDocument& doc = TheWorkspace().data;
@@ -298,7 +298,7 @@ TEST_F(CapabilityFormsTest, ActivationFollowsTheTable) {
 // offered; a subgroup's table counts its five rings, and the constant axis spans the
 // range of all of them.
 TEST_F(CapabilityFormsTest, GroupsGiveOneEntryPerRun) {
-  TForm_CapabilitySetup& s = CapabilitySetupForm();
+  TForm_CapabilitySetup& s = TheCapabilitySetupForm();
   s.Activated();
   s.SelectDataVariables({2});
   s.IncludeMeasureButton()->click();
@@ -306,7 +306,7 @@ TEST_F(CapabilityFormsTest, GroupsGiveOneEntryPerRun) {
   s.IncludeGroupButton()->click();
   EXPECT_FALSE(s.RadioGroup_Groups()->isHidden());
   s.CalcButton()->click();
-  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  TForm_CapabilityPlot& p = TheCapabilityPlotForm();
   ASSERT_EQ(p.ListBox_Selection()->count(), 26);  // (All) and the 25 subgroups of the file
   EXPECT_EQ(p.ListBox_Selection()->item(0)->text(), QStringLiteral("(All)"));
   EXPECT_FALSE(p.CheckBox_FixX()->isHidden());
@@ -330,7 +330,7 @@ TEST_F(CapabilityFormsTest, GroupsGiveOneEntryPerRun) {
 // outside (0, 1) is an error.
 TEST_F(CapabilityFormsTest, DistributionCalculator) {
   SetupDiameterBySample().CalcButton()->click();
-  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  TForm_CapabilityPlot& p = TheCapabilityPlotForm();
   p.ComboBox_Dist()->setCurrentIndex(1);  // Normal
   TForm_DistCalc& c = p.OpenDistCalc();
   EXPECT_EQ(c.Label_DistTitle()->text(), QStringLiteral("Distribution: Normal"));
@@ -369,7 +369,7 @@ TEST_F(CapabilityFormsTest, DistributionCalculator) {
 // are 100 * Phi(-3) = 0.135 % each side (0.270 % in all); another family drops them.
 TEST_F(CapabilityFormsTest, FixedParameters) {
   SetupDiameterBySample().CalcButton()->click();
-  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  TForm_CapabilityPlot& p = TheCapabilityPlotForm();
   p.ComboBox_Dist()->setCurrentIndex(1);  // Normal
   TForm_FixedDistParam& f = p.OpenFixedParams();
   EXPECT_EQ(f.ComboBox1()->currentText(), QStringLiteral("Normal"));
@@ -413,7 +413,7 @@ TEST_F(CapabilityFormsTest, FixedParameters) {
 // without a writer is refused. Print sends the chart to the printer the dialog chose.
 TEST_F(CapabilityFormsTest, TheMouseZoomsAndPansAsInEveryChartWindow) {
   SetupDiameterBySample().CalcButton()->click();
-  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  TForm_CapabilityPlot& p = TheCapabilityPlotForm();
   QApplication::processEvents();
   QTabBar* tabs = p.Pages()->tabBar();
   for (int page : {0, 1}) {
@@ -427,7 +427,7 @@ TEST_F(CapabilityFormsTest, TheMouseZoomsAndPansAsInEveryChartWindow) {
 
 TEST_F(CapabilityFormsTest, SaveAndPrintGraph) {
   SetupDiameterBySample().CalcButton()->click();
-  TForm_CapabilityPlot& p = CapabilityPlotForm();
+  TForm_CapabilityPlot& p = TheCapabilityPlotForm();
   QAction* save = nullptr;
   for (QAction* a : p.findChildren<QAction*>())
     if (a->text() == QStringLiteral("Save &As...")) save = a;

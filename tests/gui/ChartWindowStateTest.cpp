@@ -68,7 +68,7 @@ class ChartWindowStateTest : public GuiTest {
     second = Write("rings-b.kivs", RingsText(0.5));
     main = std::make_unique<TMainForm_DOROVE>();
     main->show();
-    ASSERT_TRUE(DataForm().LoadFile(first));
+    ASSERT_TRUE(TheDataForm().LoadFile(first));
     Activate(main.get());
   }
   void TearDown() override {

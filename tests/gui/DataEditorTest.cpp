@@ -41,7 +41,7 @@ class DataEditorTest : public GuiTest {
   }
   // A table typed in through the editor's model: `vars` columns, `cases` rows, "c.r".
   TDataForm& Table(int vars, int cases) {
-    TDataForm& f = DataForm();
+    TDataForm& f = TheDataForm();
     f.NewTable();
     DataDocument& d = f.Doc();
     d.table.Resize(vars, cases);

@@ -52,7 +52,7 @@ class FilterDialogsTest : public GuiTest {
   }
   // The editor showing a table given by columns: names and their cell texts.
   TDataForm& Table(const std::vector<std::pair<std::string, std::vector<std::string>>>& columns) {
-    TDataForm& f = DataForm();
+    TDataForm& f = TheDataForm();
     f.NewTable();
     DataDocument& d = f.Doc();
     d.table.Resize(int(columns.size()), int(columns.front().second.size()));
@@ -309,7 +309,7 @@ TEST_F(FilterDialogsTest, HelpButtonsOpenTheirTopics) {
       {[&] { return new TMissingValuesDialog(ws.filters); }, 7300},
       {[&] { return new TProcessIfDialog(ws); }, 7600},
       {[&] { return new TTransformDialog(ws); }, 7400},
-      {[&] { return new TFindDialog(DataForm()); }, 7800},
+      {[&] { return new TFindDialog(TheDataForm()); }, 7800},
       {[&] { return new TRunNumbersDialog(ws, TRunNumbersDialog::Role::RunNumbers); }, 7500},
       {[&] { return new TRunNumbersDialog(ws, TRunNumbersDialog::Role::AutoRecode); }, 7550},
   };
@@ -448,7 +448,7 @@ TEST_F(FilterDialogsTest, ComputeVariablesLogsEachAction) {
   EXPECT_EQ(form->NameField()->text(), QStringLiteral("Std_Dev2"));
   EXPECT_EQ(f.DataGrid()->model()->columnCount(), 4);
 
-  const QString log = form->ReportView()->toPlainText();
+  const QString log = form->ReportBox()->toPlainText();
   EXPECT_TRUE(log.startsWith(QStringLiteral("Height_AVG added to Data Editor\n\t* Mean\n\t* Height by Lot\n\n"
                                             "Std_Dev1 added to Data Editor\n\t* Standard Deviation of Height, Lot\n")))
       << log.toStdString();
@@ -463,10 +463,10 @@ TEST_F(FilterDialogsTest, ComputeVariablesLogsEachAction) {
   EXPECT_TRUE(form->DependentBox()->text().isEmpty());
   EXPECT_EQ(by->Source()->count(), 4);
   EXPECT_EQ(across->Source()->count(), 4);
-  EXPECT_FALSE(form->ReportView()->toPlainText().isEmpty());
+  EXPECT_FALSE(form->ReportBox()->toPlainText().isEmpty());
   f.NewTable();
   form->Activated();
-  EXPECT_TRUE(form->ReportView()->toPlainText().isEmpty());
+  EXPECT_TRUE(form->ReportBox()->toPlainText().isEmpty());
   form->close();
 }
 

@@ -51,7 +51,7 @@ class SetupWindowLayoutTest : public GuiTest {
     f.close();
     main = std::make_unique<TMainForm_DOROVE>();
     main->show();
-    ASSERT_TRUE(DataForm().LoadFile(path));
+    ASSERT_TRUE(TheDataForm().LoadFile(path));
     TheWorkspace().data.LeaveEditor();
   }
   void TearDown() override {

@@ -66,7 +66,7 @@ class VarChartFormTest : public GuiTest {
     return OpenFile(WriteData(dir, subgroups, empty), sets);
   }
   TVARchart_Form& OpenFile(const QString& path, bool sets) {
-    DataForm().LoadFile(path);
+    TheDataForm().LoadFile(path);
     TheWorkspace().data.LeaveEditor();
     Workspace& ws = TheWorkspace();
     VarSetupModel m;
@@ -85,7 +85,7 @@ class VarChartFormTest : public GuiTest {
     EXPECT_EQ(ws.varChart.LocChartType, ChartType::Mean);
     EXPECT_EQ(ws.varChart.DispChartType, ChartType::Range);
     ShowVARchartForm(main.get(), QStringLiteral("Variables Chart Setup Form"));
-    TVARchart_Form& f = VARchartForm();
+    TVARchart_Form& f = TheVarChartForm();
     f.resize(1000, 700);
     QApplication::processEvents();
     return f;

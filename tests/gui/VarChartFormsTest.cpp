@@ -64,7 +64,7 @@ class VarChartFormsTest : public GuiTest {
     f.close();
     main = std::make_unique<TMainForm_DOROVE>();
     main->show();
-    ASSERT_TRUE(DataForm().LoadFile(path_));
+    ASSERT_TRUE(TheDataForm().LoadFile(path_));
     TheWorkspace().data.LeaveEditor();
   }
   void TearDown() override {

@@ -9,28 +9,28 @@
 namespace dorove::gui {
 
 void LoadAndShowEditor(const QString& path, QWidget* caller, const QString& callerName) {
-  TDataForm& form = DataForm();
+  TDataForm& form = TheDataForm();
   form.LoadFile(path);
   if (StatusCode == 1) return;  // the user kept the old table
   form.ShowDataEditor(caller, callerName);
 }
 
 void OpenRecentFile(const QString& path, QWidget* caller) {
-  TDataForm& form = DataForm();
+  TDataForm& form = TheDataForm();
   if (form.OpenRecent(path)) form.ShowDataEditor(caller, caller ? caller->windowTitle() : QString());
 }
 
 void ShowDataEditorFrom(QWidget* caller, const QString& callerName) {
-  DataForm().ShowDataEditor(caller, callerName);
+  TheDataForm().ShowDataEditor(caller, callerName);
 }
 
 void NewDataAndShowEditor(QWidget* caller, const QString& callerName) {
-  TDataForm& form = DataForm();
+  TDataForm& form = TheDataForm();
   if (form.NewTable()) form.ShowDataEditor(caller, callerName);
 }
 
 void OpenDataFileDialog(QWidget* caller, const QString& callerName) {
-  TDataForm& form = DataForm();
+  TDataForm& form = TheDataForm();
   if (form.OpenFileDialog()) form.ShowDataEditor(caller, callerName);
 }
 
@@ -43,6 +43,6 @@ bool DataModified() {
   return TheWorkspace().data.FileModified;
 }
 
-bool SaveDataAs() { return DataForm().SaveAs(); }
+bool SaveDataAs() { return TheDataForm().SaveAs(); }
 
 }  // namespace dorove::gui

@@ -219,9 +219,9 @@ void TMainForm_DOROVE::closeEvent(QCloseEvent* e) {
     if (w != this) w->hide();
 }
 
-void TMainForm_DOROVE::ShowVarSetup() { ShowForm(&VarSetupForm()); }
-void TMainForm_DOROVE::ShowAttrSetup() { ShowForm(&AttrSetupForm()); }
-void TMainForm_DOROVE::ShowControlLimits() { ShowForm(&ControlLimitForm()); }
-void TMainForm_DOROVE::ShowCapabilitySetup() { ShowForm(&CapabilitySetupForm()); }
+void TMainForm_DOROVE::ShowVarSetup() { ShowForm(&TheVarSetupForm()); }
+void TMainForm_DOROVE::ShowAttrSetup() { ShowForm(&TheAttrSetupForm()); }
+void TMainForm_DOROVE::ShowControlLimits() { ShowForm(&TheControlLimitForm()); }
+void TMainForm_DOROVE::ShowCapabilitySetup() { ShowForm(&TheCapabilitySetupForm()); }
 
 }  // namespace dorove::gui

@@ -31,7 +31,7 @@ constexpr int HelpTopicChart = 3850;
 
 }  // namespace
 
-TAttrChart_Form& AttrChartForm() {
+TAttrChart_Form& TheAttrChartForm() {
   return SingleForm<TAttrChart_Form>();
 }
 

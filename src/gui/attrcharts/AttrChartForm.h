@@ -109,7 +109,7 @@ class TAttrChart_Form : public TKeptWindow {
 };
 
 // The chart window, made on the setup's first Action.
-TAttrChart_Form& AttrChartForm();
+TAttrChart_Form& TheAttrChartForm();
 TAttrChart_Form* ExistingAttrChartForm();
 
 }  // namespace dorove::gui

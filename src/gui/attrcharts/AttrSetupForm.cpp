@@ -68,7 +68,7 @@ QVBoxLayout* ArrowColumn(std::initializer_list<QPushButton*> buttons) {
 
 }  // namespace
 
-TForm_AttrSetup& AttrSetupForm() {
+TForm_AttrSetup& TheAttrSetupForm() {
   return SingleForm<TForm_AttrSetup>();
 }
 
@@ -428,7 +428,7 @@ void TForm_AttrSetup::Action() {
   TakeTexts();
   Workspace& ws = TheWorkspace();
   if (!ValidateAttrSetup(ws, model_)) return;
-  TAttrChart_Form& chart = AttrChartForm();
+  TAttrChart_Form& chart = TheAttrChartForm();
   if (!chart.StartRuns()) {
     // Nothing to draw: no run of the chosen columns has a point.
     chart.hide();

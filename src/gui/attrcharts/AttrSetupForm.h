@@ -117,7 +117,7 @@ class TForm_AttrSetup : public TKeptWindow {
 };
 
 // The program's one attributes chart setup window, made on first use.
-TForm_AttrSetup& AttrSetupForm();
+TForm_AttrSetup& TheAttrSetupForm();
 TForm_AttrSetup* ExistingAttrSetupForm();
 
 }  // namespace dorove::gui

@@ -51,7 +51,7 @@ QCustomPlot* NewChart(QWidget* parent) {
 
 }  // namespace
 
-TForm_CapabilityPlot& CapabilityPlotForm() {
+TForm_CapabilityPlot& TheCapabilityPlotForm() {
   return SingleForm<TForm_CapabilityPlot>();
 }
 

@@ -175,7 +175,7 @@ class TForm_CapabilityPlot : public TKeptWindow {
 };
 
 // The program's one analysis window, made on first use.
-TForm_CapabilityPlot& CapabilityPlotForm();
+TForm_CapabilityPlot& TheCapabilityPlotForm();
 TForm_CapabilityPlot* ExistingCapabilityPlotForm();
 
 }  // namespace dorove::gui

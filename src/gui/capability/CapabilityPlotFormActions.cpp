@@ -70,7 +70,7 @@ void TForm_CapabilityPlot::ShowFrom(QWidget* caller, const QString& callerName) 
 }
 
 void TForm_CapabilityPlot::ReturnToCaller() {
-  ShowForm(caller_ ? caller_.data() : &CapabilitySetupForm());
+  ShowForm(caller_ ? caller_.data() : &TheCapabilitySetupForm());
   returnButton_->setText(QStringLiteral("Return to Setup"));
   SetReturnCaption(QStringLiteral("Setup"));
   caller_ = nullptr;
@@ -119,7 +119,7 @@ bool TForm_CapabilityPlot::ColumnsCurrent() {
   ClearChart(chart2_);
   grid_->setRowCount(0);
   specOrder_->hide();
-  ShowForm(&CapabilitySetupForm());
+  ShowForm(&TheCapabilitySetupForm());
   return false;
 }
 

@@ -41,7 +41,7 @@ const QString FormName = QStringLiteral("Capability/Performance Setup Form");
 
 }  // namespace
 
-TForm_CapabilitySetup& CapabilitySetupForm() {
+TForm_CapabilitySetup& TheCapabilitySetupForm() {
   return SingleForm<TForm_CapabilitySetup>();
 }
 
@@ -258,7 +258,7 @@ void TForm_CapabilitySetup::SelectDataVariables(const std::vector<int>& columns)
 
 void TForm_CapabilitySetup::Action() {
   if (!action_->isEnabled()) return;
-  TForm_CapabilityPlot& plot = CapabilityPlotForm();
+  TForm_CapabilityPlot& plot = TheCapabilityPlotForm();
   if (!CapabilityAction(TheWorkspace(), model_, plot.Analysis())) return;
   if (StatusCode == 0) plot.ShowFrom(this, FormName);
 }

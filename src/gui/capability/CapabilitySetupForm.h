@@ -77,7 +77,7 @@ class TForm_CapabilitySetup : public TKeptWindow {
 };
 
 // The program's one setup window, made on first use.
-TForm_CapabilitySetup& CapabilitySetupForm();
+TForm_CapabilitySetup& TheCapabilitySetupForm();
 TForm_CapabilitySetup* ExistingCapabilitySetupForm();
 
 }  // namespace dorove::gui

@@ -37,7 +37,7 @@ class TBkbox_Form : public QMainWindow {
   // Shared.
   QLineEdit* NameField() const { return name_; }
   QPushButton* ActionButton() const { return action_; }
-  TReportView* ReportView() const { return report_; }
+  TReportView* ReportBox() const { return report_; }
 
   // "&Action" on the page in use.
   void Action();

@@ -29,7 +29,7 @@ namespace {
 const QString MainFormName = QStringLiteral("Main Form");
 }  // namespace
 
-TDataForm& DataForm() {
+TDataForm& TheDataForm() {
   return SingleForm<TDataForm>([] { return new TDataForm(TheWorkspace().data, &TheWorkspace().filters); });
 }
 

@@ -144,7 +144,7 @@ class TDataForm : public QMainWindow {
 };
 
 // The one data editor, made on first use (owned by the main window's forms).
-TDataForm& DataForm();
+TDataForm& TheDataForm();
 // The editor when it exists (nullptr otherwise).
 TDataForm* ExistingDataForm();
 

@@ -61,7 +61,7 @@ QLineEdit* NumberEntry(QWidget* parent, EntryKeyFilter filter, const char* text 
 
 }  // namespace
 
-TControl_Limit_Form& ControlLimitForm() {
+TControl_Limit_Form& TheControlLimitForm() {
   return SingleForm<TControl_Limit_Form>();
 }
 

@@ -65,6 +65,6 @@ class TControl_Limit_Form : public TKeptWindow {
 };
 
 // The program's one calculator window, made on first use.
-TControl_Limit_Form& ControlLimitForm();
+TControl_Limit_Form& TheControlLimitForm();
 
 }  // namespace dorove::gui

@@ -222,7 +222,7 @@ QAction* TVARchart_Form::Command(const QString& caption) const {
   return nullptr;
 }
 
-TVARchart_Form& VARchartForm() {
+TVARchart_Form& TheVarChartForm() {
   return SingleForm<TVARchart_Form>([] {
     auto* form = new TVARchart_Form;
     // The setup window discards the charts when its choices change.
@@ -236,6 +236,6 @@ TVARchart_Form& VARchartForm() {
 
 TVARchart_Form* ExistingVARchartForm() { return ExistingForm<TVARchart_Form>(); }
 
-void ShowVARchartForm(QWidget* caller, const QString& callerName) { VARchartForm().ShowFrom(caller, callerName); }
+void ShowVARchartForm(QWidget* caller, const QString& callerName) { TheVarChartForm().ShowFrom(caller, callerName); }
 
 }  // namespace dorove::gui

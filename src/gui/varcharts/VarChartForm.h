@@ -120,7 +120,7 @@ class TVARchart_Form : public TKeptWindow {
 };
 
 // The program's one variables chart window, made on first use.
-TVARchart_Form& VARchartForm();
+TVARchart_Form& TheVarChartForm();
 TVARchart_Form* ExistingVARchartForm();
 
 }  // namespace dorove::gui

@@ -63,7 +63,7 @@ QComboBox* ChoiceBox(QWidget* parent) {
 
 }  // namespace
 
-TForm_VARsetup& VarSetupForm() {
+TForm_VARsetup& TheVarSetupForm() {
   return SingleForm<TForm_VARsetup>();
 }
 

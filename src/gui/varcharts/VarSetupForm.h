@@ -134,7 +134,7 @@ class TForm_VARsetup : public TKeptWindow {
 };
 
 // The program's one setup window, made on first use.
-TForm_VARsetup& VarSetupForm();
+TForm_VARsetup& TheVarSetupForm();
 TForm_VARsetup* ExistingVarSetupForm();
 
 }  // namespace dorove::gui
