@@ -19,11 +19,11 @@ namespace {
 
 using dorove::bench::MillionCaseFile;
 
-using dorove::gui::TDataForm;
+using dorove::gui::DataForm;
 
-TDataForm& Editor() {
-  static TDataForm* form = [] {
-    auto* f = new TDataForm(dorove::gui::TheWorkspace().data, &dorove::gui::TheWorkspace().filters);
+DataForm& Editor() {
+  static DataForm* form = [] {
+    auto* f = new DataForm(dorove::gui::TheWorkspace().data, &dorove::gui::TheWorkspace().filters);
     f->resize(900, 700);
     f->show();
     return f;
@@ -32,7 +32,7 @@ TDataForm& Editor() {
 }
 
 // Paints the data grid now, as the first frame after the command would.
-void PaintGrid(TDataForm& f) {
+void PaintGrid(DataForm& f) {
   QWidget* viewport = f.DataGrid()->viewport();
   viewport->repaint();
   QApplication::processEvents();
@@ -42,7 +42,7 @@ void PaintGrid(TDataForm& f) {
 // and its first rows painted.
 void BM_OpenToFirstPaint(benchmark::State& state) {
   const QString path = QString::fromStdString(MillionCaseFile());
-  TDataForm& f = Editor();
+  DataForm& f = Editor();
   for (auto _ : state) {
     f.Doc().SetFileModified(false);
     f.LoadFile(path);
@@ -54,7 +54,7 @@ BENCHMARK(BM_OpenToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A jump to a random place in the million rows and its repaint.
 void BM_ScrollAndPaint(benchmark::State& state) {
-  TDataForm& f = Editor();
+  DataForm& f = Editor();
   if (f.DataGrid()->model()->rowCount() != 1'000'000) f.LoadFile(QString::fromStdString(MillionCaseFile()));
   QScrollBar* bar = f.DataGrid()->verticalScrollBar();
   std::mt19937 rng(7);
@@ -68,7 +68,7 @@ BENCHMARK(BM_ScrollAndPaint)->Unit(benchmark::kMicrosecond);
 
 // A press on a column's name selects the whole column of a million cells.
 void BM_SelectWholeColumn(benchmark::State& state) {
-  TDataForm& f = Editor();
+  DataForm& f = Editor();
   if (f.DataGrid()->model()->rowCount() != 1'000'000) f.LoadFile(QString::fromStdString(MillionCaseFile()));
   QHeaderView* h = f.DataGrid()->horizontalHeader();
   int col = 0;

@@ -45,7 +45,7 @@ class AttrChartFormsTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    main = std::make_unique<TMainForm_DOROVE>();
+    main = std::make_unique<MainWindow>();
     main->show();
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("lots.kivs"));
@@ -104,7 +104,7 @@ class AttrChartFormsTest : public GuiTest {
     setup->Activated();
   }
   // The chart window after Action with Defective and Scratches counted out of Inspected.
-  TAttrChart_Form* ActionWithTwoRuns() {
+  AttrChartForm* ActionWithTwoRuns() {
     if (setup->ListBox_Measures()->count() == 0) {
       const auto& p = setup->Page(0);
       for (const char* measure : {"Defective", "Scratches"}) {
@@ -115,7 +115,7 @@ class AttrChartFormsTest : public GuiTest {
       Click(p.sizeButton);
     }
     Click(setup->ActionButton());
-    TAttrChart_Form* chart = ExistingAttrChartForm();
+    AttrChartForm* chart = ExistingAttrChartForm();
     EXPECT_TRUE(chart && chart->isVisible());
     if (chart) {
       chart->resize(900, 600);
@@ -124,9 +124,9 @@ class AttrChartFormsTest : public GuiTest {
     return chart;
   }
 
-  std::unique_ptr<TMainForm_DOROVE> main;
+  std::unique_ptr<MainWindow> main;
   QTemporaryDir dir;
-  TForm_AttrSetup* setup = nullptr;
+  AttrSetupForm* setup = nullptr;
 };
 
 // Two count columns; Scratches has a blank (a break when breaks are shown) and day 10 is
@@ -273,7 +273,7 @@ TEST_F(AttrChartFormsTest, DrawnChartWithSetsZonesAndLabelsThatSurviveEnter) {
   ClickItem(setup->Page(0).dataVars, "Lot");
   Click(setup->Page(0).setsButton);
   Click(setup->ActionButton());
-  TAttrChart_Form* chart = ExistingAttrChartForm();
+  AttrChartForm* chart = ExistingAttrChartForm();
   ASSERT_NE(chart, nullptr);
   ASSERT_TRUE(chart->isVisible());
   EXPECT_EQ(chart->ListBox_Selection()->count(), 1);
@@ -356,7 +356,7 @@ TEST_F(AttrChartFormsTest, DrawnChartWithSetsZonesAndLabelsThatSurviveEnter) {
 // limits.
 TEST_F(AttrChartFormsTest, EveryChangeRepaintsTheChart) {
   LoadData("two-runs.kivs", kTwoRuns);
-  TAttrChart_Form* chart = ActionWithTwoRuns();
+  AttrChartForm* chart = ActionWithTwoRuns();
   ASSERT_NE(chart, nullptr);
   ASSERT_EQ(chart->ListBox_Selection()->count(), 2);
   QCustomPlot* plot = chart->Chart();
@@ -366,7 +366,7 @@ TEST_F(AttrChartFormsTest, EveryChangeRepaintsTheChart) {
     const auto l = charting::FindControlChartLayout(*plot);
     const QPoint at(qRound(l.KeyAxis(0)->coordToPixel(e.X)), qRound(l.ValueAxis(0)->coordToPixel(e.Value)));
     QTimer::singleShot(0, [] {
-      auto* form = qobject_cast<TForm_PointLabel*>(QApplication::activeModalWidget());
+      auto* form = qobject_cast<PointLabelForm*>(QApplication::activeModalWidget());
       ASSERT_TRUE(form);
       QTest::keyClicks(form->Edit_Text(), QStringLiteral("new gauge"));
       QTest::keyClick(form->Edit_Text(), Qt::Key_Return);
@@ -410,7 +410,7 @@ TEST_F(AttrChartFormsTest, EveryChangeRepaintsTheChart) {
 TEST_F(AttrChartFormsTest, TheMouseZoomsAndPansAsInEveryChartWindow) {
   ChooseDefectivesOfInspected();
   Click(setup->ActionButton());
-  TAttrChart_Form* chart = ExistingAttrChartForm();
+  AttrChartForm* chart = ExistingAttrChartForm();
   ASSERT_TRUE(chart && chart->isVisible());
   chart->resize(900, 600);
   QApplication::processEvents();

@@ -27,7 +27,7 @@ class AttrChartWarningsTest : public GuiTest {
   // Opens the data through the data window and the setup through the main window's
   // button, as a user does.
   void Open(const char* data) {
-    main = std::make_unique<TMainForm_DOROVE>();
+    main = std::make_unique<MainWindow>();
     main->show();
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("lots.kivs"));
@@ -59,9 +59,9 @@ class AttrChartWarningsTest : public GuiTest {
     Click(setup->ActionButton());
   }
 
-  std::unique_ptr<TMainForm_DOROVE> main;
+  std::unique_ptr<MainWindow> main;
   QTemporaryDir dir;
-  TForm_AttrSetup* setup = nullptr;
+  AttrSetupForm* setup = nullptr;
 };
 
 TEST_F(AttrChartWarningsTest, ImpossibleCountsAreGapsNamedAtActionAndInTheReport) {
@@ -76,7 +76,7 @@ TEST_F(AttrChartWarningsTest, ImpossibleCountsAreGapsNamedAtActionAndInTheReport
             std::vector<std::string>{"Defective: Counts Above the Sample Size or Below Zero Left Out of the Limits "
                                      "and Drawn as Gaps: Row 3\n\nDefective: Sample Sizes of Zero or Below Left Out "
                                      "of the Limits and Drawn as Gaps: Row 5"});
-  TAttrChart_Form* chart = ExistingAttrChartForm();
+  AttrChartForm* chart = ExistingAttrChartForm();
   ASSERT_NE(chart, nullptr);
   ASSERT_TRUE(chart->isVisible());
   const ControlChartModel& m = chart->Model();

@@ -45,7 +45,7 @@ class CapabilityFormsTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    main = std::make_unique<TMainForm_DOROVE>();
+    main = std::make_unique<MainWindow>();
     main->show();
     TheDataForm().LoadFile(Example);
     TheWorkspace().data.LeaveEditor();
@@ -57,8 +57,8 @@ class CapabilityFormsTest : public GuiTest {
   }
 
   // The setup with Diameter as the measure and Sample as the sample variable.
-  TForm_CapabilitySetup& SetupDiameterBySample() {
-    TForm_CapabilitySetup& s = TheCapabilitySetupForm();
+  CapabilitySetupForm& SetupDiameterBySample() {
+    CapabilitySetupForm& s = TheCapabilitySetupForm();
     s.Activated();
     s.SelectDataVariables({2});
     s.IncludeMeasureButton()->click();
@@ -67,7 +67,7 @@ class CapabilityFormsTest : public GuiTest {
     return s;
   }
 
-  static Rows TableRows(const TForm_CapabilityPlot& p) {
+  static Rows TableRows(const CapabilityPlotForm& p) {
     Rows rows;
     const QTableWidget* g = p.StringGrid_Param();
     for (int r = 0; r < g->rowCount(); ++r) rows.emplace_back(g->item(r, 0)->text(), g->item(r, 1)->text());
@@ -91,13 +91,13 @@ class CapabilityFormsTest : public GuiTest {
     return rows;
   }
 
-  std::unique_ptr<TMainForm_DOROVE> main;
+  std::unique_ptr<MainWindow> main;
 };
 
 // The setup's lists and the visibility of its choices follow the variables chosen; the
 // caption names the file.
 TEST_F(CapabilityFormsTest, SetupListsAndVisibility) {
-  TForm_CapabilitySetup& s = TheCapabilitySetupForm();
+  CapabilitySetupForm& s = TheCapabilitySetupForm();
   s.Activated();
   EXPECT_EQ(s.windowTitle(), QStringLiteral("Capability/Performance Setup - ") + Example);
   ASSERT_EQ(s.DataVarList()->count(), 2);
@@ -137,9 +137,9 @@ TEST_F(CapabilityFormsTest, SetupListsAndVisibility) {
 // Action opens the analysis window; with the Normal family its table is the one
 // dorove-cli prints for the same choices, row by row (Cp 0.892 for the piston rings).
 TEST_F(CapabilityFormsTest, ActionShowsTheTableTheCliPrints) {
-  TForm_CapabilitySetup& s = SetupDiameterBySample();
+  CapabilitySetupForm& s = SetupDiameterBySample();
   s.CalcButton()->click();
-  TForm_CapabilityPlot* p = ExistingCapabilityPlotForm();
+  CapabilityPlotForm* p = ExistingCapabilityPlotForm();
   ASSERT_TRUE(p);
   EXPECT_TRUE(p->isVisible());
   EXPECT_EQ(p->windowTitle(), QStringLiteral("Capability/Performance & Distribution Analysis - ") + Example);
@@ -192,7 +192,7 @@ TEST_F(CapabilityFormsTest, LimitsOutOfOrderAreNamed) {
   f.close();
   ASSERT_TRUE(TheDataForm().LoadFile(path));
   TheWorkspace().data.LeaveEditor();
-  TForm_CapabilitySetup& s = TheCapabilitySetupForm();
+  CapabilitySetupForm& s = TheCapabilitySetupForm();
   s.show();
   s.Activated();
   QListWidget* vars = s.DataVarList();
@@ -201,7 +201,7 @@ TEST_F(CapabilityFormsTest, LimitsOutOfOrderAreNamed) {
     QTest::mouseClick(s.IncludeMeasureButton(), Qt::LeftButton);
   }
   QTest::mouseClick(s.CalcButton(), Qt::LeftButton);
-  TForm_CapabilityPlot* p = ExistingCapabilityPlotForm();
+  CapabilityPlotForm* p = ExistingCapabilityPlotForm();
   ASSERT_TRUE(p && p->isVisible());
   p->ComboBox_Dist()->setFocus();
   QTest::keyClick(p->ComboBox_Dist(), Qt::Key_Down);  // Normal: the table has its indices
@@ -224,7 +224,7 @@ TEST_F(CapabilityFormsTest, LimitsOutOfOrderAreNamed) {
 // and forgets the family until Capability comes back.
 TEST_F(CapabilityFormsTest, FamilyAndModeChanges) {
   SetupDiameterBySample().CalcButton()->click();
-  TForm_CapabilityPlot& p = TheCapabilityPlotForm();
+  CapabilityPlotForm& p = TheCapabilityPlotForm();
   EXPECT_EQ(Value(TableRows(p), "Cp"), QStringLiteral("<absent>"));  // no family yet
   EXPECT_EQ(p.Chart1()->graphCount(), 0);
   EXPECT_TRUE(p.CalculatorButton()->isHidden());
@@ -273,9 +273,9 @@ TEST_F(CapabilityFormsTest, FamilyAndModeChanges) {
 // Activation follows the table: changed cases are analysed afresh; a change of the
 // variables sends the user back to the setup, whose lists are rebuilt.
 TEST_F(CapabilityFormsTest, ActivationFollowsTheTable) {
-  TForm_CapabilitySetup& s = SetupDiameterBySample();
+  CapabilitySetupForm& s = SetupDiameterBySample();
   s.CalcButton()->click();
-  TForm_CapabilityPlot& p = TheCapabilityPlotForm();
+  CapabilityPlotForm& p = TheCapabilityPlotForm();
   EXPECT_EQ(Value(TableRows(p), "High"), QStringLiteral("74.0250"));  // the file's largest value
 
   DataDocument& doc = TheWorkspace().data;
@@ -298,7 +298,7 @@ TEST_F(CapabilityFormsTest, ActivationFollowsTheTable) {
 // offered; a subgroup's table counts its five rings, and the constant axis spans the
 // range of all of them.
 TEST_F(CapabilityFormsTest, GroupsGiveOneEntryPerRun) {
-  TForm_CapabilitySetup& s = TheCapabilitySetupForm();
+  CapabilitySetupForm& s = TheCapabilitySetupForm();
   s.Activated();
   s.SelectDataVariables({2});
   s.IncludeMeasureButton()->click();
@@ -306,7 +306,7 @@ TEST_F(CapabilityFormsTest, GroupsGiveOneEntryPerRun) {
   s.IncludeGroupButton()->click();
   EXPECT_FALSE(s.RadioGroup_Groups()->isHidden());
   s.CalcButton()->click();
-  TForm_CapabilityPlot& p = TheCapabilityPlotForm();
+  CapabilityPlotForm& p = TheCapabilityPlotForm();
   ASSERT_EQ(p.ListBox_Selection()->count(), 26);  // (All) and the 25 subgroups of the file
   EXPECT_EQ(p.ListBox_Selection()->item(0)->text(), QStringLiteral("(All)"));
   EXPECT_FALSE(p.CheckBox_FixX()->isHidden());
@@ -330,9 +330,9 @@ TEST_F(CapabilityFormsTest, GroupsGiveOneEntryPerRun) {
 // outside (0, 1) is an error.
 TEST_F(CapabilityFormsTest, DistributionCalculator) {
   SetupDiameterBySample().CalcButton()->click();
-  TForm_CapabilityPlot& p = TheCapabilityPlotForm();
+  CapabilityPlotForm& p = TheCapabilityPlotForm();
   p.ComboBox_Dist()->setCurrentIndex(1);  // Normal
-  TForm_DistCalc& c = p.OpenDistCalc();
+  DistCalcForm& c = p.OpenDistCalc();
   EXPECT_EQ(c.Label_DistTitle()->text(), QStringLiteral("Distribution: Normal"));
   EXPECT_EQ(c.Label_MeasureTitle()->text(), QStringLiteral("Analysis: Piston Ring Inside Diameter (mm)"));
 
@@ -369,9 +369,9 @@ TEST_F(CapabilityFormsTest, DistributionCalculator) {
 // are 100 * Phi(-3) = 0.135 % each side (0.270 % in all); another family drops them.
 TEST_F(CapabilityFormsTest, FixedParameters) {
   SetupDiameterBySample().CalcButton()->click();
-  TForm_CapabilityPlot& p = TheCapabilityPlotForm();
+  CapabilityPlotForm& p = TheCapabilityPlotForm();
   p.ComboBox_Dist()->setCurrentIndex(1);  // Normal
-  TForm_FixedDistParam& f = p.OpenFixedParams();
+  FixedParamForm& f = p.OpenFixedParams();
   EXPECT_EQ(f.ComboBox1()->currentText(), QStringLiteral("Normal"));
   EXPECT_EQ(f.Label(1)->text(), QStringLiteral("Std Deviation:"));
   EXPECT_TRUE(f.Edit(2)->isHidden());
@@ -413,7 +413,7 @@ TEST_F(CapabilityFormsTest, FixedParameters) {
 // without a writer is refused. Print sends the chart to the printer the dialog chose.
 TEST_F(CapabilityFormsTest, TheMouseZoomsAndPansAsInEveryChartWindow) {
   SetupDiameterBySample().CalcButton()->click();
-  TForm_CapabilityPlot& p = TheCapabilityPlotForm();
+  CapabilityPlotForm& p = TheCapabilityPlotForm();
   QApplication::processEvents();
   QTabBar* tabs = p.Pages()->tabBar();
   for (int page : {0, 1}) {
@@ -427,7 +427,7 @@ TEST_F(CapabilityFormsTest, TheMouseZoomsAndPansAsInEveryChartWindow) {
 
 TEST_F(CapabilityFormsTest, SaveAndPrintGraph) {
   SetupDiameterBySample().CalcButton()->click();
-  TForm_CapabilityPlot& p = TheCapabilityPlotForm();
+  CapabilityPlotForm& p = TheCapabilityPlotForm();
   QAction* save = nullptr;
   for (QAction* a : p.findChildren<QAction*>())
     if (a->text() == QStringLiteral("Save &As...")) save = a;

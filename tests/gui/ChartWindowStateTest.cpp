@@ -66,7 +66,7 @@ class ChartWindowStateTest : public GuiTest {
     ASSERT_TRUE(dir_.isValid());
     first = Write("rings.kivs", RingsText(0));
     second = Write("rings-b.kivs", RingsText(0.5));
-    main = std::make_unique<TMainForm_DOROVE>();
+    main = std::make_unique<MainWindow>();
     main->show();
     ASSERT_TRUE(TheDataForm().LoadFile(first));
     Activate(main.get());
@@ -139,9 +139,9 @@ class ChartWindowStateTest : public GuiTest {
 
   // The variables setup from the main window's button, Diameter in the chart, Sample as
   // the Sample Variable when asked (Mean and Range), else individuals (X and MR).
-  TForm_VARsetup& VarSetup(bool bySample) {
+  VarSetupForm& VarSetup(bool bySample) {
     QTest::mouseClick(main->Button_VarCharts, Qt::LeftButton);
-    TForm_VARsetup* s = ExistingVarSetupForm();
+    VarSetupForm* s = ExistingVarSetupForm();
     EXPECT_TRUE(s);
     Activate(s);
     ClickItem(s->ListBox_DataVars(), QStringLiteral("Diameter"));
@@ -152,9 +152,9 @@ class ChartWindowStateTest : public GuiTest {
     }
     return *s;
   }
-  TVARchart_Form& Action(TForm_VARsetup& s) {
+  VarChartForm& Action(VarSetupForm& s) {
     QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
-    TVARchart_Form* f = ExistingVARchartForm();
+    VarChartForm* f = ExistingVARchartForm();
     EXPECT_TRUE(f && f->isVisible());
     Activate(f);
     return *f;
@@ -163,17 +163,17 @@ class ChartWindowStateTest : public GuiTest {
   void OpenFromSetup(QMainWindow* setup, const QString& path) {
     SetFileDialogAnswer([path](const FileDialogRequest&) { return path; });
     ClickTool(setup, "Open Data File");
-    TDataForm* editor = ExistingDataForm();
+    DataForm* editor = ExistingDataForm();
     ASSERT_TRUE(editor && editor->isVisible());
     Activate(editor);
     ClickAction(editor, editor->Action_ReturnButton);
     Activate(setup);
   }
-  static QString ChartTitle(const TVARchart_Form& f) {
+  static QString ChartTitle(const VarChartForm& f) {
     return f.Model().Title.empty() ? QString() : QString::fromStdString(f.Model().Title.front());
   }
 
-  std::unique_ptr<TMainForm_DOROVE> main;
+  std::unique_ptr<MainWindow> main;
   QString first, second;
   QTemporaryDir dir_;
 };
@@ -182,12 +182,12 @@ class ChartWindowStateTest : public GuiTest {
 // goes back to the setup instead of charting the shifted columns (which F9 would have
 // drawn as "Mean and Range Chart: Stage").
 TEST_F(ChartWindowStateTest, ChartWindowLeavesChartsOfChangedColumns) {
-  TForm_VARsetup& s = VarSetup(true);
-  TVARchart_Form& f = Action(s);
+  VarSetupForm& s = VarSetup(true);
+  VarChartForm& f = Action(s);
   ASSERT_EQ(ChartTitle(f), QStringLiteral("Mean and Range Chart: Diameter"));
 
   ClickTool(&s, "Data Editor");
-  TDataForm* editor = ExistingDataForm();
+  DataForm* editor = ExistingDataForm();
   Activate(editor);
   QHeaderView* h = editor->DataGrid()->horizontalHeader();
   QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
@@ -211,22 +211,22 @@ TEST_F(ChartWindowStateTest, ChartWindowLeavesChartsOfChangedColumns) {
 // was not told of by an activation (made here behind its back) closes it at F9, at Enter
 // in its list and at Show Breaks alike.
 TEST_F(ChartWindowStateTest, RecalculationsOfTheChartWindowCheckTheColumns) {
-  const std::function<void(TVARchart_Form&)> paths[] = {
-      [](TVARchart_Form& f) { QTest::keyClick(&f, Qt::Key_F9); },
-      [](TVARchart_Form& f) {
+  const std::function<void(VarChartForm&)> paths[] = {
+      [](VarChartForm& f) { QTest::keyClick(&f, Qt::Key_F9); },
+      [](VarChartForm& f) {
         f.ListBox_Selection()->setFocus();
         QTest::keyClick(f.ListBox_Selection(), Qt::Key_Return);
       },
-      [](TVARchart_Form& f) { ClickMenu(&f, QStringLiteral("&View"), QStringLiteral("&Show Breaks")); },
+      [](VarChartForm& f) { ClickMenu(&f, QStringLiteral("&View"), QStringLiteral("&Show Breaks")); },
   };
-  TForm_VARsetup& s = VarSetup(true);
+  VarSetupForm& s = VarSetup(true);
   for (size_t k = 0; k < std::size(paths); ++k) {
     SCOPED_TRACE(k);
-    TVARchart_Form& f = Action(s);
+    VarChartForm& f = Action(s);
     ASSERT_EQ(f.ListBox_Selection()->count(), 1);
     DataDocument& d = TheWorkspace().data;
     d.InsertColumns(1, 1);
-    if (TDataForm* editor = ExistingDataForm()) editor->TableChanged();
+    if (DataForm* editor = ExistingDataForm()) editor->TableChanged();
     d.LeaveEditor();
     const int builds = VarChartBuildCount();
     paths[k](f);
@@ -247,17 +247,17 @@ TEST_F(ChartWindowStateTest, AttrChartAndCapabilityCheckTheColumnsBeforeComputin
   auto changeColumns = [] {
     DataDocument& d = TheWorkspace().data;
     d.InsertColumns(1, 1);
-    if (TDataForm* editor = ExistingDataForm()) editor->TableChanged();
+    if (DataForm* editor = ExistingDataForm()) editor->TableChanged();
     d.LeaveEditor();
   };
   QTest::mouseClick(main->Button_AttrCharts, Qt::LeftButton);
-  TForm_AttrSetup* attr = ExistingAttrSetupForm();
+  AttrSetupForm* attr = ExistingAttrSetupForm();
   Activate(attr);
   ClickItem(attr->Page(0).dataVars, QStringLiteral("Stage"));
   QTest::mouseClick(attr->MeasureIn(), Qt::LeftButton);
   QTest::mouseClick(attr->TypeButtons()->button(2), Qt::LeftButton, {}, QPoint(8, 8));  // c
   QTest::mouseClick(attr->ActionButton(), Qt::LeftButton);
-  TAttrChart_Form* chart = ExistingAttrChartForm();
+  AttrChartForm* chart = ExistingAttrChartForm();
   ASSERT_TRUE(chart && chart->isVisible());
   Activate(chart);
   changeColumns();
@@ -267,13 +267,13 @@ TEST_F(ChartWindowStateTest, AttrChartAndCapabilityCheckTheColumnsBeforeComputin
   EXPECT_EQ(chart->ListBox_Selection()->count(), 0);
 
   QTest::mouseClick(main->Button_Capability, Qt::LeftButton);
-  TForm_CapabilitySetup* cap = ExistingCapabilitySetupForm();
+  CapabilitySetupForm* cap = ExistingCapabilitySetupForm();
   ASSERT_TRUE(cap);
   Activate(cap);
   ClickItem(cap->DataVarList(), QStringLiteral("Diameter"));
   QTest::mouseClick(cap->IncludeMeasureButton(), Qt::LeftButton);
   QTest::mouseClick(cap->CalcButton(), Qt::LeftButton);
-  TForm_CapabilityPlot* plot = ExistingCapabilityPlotForm();
+  CapabilityPlotForm* plot = ExistingCapabilityPlotForm();
   ASSERT_TRUE(plot && plot->isVisible());
   Activate(plot);
   ASSERT_EQ(plot->ListBox_Selection()->count(), 1);
@@ -289,7 +289,7 @@ TEST_F(ChartWindowStateTest, AttrChartAndCapabilityCheckTheColumnsBeforeComputin
 // window's Return, once and again.
 TEST_F(ChartWindowStateTest, VarSetupKeepsChoicesAfterOpeningAFileFromIt) {
   QTest::mouseClick(main->Button_VarCharts, Qt::LeftButton);
-  TForm_VARsetup* s = ExistingVarSetupForm();
+  VarSetupForm* s = ExistingVarSetupForm();
   Activate(s);
   OpenFromSetup(s, second);
   ASSERT_EQ(QString::fromStdString(TheWorkspace().data.DataFilename), second);
@@ -299,7 +299,7 @@ TEST_F(ChartWindowStateTest, VarSetupKeepsChoicesAfterOpeningAFileFromIt) {
   QTest::mouseClick(s->SpeedButton_Sample(), Qt::LeftButton);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    TVARchart_Form& f = Action(*s);
+    VarChartForm& f = Action(*s);
     ClickTool(&f, "ReturnTool");
     Activate(s);
     EXPECT_EQ(Texts(s->ListBox_ChartVars()), QStringList{"Diameter"});
@@ -313,7 +313,7 @@ TEST_F(ChartWindowStateTest, VarSetupKeepsChoicesAfterOpeningAFileFromIt) {
 // when the user goes to the main window and back.
 TEST_F(ChartWindowStateTest, AttrSetupKeepsChoicesAfterOpeningAFileFromIt) {
   QTest::mouseClick(main->Button_AttrCharts, Qt::LeftButton);
-  TForm_AttrSetup* s = ExistingAttrSetupForm();
+  AttrSetupForm* s = ExistingAttrSetupForm();
   ASSERT_TRUE(s);
   Activate(s);
   OpenFromSetup(s, second);
@@ -328,12 +328,12 @@ TEST_F(ChartWindowStateTest, AttrSetupKeepsChoicesAfterOpeningAFileFromIt) {
 // A column computed by the Compute Variables window counts as seen by that window when
 // it is activated again (its choices stay), and as new by the setups (they list it).
 TEST_F(ChartWindowStateTest, ComputedColumnIsSeenByItsWindowAndNewToTheSetups) {
-  TForm_VARsetup& s = VarSetup(false);
-  auto* form = new TBkbox_Form(TheWorkspace());
+  VarSetupForm& s = VarSetup(false);
+  auto* form = new ComputeVariablesForm(TheWorkspace());
   OwnForm(form);
   form->show();
   Activate(form);
-  TVariableLists* by = form->Independents();
+  VariableLists* by = form->Independents();
   ClickItem(by->Source(), QStringLiteral("Diameter"));
   QTest::mouseClick(form->DependentButton(), Qt::LeftButton);
   ClickItem(by->Source(), QStringLiteral("Sample"));
@@ -351,8 +351,8 @@ TEST_F(ChartWindowStateTest, ComputedColumnIsSeenByItsWindowAndNewToTheSetups) {
 // A point label belongs to the table it was typed for: after another file is opened
 // from the setup, the new chart list starts without it.
 TEST_F(ChartWindowStateTest, PointLabelsStayWithTheirTable) {
-  TForm_VARsetup& s = VarSetup(false);
-  TVARchart_Form& f = Action(s);
+  VarSetupForm& s = VarSetup(false);
+  VarChartForm& f = Action(s);
   f.resize(1000, 700);
   QApplication::processEvents();
   const ControlChartModel& m = f.Model();
@@ -367,7 +367,7 @@ TEST_F(ChartWindowStateTest, PointLabelsStayWithTheirTable) {
   const QPoint pixel(int(l.KeyAxis(series.Pane)->coordToPixel(series.Entries[size_t(entry)].X)),
                      int(l.ValueAxis(series.Pane)->coordToPixel(series.Entries[size_t(entry)].Value)));
   QTimer::singleShot(0, [] {
-    auto* form = qobject_cast<TForm_PointLabel*>(QApplication::activeModalWidget());
+    auto* form = qobject_cast<PointLabelForm*>(QApplication::activeModalWidget());
     ASSERT_TRUE(form);
     QTest::keyClicks(form->Edit_Text(), QStringLiteral("OUTLIER"));
     QTest::keyClick(form->Edit_Text(), Qt::Key_Return);
@@ -380,7 +380,7 @@ TEST_F(ChartWindowStateTest, PointLabelsStayWithTheirTable) {
   OpenFromSetup(&s, second);
   ClickItem(s.ListBox_DataVars(), QStringLiteral("Diameter"));
   QTest::mouseClick(s.IncludeChartButton(), Qt::LeftButton);
-  TVARchart_Form& again = Action(s);
+  VarChartForm& again = Action(s);
   EXPECT_TRUE(again.Model().Marks.empty());
   EXPECT_EQ(TheVarChartSession().Chart.Labels[0].Get(26), "");
   EXPECT_EQ(again.Chart()->itemCount(), 0);
@@ -390,8 +390,8 @@ TEST_F(ChartWindowStateTest, PointLabelsStayWithTheirTable) {
 // Each Action starts the chart window at the default sizing: after a dispersion-only
 // view, Mean and Range come back as two charts.
 TEST_F(ChartWindowStateTest, EachActionStartsAtTheDefaultSizing) {
-  TForm_VARsetup& s = VarSetup(true);
-  TVARchart_Form& f = Action(s);
+  VarSetupForm& s = VarSetup(true);
+  VarChartForm& f = Action(s);
   QSlider* sizing = f.TrackBar_Sizing();
   sizing->setFocus();
   QTest::keyClick(sizing, Qt::Key_Home);
@@ -415,13 +415,13 @@ TEST_F(ChartWindowStateTest, EachActionStartsAtTheDefaultSizing) {
 // it copies the chart.
 TEST_F(ChartWindowStateTest, CtrlCInTheSummaryCopiesItsSelection) {
   QTest::mouseClick(main->Button_AttrCharts, Qt::LeftButton);
-  TForm_AttrSetup* s = ExistingAttrSetupForm();
+  AttrSetupForm* s = ExistingAttrSetupForm();
   Activate(s);
   ClickItem(s->Page(0).dataVars, QStringLiteral("Stage"));
   QTest::mouseClick(s->MeasureIn(), Qt::LeftButton);
   QTest::mouseClick(s->TypeButtons()->button(2), Qt::LeftButton, {}, QPoint(8, 8));  // c: no sample size
   QTest::mouseClick(s->ActionButton(), Qt::LeftButton);
-  TAttrChart_Form* f = ExistingAttrChartForm();
+  AttrChartForm* f = ExistingAttrChartForm();
   ASSERT_TRUE(f && f->isVisible());
   Activate(f);
   QPlainTextEdit* summary = f->Summary();
@@ -456,10 +456,10 @@ TEST_F(ChartWindowStateTest, CtrlCInTheSummaryCopiesItsSelection) {
 // headers) "Point" in the corner over them. (The copy with the headers carries it too:
 // VarChartFormsTest.AnalysisReportAndGridOutput.)
 TEST_F(ChartWindowStateTest, PointInformationGridShowsThePointHeader) {
-  TForm_VARsetup& s = VarSetup(true);
-  TVARchart_Form& f = Action(s);
+  VarSetupForm& s = VarSetup(true);
+  VarChartForm& f = Action(s);
   ClickTool(&f, "Chart Information");
-  TForm_CChart_Info* info = ExistingChartInfoForm();
+  ChartInfoForm* info = ExistingChartInfoForm();
   ASSERT_TRUE(info && info->isVisible());
   Activate(info);
   QTabBar* tabs = info->PageControl()->tabBar();
@@ -481,8 +481,8 @@ TEST_F(ChartWindowStateTest, PointInformationGridShowsThePointHeader) {
 // A chart window's error box opens over the chart window, also when its file dialog
 // has just closed and no window is active yet.
 TEST_F(ChartWindowStateTest, ErrorBoxesOpenOverTheChartWindow) {
-  TForm_VARsetup& s = VarSetup(true);
-  TVARchart_Form& f = Action(s);
+  VarSetupForm& s = VarSetup(true);
+  VarChartForm& f = Action(s);
   QtUserPrompts boxes;
   ScopedPrompts shown(boxes);
   const QString picture = dir_.filePath(QStringLiteral("chart.emf"));

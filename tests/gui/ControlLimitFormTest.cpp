@@ -37,7 +37,7 @@ class ControlLimitFormTest : public GuiTest {
 // X-Bar chart, Average Range 2.32593 (d2(5), so sigma = 1), n 5, k 3, centre 10: the limits
 // are 10 +- 3/sqrt(5). The Decimals entry repeats the last calculation.
 TEST_F(ControlLimitFormTest, XBarLimitsAndDecimals) {
-  TControl_Limit_Form form;
+  ControlLimitForm form;
   form.show();
   const auto& p = form.PageOf(1);
   Type(p.center, "10");
@@ -61,7 +61,7 @@ TEST_F(ControlLimitFormTest, XBarLimitsAndDecimals) {
 // Entry errors leave the output as it was; a refused key beeps; the X page renames or hides
 // its n entry with the statistic chosen; the c page has no n.
 TEST_F(ControlLimitFormTest, EntryRulesAndPages) {
-  TControl_Limit_Form form;
+  ControlLimitForm form;
   form.show();
   form.Pages()->setCurrentIndex(3);  // R
   const auto& r = form.PageOf(4);
@@ -101,7 +101,7 @@ TEST_F(ControlLimitFormTest, EntryRulesAndPages) {
 // The printed output is the program's: the job and the page header carry the product
 // name (the window's title is no name for a print-out).
 TEST_F(ControlLimitFormTest, PrintsUnderTheProductName) {
-  TControl_Limit_Form form;
+  ControlLimitForm form;
   form.show();
   const auto& p = form.PageOf(1);
   Type(p.center, "10");

@@ -27,7 +27,7 @@ class ControlTestsDialogTest : public GuiTest {
 // The window opens on the current settings; Save as Default takes its values, stores them,
 // beeps and says so; Restore Default brings the stored ones back at once.
 TEST_F(ControlTestsDialogTest, SaveAndRestoreDefaults) {
-  TForm_ControlTests form;
+  ControlTestsDialog form;
   form.show();
   EXPECT_TRUE(form.StdBox(6)->isChecked());
   EXPECT_FALSE(form.StdBox(7)->isChecked());
@@ -60,7 +60,7 @@ TEST_F(ControlTestsDialogTest, SaveAndRestoreDefaults) {
 // Digits only (a refused key beeps), an emptied field takes its minimum when left, and the
 // zone rule fields keep k below n while typing. Cancel keeps the settings.
 TEST_F(ControlTestsDialogTest, FieldsFollowTheirRules) {
-  TForm_ControlTests form;
+  ControlTestsDialog form;
   form.show();
   DigitsEdit* run = form.LengthEdit(2);
   run->setFocus();

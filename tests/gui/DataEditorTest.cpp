@@ -30,7 +30,7 @@ class DataEditorTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    main = std::make_unique<TMainForm_DOROVE>();
+    main = std::make_unique<MainWindow>();
     main->show();
   }
   void TearDown() override {
@@ -40,8 +40,8 @@ class DataEditorTest : public GuiTest {
     GuiTest::TearDown();
   }
   // A table typed in through the editor's model: `vars` columns, `cases` rows, "c.r".
-  TDataForm& Table(int vars, int cases) {
-    TDataForm& f = TheDataForm();
+  DataForm& Table(int vars, int cases) {
+    DataForm& f = TheDataForm();
     f.NewTable();
     DataDocument& d = f.Doc();
     d.table.Resize(vars, cases);
@@ -51,34 +51,34 @@ class DataEditorTest : public GuiTest {
     f.ShowDataEditor(main.get(), QStringLiteral("Main Form"));
     return f;
   }
-  static std::string Cell(TDataForm& f, int c, int r) { return f.Doc().table.DataGridCell(c, r); }
+  static std::string Cell(DataForm& f, int c, int r) { return f.Doc().table.DataGridCell(c, r); }
   // A press on a name (whole columns) or case number (whole rows), as the user makes it.
-  static void PressHeader(TDataGridView* g, Qt::Orientation o, int section) {
+  static void PressHeader(DataGridView* g, Qt::Orientation o, int section) {
     QHeaderView* h = o == Qt::Horizontal ? g->horizontalHeader() : g->verticalHeader();
     const int pos = h->sectionViewportPosition(section - 1) + h->sectionSize(section - 1) / 2;
     const QPoint p = o == Qt::Horizontal ? QPoint(pos, h->height() / 2) : QPoint(h->width() / 2, pos);
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, p);
   }
-  static void ClickCell(TDataGridView* g, int c, int r) {
+  static void ClickCell(DataGridView* g, int c, int r) {
     const QRect rect = g->visualRect(g->model()->index(r - 1, c - 1));
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, rect.center());
   }
-  static void Paste(TDataForm& f, const QString& text) {
+  static void Paste(DataForm& f, const QString& text) {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(f.DataGrid(), Qt::Key_V, Qt::ControlModifier);
   }
 
-  std::unique_ptr<TMainForm_DOROVE> main;
+  std::unique_ptr<MainWindow> main;
 };
 
 TEST_F(DataEditorTest, CommandLineFileOpensInTheEditor) {
   main->SetCommandLineArgument(Example);
   main->FirstActivation();
-  TDataForm* f = ExistingDataForm();
+  DataForm* f = ExistingDataForm();
   ASSERT_TRUE(f);
   EXPECT_TRUE(f->isVisible());
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Data - ") + Example);
-  TDataGridView* g = f->DataGrid();
+  DataGridView* g = f->DataGrid();
   EXPECT_EQ(g->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Diameter"));
   EXPECT_EQ(g->model()->index(0, 1).data().toString(), QStringLiteral("74.007"));
   EXPECT_EQ(f->StatusBarText(4), QStringLiteral("Cols = 2,  Rows = 125"));
@@ -94,16 +94,16 @@ TEST_F(DataEditorTest, CommandLineFileOpensInTheEditor) {
   f->ShowDataPage();
 
   // "@LAST" opens recent entry 1 again.
-  TDataForm& again = Table(1, 1);
-  TMainForm_DOROVE second;
+  DataForm& again = Table(1, 1);
+  MainWindow second;
   second.SetCommandLineArgument(QStringLiteral("@last"));
   second.FirstActivation();
   EXPECT_EQ(again.Doc().table.CaseCount(), 125);
 }
 
 TEST_F(DataEditorTest, TabPastTheLastColumnAndEnterInTheLastRow) {
-  TDataForm& f = Table(1, 10);
-  TDataGridView* g = f.DataGrid();
+  DataForm& f = Table(1, 10);
+  DataGridView* g = f.DataGrid();
   g->setFocus();
   g->SetCurrentCell(1, 10);
   QTest::keyClicks(g, "4");  // typing opens the cell editor
@@ -136,8 +136,8 @@ TEST_F(DataEditorTest, TabPastTheLastColumnAndEnterInTheLastRow) {
 }
 
 TEST_F(DataEditorTest, InsertAndDeleteRowsAndColumns) {
-  TDataForm& f = Table(3, 10);
-  TDataGridView* g = f.DataGrid();
+  DataForm& f = Table(3, 10);
+  DataGridView* g = f.DataGrid();
   f.Doc().table.SetName(1, "A");
   // Rows 3-4: a press on case number 3, Shift-extended to 4, then Delete Row(s).
   PressHeader(g, Qt::Vertical, 3);
@@ -187,7 +187,7 @@ TEST_F(DataEditorTest, InsertAndDeleteRowsAndColumns) {
 }
 
 TEST_F(DataEditorTest, TransposeAndCaseNumbers) {
-  TDataForm& f = Table(3, 5);
+  DataForm& f = Table(3, 5);
   f.Doc().table.SetDesc(1, DescTitle, "Bore");
   QAction* transpose = nullptr;
   for (QAction* a : f.Menu_Data->actions())
@@ -209,8 +209,8 @@ TEST_F(DataEditorTest, TransposeAndCaseNumbers) {
 }
 
 TEST_F(DataEditorTest, CopyABlockAndPasteTheFourShapes) {
-  TDataForm& f = Table(4, 6);
-  TDataGridView* g = f.DataGrid();
+  DataForm& f = Table(4, 6);
+  DataGridView* g = f.DataGrid();
   g->SelectBlock(GridRect{2, 1, 4, 2}, 2, 1);
   QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2.1\t3.1\t4.1\r\n2.2\t3.2\t4.2\r\n"));
@@ -255,8 +255,8 @@ TEST_F(DataEditorTest, CopyABlockAndPasteTheFourShapes) {
 }
 
 TEST_F(DataEditorTest, DelClearsAndCtrlArrowsJump) {
-  TDataForm& f = Table(2, 12);
-  TDataGridView* g = f.DataGrid();
+  DataForm& f = Table(2, 12);
+  DataGridView* g = f.DataGrid();
   g->SelectBlock(GridRect{1, 1, 1, 4}, 1, 1);
   QTest::keyClick(g, Qt::Key_Delete);
   g->SelectBlock(GridRect{1, 10, 1, 12}, 1, 10);
@@ -275,8 +275,8 @@ TEST_F(DataEditorTest, DelClearsAndCtrlArrowsJump) {
 }
 
 TEST_F(DataEditorTest, NameEditingAndTheLimitRowKeys) {
-  TDataForm& f = Table(2, 3);
-  TDataGridView* g = f.DataGrid();
+  DataForm& f = Table(2, 3);
+  DataGridView* g = f.DataGrid();
   f.ChangeColumnNames(1);
   QLineEdit* names = g->NameEditor();
   ASSERT_TRUE(names);
@@ -296,7 +296,7 @@ TEST_F(DataEditorTest, NameEditingAndTheLimitRowKeys) {
 
   // The USL row takes number keys only.
   f.findChild<QTabWidget*>()->setCurrentIndex(1);
-  TDataGridView* d = f.DescGrid();
+  DataGridView* d = f.DescGrid();
   d->SetCurrentCell(1, DescUSL);
   QTest::keyClicks(d, "x");
   EXPECT_EQ(prompts.Count("beep"), 1);
@@ -311,7 +311,7 @@ TEST_F(DataEditorTest, NameEditingAndTheLimitRowKeys) {
 }
 
 TEST_F(DataEditorTest, UnsavedChangesQuestionOnClose) {
-  TDataForm& f = Table(1, 2);
+  DataForm& f = Table(1, 2);
   f.Doc().SetFileModified(true);
   prompts.QueueAnswer(PromptAnswer::Cancel);
   EXPECT_FALSE(main->close());
@@ -352,8 +352,8 @@ class WatchingPrompts : public ScriptedPrompts {
 // Open (F3 in the main window) while the table holds unsaved edits asks first, with the
 // table still shown and nothing else on the screen; Cancel keeps everything, No loads.
 TEST_F(DataEditorTest, OpenAsksAboutUnsavedEditsBeforeAnythingChanges) {
-  TDataForm& f = Table(2, 3);
-  TDataGridView* g = f.DataGrid();
+  DataForm& f = Table(2, 3);
+  DataGridView* g = f.DataGrid();
   g->setFocus();
   g->SetCurrentCell(1, 2);
   QTest::keyClicks(g, "9");
@@ -414,8 +414,8 @@ class QtMessages {
 // on another cell, the other page, closing the program), and Qt has nothing to complain
 // about.
 TEST_F(DataEditorTest, TypedValuesAreKeptHoweverTheCellIsLeft) {
-  TDataForm& f = Table(3, 4);
-  TDataGridView* g = f.DataGrid();
+  DataForm& f = Table(3, 4);
+  DataGridView* g = f.DataGrid();
   QtMessages messages;
   auto typeInto = [&](int c, int r, const char* text) {
     g->setFocus();
@@ -468,7 +468,7 @@ TEST_F(DataEditorTest, TypedValuesAreKeptHoweverTheCellIsLeft) {
 }
 
 TEST_F(DataEditorTest, PrintsTheGridAndItsSelection) {
-  TDataForm& f = Table(3, 4);
+  DataForm& f = Table(3, 4);
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("grid.pdf"));
   bool offered = true;
@@ -495,7 +495,7 @@ namespace dorove::gui::test {
 namespace {
 
 TEST_F(DataEditorTest, CellColoursFollowTheTextColumnsAndTheFilters) {
-  TDataForm& f = Table(2, 3);
+  DataForm& f = Table(2, 3);
   DataDocument& d = f.Doc();
   d.table.SetText(1, 1, "1");
   d.table.SetText(1, 2, "2");
@@ -551,7 +551,7 @@ TEST_F(DataEditorTest, ADroppedFileOpensInTheEditor) {
   EXPECT_TRUE(enter.isAccepted());
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(main.get(), &drop);
-  TDataForm* f = ExistingDataForm();
+  DataForm* f = ExistingDataForm();
   ASSERT_TRUE(f);
   EXPECT_TRUE(f->isVisible());
   EXPECT_EQ(f->Doc().table.CaseCount(), 125);

@@ -22,7 +22,7 @@
 #include "gui/app/MainWindow.h"
 #include "gui/common/QtUserPrompts.h"
 #include "gui/data/DataForm.h"
-#include "gui/data/BkbPrompts.h"
+#include "gui/data/ComputePromptDialogs.h"
 #include "gui/data/ComputeVariablesForm.h"
 #include "gui/widgets/DialogSupport.h"
 #include "gui/data/FindDialog.h"
@@ -42,7 +42,7 @@ class FilterDialogsTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    main = std::make_unique<TMainForm_DOROVE>();
+    main = std::make_unique<MainWindow>();
     main->show();
   }
   void TearDown() override {
@@ -51,8 +51,8 @@ class FilterDialogsTest : public GuiTest {
     GuiTest::TearDown();
   }
   // The editor showing a table given by columns: names and their cell texts.
-  TDataForm& Table(const std::vector<std::pair<std::string, std::vector<std::string>>>& columns) {
-    TDataForm& f = TheDataForm();
+  DataForm& Table(const std::vector<std::pair<std::string, std::vector<std::string>>>& columns) {
+    DataForm& f = TheDataForm();
     f.NewTable();
     DataDocument& d = f.Doc();
     d.table.Resize(int(columns.size()), int(columns.front().second.size()));
@@ -65,12 +65,12 @@ class FilterDialogsTest : public GuiTest {
     f.ShowDataEditor(main.get(), QStringLiteral("Main Form"));
     return f;
   }
-  static std::vector<std::string> Column(TDataForm& f, int c) {
+  static std::vector<std::string> Column(DataForm& f, int c) {
     std::vector<std::string> cells;
     for (int r = 1; r <= f.Doc().table.CaseCount(); ++r) cells.push_back(f.Doc().table.DataGridCell(c, r));
     return cells;
   }
-  static QColor Colour(TDataForm& f, int c, int r) {
+  static QColor Colour(DataForm& f, int c, int r) {
     return f.DataGrid()->model()->index(r - 1, c - 1).data(Qt::BackgroundRole).value<QColor>();
   }
   // Runs `drive` on the modal dialog of type D that the next command opens. A dialog the
@@ -91,22 +91,22 @@ class FilterDialogsTest : public GuiTest {
   }
   // A picture of every dialog for a look, named after the window.
   static void Shot(QWidget* w, const QString& suffix = QString()) { Screenshot(w, w->objectName() + suffix); }
-  static QString Entry(TRelationBlock* b) { return b->Entry()->text(); }
+  static QString Entry(RelationBlock* b) { return b->Entry()->text(); }
   static void Type(QLineEdit* e, const QString& text) {
     e->clear();
     QTest::keyClicks(e, text);
   }
 
-  std::unique_ptr<TMainForm_DOROVE> main;
+  std::unique_ptr<MainWindow> main;
 };
 
 const QColor Aqua(0, 255, 255), Blue(0, 0, 255);
 
 TEST_F(FilterDialogsTest, MissingRuleAndProcessIfFromTheirDialogsColourTheEditor) {
-  TDataForm& f = Table({{"Height", {"1", "0", "5", "150", "100"}}, {"Lot", {"1", "2", "3", "4", "5"}}});
+  DataForm& f = Table({{"Height", {"1", "0", "5", "150", "100"}}, {"Lot", {"1", "2", "3", "4", "5"}}});
 
   // X = 0 or X > 100: the 0 and the 150 are dropped (blue), 100 stays.
-  OnModal<TMissingValuesDialog>([&](TMissingValuesDialog* d) {
+  OnModal<MissingValuesDialog>([&](MissingValuesDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Missing Values"));
     EXPECT_FALSE(d->Block(1)->Entry()->isVisibleTo(d));  // relation "none"
     d->Block(1)->Radio(1)->click();
@@ -127,7 +127,7 @@ TEST_F(FilterDialogsTest, MissingRuleAndProcessIfFromTheirDialogsColourTheEditor
   EXPECT_FALSE(Colour(f, 1, 5).isValid());
 
   // Lot in 1, 3, 5: cases 2 and 4 are excluded (aqua).
-  OnModal<TProcessIfDialog>([&](TProcessIfDialog* d) {
+  OnModal<ProcessIfDialog>([&](ProcessIfDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Process If..."));
     d->Variables()->setCurrentRow(1);
     d->TakeButton(1)->click();
@@ -152,7 +152,7 @@ TEST_F(FilterDialogsTest, MissingRuleAndProcessIfFromTheirDialogsColourTheEditor
 
   // Reopened, the dialog shows the condition in force (the list without its brackets);
   // Reset and OK switch Process If off again.
-  OnModal<TProcessIfDialog>([&](TProcessIfDialog* d) {
+  OnModal<ProcessIfDialog>([&](ProcessIfDialog* d) {
     EXPECT_EQ(d->Entry(1)->text(), QStringLiteral("1,3,5"));
     EXPECT_EQ(d->TakeButton(1)->text(), QStringLiteral("<"));
     d->ResetButton()->click();
@@ -166,7 +166,7 @@ TEST_F(FilterDialogsTest, MissingRuleAndProcessIfFromTheirDialogsColourTheEditor
 
   // A value pasted past the key filter that is no number switches its relation off; with
   // relation 1 gone as well the rule is off.
-  OnModal<TMissingValuesDialog>([&](TMissingValuesDialog* d) {
+  OnModal<MissingValuesDialog>([&](MissingValuesDialog* d) {
     EXPECT_EQ(Entry(d->Block(2)), QStringLiteral("100"));  // the rule in force is shown
     d->Block(1)->Radio(0)->click();
     d->Block(2)->Entry()->setText(QStringLiteral("5x"));
@@ -178,9 +178,9 @@ TEST_F(FilterDialogsTest, MissingRuleAndProcessIfFromTheirDialogsColourTheEditor
 }
 
 TEST_F(FilterDialogsTest, TransformIsLiveAndAddsTheTransformedVariable) {
-  TDataForm& f = Table({{"Height", {"1", "0", "5"}}, {"Width", {"2", "2", "2"}}});
+  DataForm& f = Table({{"Height", {"1", "0", "5"}}, {"Width", {"2", "2", "2"}}});
   TransformRec& t = TheWorkspace().filters.Transform;
-  OnModal<TTransformDialog>([&](TTransformDialog* d) {
+  OnModal<TransformDialog>([&](TransformDialog* d) {
     EXPECT_EQ(d->FormulaLabel()->text(), QStringLiteral("Transform: None"));
     EXPECT_FALSE(d->ConstantsBox()->isVisibleTo(d));
     EXPECT_FALSE(d->NormalFirst()->isEnabled());
@@ -219,7 +219,7 @@ TEST_F(FilterDialogsTest, TransformIsLiveAndAddsTheTransformedVariable) {
   EXPECT_EQ(f.StatusBarText(2), QStringLiteral("Transform Off"));
 
   // Cancel puts back the transform in force at opening.
-  OnModal<TTransformDialog>([&](TTransformDialog* d) {
+  OnModal<TransformDialog>([&](TransformDialog* d) {
     d->TransformRadio(5)->click();
     EXPECT_EQ(t.no, 5);
     d->reject();
@@ -229,10 +229,10 @@ TEST_F(FilterDialogsTest, TransformIsLiveAndAddsTheTransformedVariable) {
 }
 
 TEST_F(FilterDialogsTest, FindReplaceAndReplaceAllMoveTheCursor) {
-  TDataForm& f = Table({{"A", {"5", "12", "0", "20"}}, {"B", {"11", "0", "0", "7"}}});
+  DataForm& f = Table({{"A", {"5", "12", "0", "20"}}, {"B", {"11", "0", "0", "7"}}});
   f.DataGrid()->SetCurrentCell(1, 1);
   f.Action_Find->trigger();
-  auto* d = f.findChild<TFindDialog*>();
+  auto* d = f.findChild<FindDialog*>();
   ASSERT_TRUE(d);
   EXPECT_TRUE(d->isVisible());
   EXPECT_FALSE(d->isModal());
@@ -240,7 +240,7 @@ TEST_F(FilterDialogsTest, FindReplaceAndReplaceAllMoveTheCursor) {
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Find"));
   EXPECT_FALSE(d->Replacement()->isVisibleTo(d));
   Shot(d);
-  TDataGridView* g = f.DataGrid();
+  DataGridView* g = f.DataGrid();
   auto cursor = [&] { return std::pair(g->CurrentCol(), g->CurrentRow()); };
 
   // X > 10 from (1, 1): down the column, then on to the next one.
@@ -287,7 +287,7 @@ TEST_F(FilterDialogsTest, FindReplaceAndReplaceAllMoveTheCursor) {
   // the next one: the selection stays.
   g->SelectBlock(GridRect{1, 2, 2, 3}, 1, 2);
   f.Action_Find->trigger();
-  EXPECT_EQ(f.findChild<TFindDialog*>(), d);  // the same dialog, with its choices
+  EXPECT_EQ(f.findChild<FindDialog*>(), d);  // the same dialog, with its choices
   EXPECT_TRUE(d->SelectionOnly()->isChecked());
   ASSERT_FALSE(d->Replace()->isChecked());
   d->Block(1)->Radio(3)->click();  // X >= 0: every cell
@@ -306,12 +306,12 @@ TEST_F(FilterDialogsTest, HelpButtonsOpenTheirTopics) {
   Table({{"A", {"1", "2"}}});
   Workspace& ws = TheWorkspace();
   const std::vector<std::pair<std::function<QWidget*()>, int>> dialogs = {
-      {[&] { return new TMissingValuesDialog(ws.filters); }, 7300},
-      {[&] { return new TProcessIfDialog(ws); }, 7600},
-      {[&] { return new TTransformDialog(ws); }, 7400},
-      {[&] { return new TFindDialog(TheDataForm()); }, 7800},
-      {[&] { return new TRunNumbersDialog(ws, TRunNumbersDialog::Role::RunNumbers); }, 7500},
-      {[&] { return new TRunNumbersDialog(ws, TRunNumbersDialog::Role::AutoRecode); }, 7550},
+      {[&] { return new MissingValuesDialog(ws.filters); }, 7300},
+      {[&] { return new ProcessIfDialog(ws); }, 7600},
+      {[&] { return new TransformDialog(ws); }, 7400},
+      {[&] { return new FindDialog(TheDataForm()); }, 7800},
+      {[&] { return new RunNumbersDialog(ws, RunNumbersDialog::Role::RunNumbers); }, 7500},
+      {[&] { return new RunNumbersDialog(ws, RunNumbersDialog::Role::AutoRecode); }, 7550},
   };
   const std::string host = HelpHost(TheSettings());
   for (const auto& [make, topic] : dialogs) {
@@ -330,9 +330,9 @@ TEST_F(FilterDialogsTest, HelpButtonsOpenTheirTopics) {
 }
 
 TEST_F(FilterDialogsTest, WeightCasesAsksBeforeDuplicating) {
-  TDataForm& f = Table({{"Part", {"a", "b", "c"}}, {"W", {"1", "3", "2"}}});
+  DataForm& f = Table({{"Part", {"a", "b", "c"}}, {"W", {"1", "3", "2"}}});
   bool stayedOpen = false;
-  OnModal<TWeightCasesDialog>([&](TWeightCasesDialog* d) {
+  OnModal<WeightCasesDialog>([&](WeightCasesDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Weight Cases"));
     d->Variables()->setCurrentRow(1);
     d->TakeButton()->click();
@@ -358,10 +358,10 @@ TEST_F(FilterDialogsTest, WeightCasesAsksBeforeDuplicating) {
 }
 
 TEST_F(FilterDialogsTest, RunNumbersAndAutoRecodeAddTheirColumns) {
-  TDataForm& f = Table({{"Shift", {"1", "1", "2", "2"}}, {"Machine", {"A", "B", "A", "B"}}, {"X", {"5", "2", "5", "9"}}});
-  OnModal<TRunNumbersDialog>([&](TRunNumbersDialog* d) {
+  DataForm& f = Table({{"Shift", {"1", "1", "2", "2"}}, {"Machine", {"A", "B", "A", "B"}}, {"X", {"5", "2", "5", "9"}}});
+  OnModal<RunNumbersDialog>([&](RunNumbersDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Generate Run Numbers"));
-    TVariableLists* l = d->Lists();
+    VariableLists* l = d->Lists();
     EXPECT_FALSE(d->OKButton()->isEnabled());
     EXPECT_FALSE(l->MoveLeft()->isEnabled());
     // Machine first, then Shift: the chosen list stays in column order.
@@ -379,9 +379,9 @@ TEST_F(FilterDialogsTest, RunNumbersAndAutoRecodeAddTheirColumns) {
   EXPECT_EQ(f.Doc().table.Name(4), "Run");
   EXPECT_EQ(Column(f, 4), (std::vector<std::string>{"1", "2", "3", "4"}));  // (1,A) (1,B) (2,A) (2,B)
 
-  OnModal<TRunNumbersDialog>([&](TRunNumbersDialog* d) {
+  OnModal<RunNumbersDialog>([&](RunNumbersDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Auto Recode"));
-    TVariableLists* l = d->Lists();
+    VariableLists* l = d->Lists();
     l->MoveAllRight()->click();
     EXPECT_FALSE(l->MoveRight()->isEnabled());
     l->Target()->item(0)->setSelected(true);  // Shift and Machine back
@@ -405,16 +405,16 @@ TEST_F(FilterDialogsTest, RunNumbersAndAutoRecodeAddTheirColumns) {
 }
 
 TEST_F(FilterDialogsTest, ComputeVariablesLogsEachAction) {
-  TDataForm& f = Table({{"Height", {"1", "3", "10", "20"}}, {"Lot", {"1", "1", "2", "2"}}});
+  DataForm& f = Table({{"Height", {"1", "3", "10", "20"}}, {"Lot", {"1", "1", "2", "2"}}});
   Workspace& ws = TheWorkspace();
   ws.computedCounters = AcrossRowsCounters();
-  auto* form = new TBkbox_Form(ws);
+  auto* form = new ComputeVariablesForm(ws);
   form->show();
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Compute Variables from Sample Data"));
   EXPECT_FALSE(form->ActionButton()->isEnabled());
 
   // Page "By Independent Variables": the mean of Height per Lot, in each run's first row.
-  TVariableLists* by = form->Independents();
+  VariableLists* by = form->Independents();
   prompts.log.clear();
   by->Source()->clearSelection();
   form->DependentButton()->click();  // nothing selected: a beep
@@ -433,7 +433,7 @@ TEST_F(FilterDialogsTest, ComputeVariablesLogsEachAction) {
 
   // Page "Across Rows": the standard deviation of Height and Lot in each row.
   form->Pages()->setCurrentIndex(1);
-  TVariableLists* across = form->AcrossColumns();
+  VariableLists* across = form->AcrossColumns();
   EXPECT_EQ(by->Source()->count(), 1);  // the new column is listed on its page only
   EXPECT_EQ(across->Source()->count(), 2);
   across->Source()->item(0)->setSelected(true);
@@ -488,7 +488,7 @@ TEST_F(FilterDialogsTest, FilteredEntriesReportTypingAsEdits) {
 }
 
 TEST_F(FilterDialogsTest, GenerateBkbPrompts) {
-  TGetSubgroupsDialog sub({"Avg Sample Size per Run = 8.5", "Min Sample Size per Run = 6", "Max Sample Size per Run = 11"},
+  GetSubgroupsDialog sub({"Avg Sample Size per Run = 8.5", "Min Sample Size per Run = 6", "Max Sample Size per Run = 11"},
                           3, 2);
   sub.show();
   Shot(&sub);
@@ -497,7 +497,7 @@ TEST_F(FilterDialogsTest, GenerateBkbPrompts) {
   EXPECT_EQ(sub.Spin()->value(), 2);
   EXPECT_TRUE(sub.OKButton()->isEnabled());
 
-  TMinVarDialog range("Zero Variance in Run Lot 2");
+  MinVarDialog range("Zero Variance in Run Lot 2");
   range.show();
   Shot(&range);
   EXPECT_FALSE(range.OKButton()->isEnabled());
@@ -515,18 +515,18 @@ TEST_F(FilterDialogsTest, GenerateBkbPrompts) {
   // The desktop program's prompts show these two dialogs and return their answers.
   QtUserPrompts qt;
   ScopedPrompts scope(qt);
-  OnModal<TGetSubgroupsDialog>([](TGetSubgroupsDialog* d) {
+  OnModal<GetSubgroupsDialog>([](GetSubgroupsDialog* d) {
     EXPECT_EQ(d->Spin()->maximum(), 4);
     d->Spin()->setValue(3);
     d->OKButton()->click();
   });
   EXPECT_EQ(qt.AskSubgroupCount({"a", "b", "c"}, 4, 2), std::optional<int>(3));
-  OnModal<TMinVarDialog>([](TMinVarDialog* d) {
+  OnModal<MinVarDialog>([](MinVarDialog* d) {
     d->Entry()->setText(QStringLiteral("0.25"));
     d->OKButton()->click();
   });
   EXPECT_EQ(qt.AskMinimumRange("Zero Variance in Run 1"), std::optional<double>(0.25));
-  OnModal<TMinVarDialog>([](TMinVarDialog* d) { d->reject(); });
+  OnModal<MinVarDialog>([](MinVarDialog* d) { d->reject(); });
   EXPECT_EQ(qt.AskMinimumRange("Zero Variance in Run 1"), std::nullopt);
 }
 

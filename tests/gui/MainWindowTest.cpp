@@ -22,7 +22,7 @@ namespace {
 class MainWindowTest : public GuiTest {};
 
 TEST_F(MainWindowTest, HelpAndWebLinksGoToTheDesktopAndReportFailure) {
-  TMainForm_DOROVE form;
+  MainWindow form;
   Settings().setValue(QStringLiteral("Settings/HelpHost"), QStringLiteral("http://help.test"));
   QTest::mouseClick(form.Button_Help, Qt::LeftButton);
   ASSERT_EQ(openedUrls.size(), 1);
@@ -54,7 +54,7 @@ TEST_F(MainWindowTest, HelpReportsALauncherThatFindsNoBrowser) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
   };
   Settings().setValue(QStringLiteral("Settings/HelpHost"), QStringLiteral("http://help.test"));
-  TMainForm_DOROVE form;
+  MainWindow form;
 
   const QString works = launcher("opens", 0);
   SetUrlOpener(LauncherUrlOpener(works));
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, RecentFilesAreKeptInTheSettingsStoreAndShownInTheFileMenu
   EXPECT_EQ(s.value("File4").toString(), QString());
   EXPECT_EQ(s.value("File9").toString(), QString());
 
-  TMainForm_DOROVE form;
+  MainWindow form;
   FileClick(&form);
   auto* item1 = form.findChild<QAction*>(QStringLiteral("MRFile1"));
   auto* item4 = form.findChild<QAction*>(QStringLiteral("MRFile4"));
@@ -103,7 +103,7 @@ TEST_F(MainWindowTest, RecentFilesAreKeptInTheSettingsStoreAndShownInTheFileMenu
 }
 
 TEST_F(MainWindowTest, WindowNavigationNeedsMoreThanTwoWindows) {
-  TMainForm_DOROVE form;
+  MainWindow form;
   form.show();
   QWidget one;
   one.setWindowTitle(QStringLiteral("Beta"));
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, WindowNavigationNeedsMoreThanTwoWindows) {
 }
 
 TEST_F(MainWindowTest, ClosingStoresThePosition) {
-  TMainForm_DOROVE form;
+  MainWindow form;
   form.show();
   form.move(120, 80);
   QTest::qWait(10);
@@ -149,7 +149,7 @@ TEST_F(MainWindowTest, ClosingStoresThePosition) {
 // The window is fixed at the size its contents want: the picture and every button show
 // in full, the buttons one under the other in their order, none cut off.
 TEST_F(MainWindowTest, ShowsThePictureAndEveryButtonInFull) {
-  TMainForm_DOROVE form;
+  MainWindow form;
   form.show();
   QTest::qWait(20);
   Screenshot(&form, QStringLiteral("main-window"));
@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, ShowsThePictureAndEveryButtonInFull) {
 // an access key, no two the same (so a button added later cannot take one in use), and
 // the keys open what their captions say.
 TEST_F(MainWindowTest, EveryButtonAndMenuTitleHasItsOwnAccessKey) {
-  TMainForm_DOROVE form;
+  MainWindow form;
   form.show();
   form.activateWindow();
   QApplication::setActiveWindow(&form);
@@ -206,14 +206,14 @@ TEST_F(MainWindowTest, EveryButtonAndMenuTitleHasItsOwnAccessKey) {
 
   // A button's access key clicks it the way a mouse would, pressed for a moment.
   QTest::keyClick(&form, Qt::Key_L, Qt::AltModifier);
-  QTRY_VERIFY(ExistingForm<TControl_Limit_Form>() && ExistingForm<TControl_Limit_Form>()->isVisible());
+  QTRY_VERIFY(ExistingForm<ControlLimitForm>() && ExistingForm<ControlLimitForm>()->isVisible());
   EXPECT_FALSE(ExistingCapabilitySetupForm());
-  ExistingForm<TControl_Limit_Form>()->hide();
+  ExistingForm<ControlLimitForm>()->hide();
   form.activateWindow();
   QApplication::setActiveWindow(&form);
   QTest::keyClick(&form, Qt::Key_C, Qt::AltModifier);
   QTRY_VERIFY(ExistingCapabilitySetupForm() && ExistingCapabilitySetupForm()->isVisible());
-  EXPECT_FALSE(ExistingForm<TControl_Limit_Form>()->isVisible());
+  EXPECT_FALSE(ExistingForm<ControlLimitForm>()->isVisible());
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ namespace {
 
 class ReportViewTest : public GuiTest {
  protected:
-  void Write(TReportView& v) {
+  void Write(ReportView& v) {
     v.SetAsTarget();
     ReportTitleStyle(14);
     ReportLine("Chart Analysis");
@@ -50,7 +50,7 @@ int PdfPages(const QString& path) {
 }
 
 TEST_F(ReportViewTest, ShowsTheModelWithItsStylesAndReadsEditsBack) {
-  TReportView v;
+  ReportView v;
   Write(v);
   QTextBlock first = v.document()->begin();
   EXPECT_EQ(first.text(), QStringLiteral("Chart Analysis"));
@@ -82,7 +82,7 @@ TEST_F(ReportViewTest, ShowsTheModelWithItsStylesAndReadsEditsBack) {
 }
 
 TEST_F(ReportViewTest, ContextMenuEnablingAndEditCommands) {
-  TReportView v;
+  ReportView v;
   Write(v);
   QApplication::clipboard()->clear();
   std::unique_ptr<QMenu> menu(v.CreateReportMenu(&v));
@@ -111,7 +111,7 @@ TEST_F(ReportViewTest, ContextMenuEnablingAndEditCommands) {
 }
 
 TEST_F(ReportViewTest, SavesRichAndPlainTextAndPrintsPages) {
-  TReportView v;
+  ReportView v;
   Write(v);
   QString answer = dir.filePath(QStringLiteral("report"));  // no extension: ".txt" is added
   SetFileDialogAnswer([&](const FileDialogRequest& r) {

@@ -49,7 +49,7 @@ class SetupWindowLayoutTest : public GuiTest {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(kData);
     f.close();
-    main = std::make_unique<TMainForm_DOROVE>();
+    main = std::make_unique<MainWindow>();
     main->show();
     ASSERT_TRUE(TheDataForm().LoadFile(path));
     TheWorkspace().data.LeaveEditor();
@@ -143,14 +143,14 @@ class SetupWindowLayoutTest : public GuiTest {
     }
   }
 
-  std::unique_ptr<TMainForm_DOROVE> main;
+  std::unique_ptr<MainWindow> main;
 
  private:
   QTemporaryDir dir_;
 };
 
 TEST_F(SetupWindowLayoutTest, VariablesSetupKeepsStillAndOnScreen) {
-  TForm_VARsetup* s = Open<TForm_VARsetup>(main->Button_VarCharts);
+  VarSetupForm* s = Open<VarSetupForm>(main->Button_VarCharts);
   ASSERT_TRUE(s);
   std::vector<std::function<void()>> steps = {
       [&] { ClickItem(s->ListBox_DataVars(), "Diameter"); },
@@ -171,7 +171,7 @@ TEST_F(SetupWindowLayoutTest, VariablesSetupKeepsStillAndOnScreen) {
 }
 
 TEST_F(SetupWindowLayoutTest, AttributesSetupKeepsStillAndOnScreen) {
-  TForm_AttrSetup* s = Open<TForm_AttrSetup>(main->Button_AttrCharts);
+  AttrSetupForm* s = Open<AttrSetupForm>(main->Button_AttrCharts);
   ASSERT_TRUE(s);
   std::vector<std::function<void()>> steps = {
       [&] { ClickItem(s->Page(0).dataVars, "Defects"); },
@@ -192,7 +192,7 @@ TEST_F(SetupWindowLayoutTest, AttributesSetupKeepsStillAndOnScreen) {
 }
 
 TEST_F(SetupWindowLayoutTest, CapabilitySetupAndFixedParametersKeepStillAndOnScreen) {
-  TForm_CapabilitySetup* s = Open<TForm_CapabilitySetup>(main->Button_Capability);
+  CapabilitySetupForm* s = Open<CapabilitySetupForm>(main->Button_Capability);
   ASSERT_TRUE(s);
   const std::vector<std::function<void()>> steps = {
       [&] { ClickItem(s->DataVarList(), "Diameter"); },
@@ -211,10 +211,10 @@ TEST_F(SetupWindowLayoutTest, CapabilitySetupAndFixedParametersKeepStillAndOnScr
   // The analysis window's "Set Distribution Parameters": the rows of the family's
   // parameters come and go.
   QTest::mouseClick(s->CalcButton(), Qt::LeftButton);
-  TForm_CapabilityPlot* plot = ExistingCapabilityPlotForm();
+  CapabilityPlotForm* plot = ExistingCapabilityPlotForm();
   ASSERT_TRUE(plot && plot->isVisible());
   QTest::mouseClick(plot->FixedParamsButton(), Qt::LeftButton);
-  TForm_FixedDistParam* fixed = plot->FixedParams();
+  FixedParamForm* fixed = plot->FixedParams();
   ASSERT_TRUE(fixed && fixed->isVisible());
   std::vector<std::function<void()>> families;
   for (int i = 0; i < fixed->ComboBox1()->count(); ++i)
@@ -226,7 +226,7 @@ TEST_F(SetupWindowLayoutTest, CapabilitySetupAndFixedParametersKeepStillAndOnScr
 
 TEST_F(SetupWindowLayoutTest, ControlLimitCalculatorKeepsStillAndOnScreen) {
   QTest::mouseClick(main->Button_ControlLimits, Qt::LeftButton);
-  TControl_Limit_Form* f = ExistingForm<TControl_Limit_Form>();
+  ControlLimitForm* f = ExistingForm<ControlLimitForm>();
   ASSERT_TRUE(f && f->isVisible());
   std::vector<std::function<void()>> steps;
   // Every statistic of the X page: Known Std Dev has no n.

@@ -52,7 +52,7 @@ class VarChartFormTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    main = std::make_unique<TMainForm_DOROVE>();
+    main = std::make_unique<MainWindow>();
     main->show();
   }
   void TearDown() override {
@@ -62,10 +62,10 @@ class VarChartFormTest : public GuiTest {
   }
   // Width by Sample, Mean and Range with their default limits, Lot as the sets (the
   // choices the setup window would make), then the setup's Action.
-  TVARchart_Form& Open(int subgroups = 40, int empty = 20, bool sets = true) {
+  VarChartForm& Open(int subgroups = 40, int empty = 20, bool sets = true) {
     return OpenFile(WriteData(dir, subgroups, empty), sets);
   }
-  TVARchart_Form& OpenFile(const QString& path, bool sets) {
+  VarChartForm& OpenFile(const QString& path, bool sets) {
     TheDataForm().LoadFile(path);
     TheWorkspace().data.LeaveEditor();
     Workspace& ws = TheWorkspace();
@@ -85,27 +85,27 @@ class VarChartFormTest : public GuiTest {
     EXPECT_EQ(ws.varChart.LocChartType, ChartType::Mean);
     EXPECT_EQ(ws.varChart.DispChartType, ChartType::Range);
     ShowVARchartForm(main.get(), QStringLiteral("Variables Chart Setup Form"));
-    TVARchart_Form& f = TheVarChartForm();
+    VarChartForm& f = TheVarChartForm();
     f.resize(1000, 700);
     QApplication::processEvents();
     return f;
   }
-  static QPointF PointPixel(TVARchart_Form& f, int series, int entry) {
+  static QPointF PointPixel(VarChartForm& f, int series, int entry) {
     const ControlChartModel& m = f.Model();
     const ChartSeries& s = m.Series[size_t(series)];
     const ChartEntry& e = s.Entries[size_t(entry)];
     const charting::ControlChartLayout l = charting::FindControlChartLayout(*f.Chart());
     return {l.KeyAxis(s.Pane)->coordToPixel(e.X), l.ValueAxis(s.Pane)->coordToPixel(e.Value)};
   }
-  static void Toggle(TVARchart_Form& f, const char* caption) { f.Command(QString::fromUtf8(caption))->trigger(); }
+  static void Toggle(VarChartForm& f, const char* caption) { f.Command(QString::fromUtf8(caption))->trigger(); }
 
   QTemporaryDir dir;
-  std::unique_ptr<TMainForm_DOROVE> main;
+  std::unique_ptr<MainWindow> main;
 };
 
 TEST_F(VarChartFormTest, TheFirstChartIsDrawnWithEveryViewOption) {
   const int builds = VarChartBuildCount();
-  TVARchart_Form& f = Open();
+  VarChartForm& f = Open();
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Variables Chart - ") + dir.filePath(QStringLiteral("widths.kivs")));
   EXPECT_EQ(f.ListBox_Selection()->count(), 1);
   EXPECT_EQ(VarChartBuildCount(), builds + 1);
@@ -134,7 +134,7 @@ TEST_F(VarChartFormTest, TheFirstChartIsDrawnWithEveryViewOption) {
 // The sizing slider: at 90 only the location chart, at 10 only the dispersion chart (in
 // the upper pane); between 15 and 85 the panes are resized without a new draw.
 TEST_F(VarChartFormTest, SizingAddsOrRemovesAChartOnlyAt10And90) {
-  TVARchart_Form& f = Open();
+  VarChartForm& f = Open();
   QSlider* s = f.TrackBar_Sizing();
   struct Step {
     int position;
@@ -164,7 +164,7 @@ TEST_F(VarChartFormTest, SizingAddsOrRemovesAChartOnlyAt10And90) {
 // Zoom Out follows the user's zooming only: the chart's own range changes (a draw, a
 // linked pane following) leave it disabled.
 TEST_F(VarChartFormTest, ZoomOutIsEnabledByAUserZoomOnly) {
-  TVARchart_Form& f = Open();
+  VarChartForm& f = Open();
   QAction* zoomOut = f.Command(QStringLiteral("Zoom Out"));
   ASSERT_TRUE(zoomOut);
   const charting::ControlChartLayout l = charting::FindControlChartLayout(*f.Chart());
@@ -197,7 +197,7 @@ TEST_F(VarChartFormTest, ZoomOutIsEnabledByAUserZoomOnly) {
 }
 
 TEST_F(VarChartFormTest, TheMouseZoomsAndPansAsInEveryChartWindow) {
-  TVARchart_Form& f = Open();
+  VarChartForm& f = Open();
   CheckChartMouse(
       f.Chart(), f.Command(QStringLiteral("Zoom Out")), [&] { Toggle(f, "&Connect Points"); },
       [&] { f.DecimalsMenu()->actions().at(3)->trigger(); });
@@ -206,7 +206,7 @@ TEST_F(VarChartFormTest, TheMouseZoomsAndPansAsInEveryChartWindow) {
 // The read-out under the mouse: a computed mean without its binary noise, or with the
 // chart's decimals.
 TEST_F(VarChartFormTest, ReadOutShowsTheValueAsTheAxisRoundsIt) {
-  TVARchart_Form& f = OpenFile(QStringLiteral(DOROVE_EXAMPLES_DIR "/piston-rings.kivs"), false);
+  VarChartForm& f = OpenFile(QStringLiteral(DOROVE_EXAMPLES_DIR "/piston-rings.kivs"), false);
   f.activateWindow();
   QApplication::setActiveWindow(&f);
   const int loc = f.Model().FindSeries("Series_Loc");
@@ -227,13 +227,13 @@ TEST_F(VarChartFormTest, ReadOutShowsTheValueAsTheAxisRoundsIt) {
 // A click on a statistic point opens "Enter Text for Point"; the text typed there
 // becomes the point's label, kept by point number in the chart's label array.
 TEST_F(VarChartFormTest, ClickingAPointLabelsIt) {
-  TVARchart_Form& f = Open();
+  VarChartForm& f = Open();
   const int loc = f.Model().FindSeries("Series_Loc");
   const QPointF pixel = PointPixel(f, loc, 6);
   const int point = f.Model().Series[size_t(loc)].Entries[6].Point;
   bool seen = false;
   QTimer::singleShot(0, [&] {
-    auto* form = qobject_cast<TForm_PointLabel*>(QApplication::activeModalWidget());
+    auto* form = qobject_cast<PointLabelForm*>(QApplication::activeModalWidget());
     ASSERT_TRUE(form);
     seen = true;
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Enter Text for Point"));
@@ -250,7 +250,7 @@ TEST_F(VarChartFormTest, ClickingAPointLabelsIt) {
   EXPECT_EQ(f.Chart()->itemCount(), 1);
   // Cancel changes nothing.
   QTimer::singleShot(0, [&] {
-    auto* form = qobject_cast<TForm_PointLabel*>(QApplication::activeModalWidget());
+    auto* form = qobject_cast<PointLabelForm*>(QApplication::activeModalWidget());
     ASSERT_TRUE(form);
     QTest::keyClicks(form->Edit_Text(), QStringLiteral("xyz"));
     form->reject();
@@ -264,13 +264,13 @@ TEST_F(VarChartFormTest, ClickingAPointLabelsIt) {
 // The titles window: every change shows at once; Cancel gives back the titles and sizes;
 // sizes outside 6..72 are not applied; OK keeps the texts for "Last Text".
 TEST_F(VarChartFormTest, TitlesWindowCancelRestoresAndOkIsRemembered) {
-  TVARchart_Form& f = Open();
+  VarChartForm& f = Open();
   const charting::ControlChartLayout l = charting::FindControlChartLayout(*f.Chart());
   const QString title = l.Title->text(), y = l.ValueAxis(0)->label(), y2 = l.ValueAxis(1)->label();
   const int ySize = l.ValueAxis(0)->labelFont().pointSize();
   auto edit = [&](bool ok) {
     QTimer::singleShot(0, [&, ok] {
-      auto* form = qobject_cast<TForm_ChartTitles*>(QApplication::activeModalWidget());
+      auto* form = qobject_cast<ChartTitlesForm*>(QApplication::activeModalWidget());
       ASSERT_TRUE(form);
       EXPECT_TRUE(form->Edit_Y2()->isVisibleTo(form));  // the dispersion axis has a title
       form->Edit_Y()->selectAll();
@@ -304,7 +304,7 @@ TEST_F(VarChartFormTest, TitlesWindowCancelRestoresAndOkIsRemembered) {
 
 // The View menu brings its items up to date when it opens.
 TEST_F(VarChartFormTest, ViewMenuEnablingFollowsTheOptions) {
-  TVARchart_Form& f = Open();
+  VarChartForm& f = Open();
   auto item = [&](const char* caption) { return f.Command(QString::fromUtf8(caption)); };
   struct Case {
     const char* toggle;  // an option switched before the menu opens (nullptr: none)
@@ -338,7 +338,7 @@ TEST_F(VarChartFormTest, ViewMenuEnablingFollowsTheOptions) {
 
 // Two hundred points with labels: the axis shows as many as fit, none overlapping.
 TEST_F(VarChartFormTest, TwoHundredPointsWithLabels) {
-  TVARchart_Form& f = Open(200, 0, false);
+  VarChartForm& f = Open(200, 0, false);
   VarChartData& d = TheVarChartSession().Chart;
   for (int p = 10; p <= 200; p += 30) d.Labels[0].Set(p, "Lot " + std::to_string(p));
   f.DisplayVARchart();

@@ -62,7 +62,7 @@ class VarChartFormsTest : public GuiTest {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(DataText().toUtf8());
     f.close();
-    main = std::make_unique<TMainForm_DOROVE>();
+    main = std::make_unique<MainWindow>();
     main->show();
     ASSERT_TRUE(TheDataForm().LoadFile(path_));
     TheWorkspace().data.LeaveEditor();
@@ -74,9 +74,9 @@ class VarChartFormsTest : public GuiTest {
   }
 
   // The setup as the main window's button opens it.
-  TForm_VARsetup& OpenSetup() {
+  VarSetupForm& OpenSetup() {
     QTest::mouseClick(main->Button_VarCharts, Qt::LeftButton);
-    TForm_VARsetup* s = ExistingVarSetupForm();
+    VarSetupForm* s = ExistingVarSetupForm();
     EXPECT_TRUE(s && s->isVisible());
     s->Activated();
     return *s;
@@ -92,7 +92,7 @@ class VarChartFormsTest : public GuiTest {
       first = false;
     }
   }
-  static void Include(TForm_VARsetup& s, const QStringList& columns, QPushButton* button) {
+  static void Include(VarSetupForm& s, const QStringList& columns, QPushButton* button) {
     ClickItems(s.ListBox_DataVars(), columns);
     QTest::mouseClick(button, Qt::LeftButton);
   }
@@ -130,25 +130,25 @@ class VarChartFormsTest : public GuiTest {
   // The chart window's list of charts.
   static QStringList ChartNames() {
     QStringList names;
-    TVARchart_Form* f = ExistingVARchartForm();
+    VarChartForm* f = ExistingVARchartForm();
     EXPECT_TRUE(f && f->isVisible());
     if (!f) return names;
     for (int i = 0; i < f->ListBox_Selection()->count(); ++i) names << f->ListBox_Selection()->item(i)->text();
     return names;
   }
   // The chart window's "Chart Information".
-  static TForm_CChart_Info* OpenChartInfo() {
-    TVARchart_Form* f = ExistingVARchartForm();
+  static ChartInfoForm* OpenChartInfo() {
+    VarChartForm* f = ExistingVARchartForm();
     EXPECT_TRUE(f);
     if (!f) return nullptr;
     ClickTool(f, "Chart Information");
-    TForm_CChart_Info* info = ExistingChartInfoForm();
+    ChartInfoForm* info = ExistingChartInfoForm();
     EXPECT_TRUE(info && info->isVisible());
     return info;
   }
   // Picks a chart in the chart window's list, which draws it.
   static void DrawChart(int index = 0) {
-    TVARchart_Form* f = ExistingVARchartForm();
+    VarChartForm* f = ExistingVARchartForm();
     ASSERT_TRUE(f);
     QListWidget* list = f->ListBox_Selection();
     ASSERT_GT(list->count(), index);
@@ -181,8 +181,8 @@ class VarChartFormsTest : public GuiTest {
     return h;
   }
   // Diameter by Sample, Mean and Range with Average Range: the typical first chart.
-  TForm_VARsetup& DiameterBySample(const QString& sets = QString()) {
-    TForm_VARsetup& s = OpenSetup();
+  VarSetupForm& DiameterBySample(const QString& sets = QString()) {
+    VarSetupForm& s = OpenSetup();
     Include(s, {QStringLiteral("Diameter")}, s.IncludeChartButton());
     ClickItems(s.ListBox_DataVars(), {QStringLiteral("Sample")});
     QTest::mouseClick(s.SpeedButton_Sample(), Qt::LeftButton);
@@ -193,7 +193,7 @@ class VarChartFormsTest : public GuiTest {
     return s;
   }
 
-  std::unique_ptr<TMainForm_DOROVE> main;
+  std::unique_ptr<MainWindow> main;
 
  private:
   QTemporaryDir dir_;
@@ -203,7 +203,7 @@ class VarChartFormsTest : public GuiTest {
 // The two modes offer their lists; the presets follow the chart types; the controls
 // appear as the choices ask for them.
 TEST_F(VarChartFormsTest, ModesPresetsAndVisibility) {
-  TForm_VARsetup& s = OpenSetup();
+  VarSetupForm& s = OpenSetup();
   EXPECT_TRUE(s.windowTitle().startsWith(QStringLiteral("Variables Chart Setup - ")));
   EXPECT_EQ(s.ListBox_DataVars()->count(), 6);
   EXPECT_FALSE(s.ActionButton()->isEnabled());
@@ -287,7 +287,7 @@ TEST_F(VarChartFormsTest, ModesPresetsAndVisibility) {
 // The Action's messages come in the order of the checks, one per press; the charts
 // are built once every entry is valid.
 TEST_F(VarChartFormsTest, ValidationMessagesInOrder) {
-  TForm_VARsetup& s = DiameterBySample();
+  VarSetupForm& s = DiameterBySample();
   Type(s.Edit_StdErr(), QString());
   Choose(s.ComboBox_LocLimitCalc(), QStringLiteral("Known Std Dev"));
   Choose(s.ComboBox_LocCenter(), QStringLiteral("Known Mean"));
@@ -327,7 +327,7 @@ TEST_F(VarChartFormsTest, ValidationMessagesInOrder) {
 // chart per variable of consecutive groups of five; the hidden Constant Sample Size box
 // under Subgroups in Rows counts as unticked; a column without numbers charts nothing.
 TEST_F(VarChartFormsTest, ActionBuildsTheChartList) {
-  TForm_VARsetup& s = DiameterBySample();
+  VarSetupForm& s = DiameterBySample();
   QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
   EXPECT_EQ(TheWorkspace().varChart.LayoutKind, 3);
   EXPECT_EQ(ChartNames(), QStringList{"Diameter"});
@@ -366,13 +366,13 @@ TEST_F(VarChartFormsTest, ActionBuildsTheChartList) {
 // The analysis window of a chart with two sets: its report and grid, rebuilt only after
 // a redraw; report decimals 0 and 9 keep the report's scroll position; font sizes.
 TEST_F(VarChartFormsTest, AnalysisWindowOfAChartWithTwoSets) {
-  TForm_VARsetup& s = DiameterBySample(QStringLiteral("Phase"));
+  VarSetupForm& s = DiameterBySample(QStringLiteral("Phase"));
   Shot(&s, QStringLiteral("varsetup-diameter-by-sample"));
   QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
   ASSERT_TRUE(VarChartsCurrent());
   EXPECT_EQ(ChartNames(), QStringList{"Diameter"});
   Shot(ExistingVARchartForm(), QStringLiteral("varchart-from-setup"));
-  TForm_CChart_Info* info = OpenChartInfo();
+  ChartInfoForm* info = OpenChartInfo();
   ASSERT_TRUE(info);
   EXPECT_EQ(info->windowTitle(), QStringLiteral("Variables Control Chart Analysis"));
   EXPECT_EQ(info->ReturnAction()->text(), QStringLiteral("&Return to Variables Chart"));
@@ -450,7 +450,7 @@ TEST_F(VarChartFormsTest, GridColumnsForCenterlineOnlyAndNone) {
     QStringList loc;
   };
   const Case cases[] = {{"Centerline Only", {"n", "Mean", "CL(Loc)"}}, {"None", {"n", "Mean"}}};
-  TForm_VARsetup& s = DiameterBySample();
+  VarSetupForm& s = DiameterBySample();
   for (const Case& c : cases) {
     Choose(s.ComboBox_LocLimitCalc(), QString::fromUtf8(c.calc));
     QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
@@ -467,22 +467,22 @@ TEST_F(VarChartFormsTest, GridColumnsForCenterlineOnlyAndNone) {
 // analysis window the chart is gone (nothing read from the deleted columns), the setup
 // window shows the new table's variables.
 TEST_F(VarChartFormsTest, DataEditorRoundTripAfterDeletingAColumn) {
-  TForm_VARsetup& s = DiameterBySample(QStringLiteral("Phase"));
+  VarSetupForm& s = DiameterBySample(QStringLiteral("Phase"));
   QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
-  TForm_CChart_Info* info = OpenChartInfo();
+  ChartInfoForm* info = OpenChartInfo();
   ASSERT_TRUE(info);
 
   // Return while the charts describe the table: back to the chart window.
   ClickTool(info, "Return");
   EXPECT_FALSE(info->isVisible());
-  TVARchart_Form* chart = ExistingVARchartForm();
+  VarChartForm* chart = ExistingVARchartForm();
   EXPECT_TRUE(chart->isVisible());
   EXPECT_EQ(ChartNames(), QStringList{"Diameter"});
   EXPECT_EQ(prompts.Count("error"), 0);
   ASSERT_EQ(OpenChartInfo(), info);
 
   ClickTool(info, "Data Editor");
-  TDataForm* editor = ExistingDataForm();
+  DataForm* editor = ExistingDataForm();
   ASSERT_TRUE(editor && editor->isVisible());
   EXPECT_EQ(editor->ReturnHint(), QStringLiteral("Return to Variables Control Chart Analysis"));
   QHeaderView* h = editor->DataGrid()->horizontalHeader();
@@ -520,9 +520,9 @@ TEST_F(VarChartFormsTest, DataEditorRoundTripAfterDeletingAColumn) {
 // The report prints, saves and copies; the grid copies with its headers and prints with
 // the report's title.
 TEST_F(VarChartFormsTest, AnalysisReportAndGridOutput) {
-  TForm_VARsetup& s = DiameterBySample();
+  VarSetupForm& s = DiameterBySample();
   QTest::mouseClick(s.ActionButton(), Qt::LeftButton);
-  TForm_CChart_Info* info = OpenChartInfo();
+  ChartInfoForm* info = OpenChartInfo();
   ASSERT_TRUE(info);
   QTemporaryDir dir;
   QString pdf;

@@ -23,7 +23,7 @@ class WorkbookFilesTest : public GuiTest {
  protected:
   void SetUp() override {
     GuiTest::SetUp();
-    main = std::make_unique<TMainForm_DOROVE>();
+    main = std::make_unique<MainWindow>();
     main->show();
     ASSERT_TRUE(dir.isValid());
     book = dir.filePath(QStringLiteral("Rings.XLSX"));
@@ -45,7 +45,7 @@ class WorkbookFilesTest : public GuiTest {
   // Answers the next sheet question with keys: `downs` times Down, then Enter (or Escape).
   void AnswerSheetQuestion(int downs, bool accept = true) {
     QTimer::singleShot(0, [this, downs, accept] {
-      auto* dialog = dynamic_cast<TSheetChoiceDialog*>(QApplication::activeModalWidget());
+      auto* dialog = dynamic_cast<SheetChoiceDialog*>(QApplication::activeModalWidget());
       ASSERT_TRUE(dialog);
       sheetsShown = dialog->List()->count();
       firstPreselected = dialog->List()->currentRow() == 0;
@@ -63,7 +63,7 @@ class WorkbookFilesTest : public GuiTest {
     QApplication::sendEvent(main.get(), &drop);
   }
 
-  std::unique_ptr<TMainForm_DOROVE> main;
+  std::unique_ptr<MainWindow> main;
   QTemporaryDir dir;
   QString book;
   int sheetsShown = 0;
@@ -77,7 +77,7 @@ TEST_F(WorkbookFilesTest, DroppedWorkbookAsksForTheSheetAndSavesThroughSaveAs) {
   Drop(book);
   EXPECT_EQ(sheetsShown, 2);
   EXPECT_TRUE(firstPreselected);
-  TDataForm* f = ExistingDataForm();
+  DataForm* f = ExistingDataForm();
   ASSERT_TRUE(f);
   DataDocument& doc = f->Doc();
   EXPECT_EQ(doc.table.Name(1), "Diameter");
@@ -139,7 +139,7 @@ TEST_F(WorkbookFilesTest, OpenDialogOffersWorkbooksAndCsv) {
   EXPECT_TRUE(offered[0].contains(QStringLiteral("*.xlsx")) && offered[0].contains(QStringLiteral("*.ods")) &&
               offered[0].contains(QStringLiteral("*.csv")))
       << offered[0].toStdString();
-  TDataForm* f = ExistingDataForm();
+  DataForm* f = ExistingDataForm();
   ASSERT_TRUE(f);
   EXPECT_EQ(f->Doc().table.Text(1, 1), "Line 2, north");
   EXPECT_EQ(SingleSuffix(QStringLiteral("Excel Workbook (*.xlsx)")), QStringLiteral("xlsx"));

@@ -18,7 +18,7 @@ struct Context {
   QtSettingsStore qtSettings;
   SettingsStore* settings = &qtSettings;
   std::unique_ptr<TMRUFiles> mru;
-  TMainForm_DOROVE* mainForm = nullptr;
+  MainWindow* mainForm = nullptr;
   std::vector<QPointer<QWidget>> owned;
 };
 
@@ -60,8 +60,8 @@ TMRUFiles& TheMRUFiles() {
   return *c.mru;
 }
 
-TMainForm_DOROVE* MainForm() { return Ctx().mainForm; }
-void SetMainForm(TMainForm_DOROVE* form) { Ctx().mainForm = form; }
+MainWindow* MainForm() { return Ctx().mainForm; }
+void SetMainForm(MainWindow* form) { Ctx().mainForm = form; }
 
 void ShowForm(QWidget* w) {
   if (!w) return;

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace dorove::gui {
 
-class TMainForm_DOROVE;
+class MainWindow;
 
 // The program-wide objects of the desktop program. They are made on first use and live
 // until the program ends; windows reach them through these functions.
@@ -27,8 +27,8 @@ void SetSettingsStore(SettingsStore* store);
 TMRUFiles& TheMRUFiles();
 
 // The main window, once made (nullptr before and after).
-TMainForm_DOROVE* MainForm();
-void SetMainForm(TMainForm_DOROVE* form);
+MainWindow* MainForm();
+void SetMainForm(MainWindow* form);
 
 // Restores a minimised window, shows it and brings it to the front.
 void ShowForm(QWidget* w);

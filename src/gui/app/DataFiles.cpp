@@ -9,14 +9,14 @@
 namespace dorove::gui {
 
 void LoadAndShowEditor(const QString& path, QWidget* caller, const QString& callerName) {
-  TDataForm& form = TheDataForm();
+  DataForm& form = TheDataForm();
   form.LoadFile(path);
   if (StatusCode == 1) return;  // the user kept the old table
   form.ShowDataEditor(caller, callerName);
 }
 
 void OpenRecentFile(const QString& path, QWidget* caller) {
-  TDataForm& form = TheDataForm();
+  DataForm& form = TheDataForm();
   if (form.OpenRecent(path)) form.ShowDataEditor(caller, caller ? caller->windowTitle() : QString());
 }
 
@@ -25,21 +25,21 @@ void ShowDataEditorFrom(QWidget* caller, const QString& callerName) {
 }
 
 void NewDataAndShowEditor(QWidget* caller, const QString& callerName) {
-  TDataForm& form = TheDataForm();
+  DataForm& form = TheDataForm();
   if (form.NewTable()) form.ShowDataEditor(caller, callerName);
 }
 
 void OpenDataFileDialog(QWidget* caller, const QString& callerName) {
-  TDataForm& form = TheDataForm();
+  DataForm& form = TheDataForm();
   if (form.OpenFileDialog()) form.ShowDataEditor(caller, callerName);
 }
 
 void LeaveDataEditor() {
-  if (TDataForm* f = ExistingDataForm()) f->LeaveIfInactive();
+  if (DataForm* f = ExistingDataForm()) f->LeaveIfInactive();
 }
 
 bool DataModified() {
-  if (TDataForm* f = ExistingDataForm()) f->CommitEdits();  // a value still in its cell counts
+  if (DataForm* f = ExistingDataForm()) f->CommitEdits();  // a value still in its cell counts
   return TheWorkspace().data.FileModified;
 }
 

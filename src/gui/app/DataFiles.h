@@ -18,7 +18,7 @@ void NewDataAndShowEditor(QWidget* caller, const QString& callerName);
 // The open dialog, then load and show the editor.
 void OpenDataFileDialog(QWidget* caller, const QString& callerName);
 // The data editor's leave, done now when the editor is open but not active (see
-// TDataForm::LeaveIfInactive): a window that compares the table's change counters calls
+// DataForm::LeaveIfInactive): a window that compares the table's change counters calls
 // this first.
 void LeaveDataEditor();
 // Whether the table holds unsaved changes.

@@ -27,7 +27,7 @@
 #include "gui/app/DataFiles.h"
 #include "gui/app/FormList.h"
 #include "gui/app/RecentFilesMenu.h"
-#include "gui/app/Splash.h"
+#include "gui/app/SplashForm.h"
 #include "gui/common/Help.h"
 #include "gui/filters/FilterCommands.h"
 #include "gui/widgets/WindowPieces.h"
@@ -39,7 +39,7 @@ const QString MainFormName = QStringLiteral("Main Form");
 const std::string Settings(SettingsGroup);
 }  // namespace
 
-TMainForm_DOROVE::TMainForm_DOROVE(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("MainForm_DOROVE"));
   setWindowTitle(Q(ProductName));
   SetMainForm(this);
@@ -53,13 +53,13 @@ TMainForm_DOROVE::TMainForm_DOROVE(QWidget* parent) : QMainWindow(parent) {
   PlaceFromSettings();
 }
 
-TMainForm_DOROVE::~TMainForm_DOROVE() {
+MainWindow::~MainWindow() {
   DeleteOwnedForms();
   TheMRUFiles().ClearFileInfo();
   if (MainForm() == this) SetMainForm(nullptr);
 }
 
-void TMainForm_DOROVE::BuildButtons() {
+void MainWindow::BuildButtons() {
   auto* central = new QWidget(this);
   auto* layout = new QGridLayout(central);
   layout->setContentsMargins(12, 12, 12, 12);
@@ -91,7 +91,7 @@ void TMainForm_DOROVE::BuildButtons() {
   setCentralWidget(central);
 }
 
-void TMainForm_DOROVE::BuildMenus() {
+void MainWindow::BuildMenus() {
   // Window navigation works from every window of the program.
   auto appKey = [](QAction* a, QKeySequence k) {
     a->setShortcut(k);
@@ -150,7 +150,7 @@ void TMainForm_DOROVE::BuildMenus() {
   MenuAction(help, this, QStringLiteral("&About..."), [this] { ShowAboutBox(this); });
 }
 
-void TMainForm_DOROVE::PlaceFromSettings() {
+void MainWindow::PlaceFromSettings() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   const int defaultLeft = area.left() + 40, defaultTop = area.top() + 40;
@@ -167,28 +167,28 @@ void TMainForm_DOROVE::PlaceFromSettings() {
   move(left, top);
 }
 
-void TMainForm_DOROVE::SetCommandLineArgument(const QString& argument) { commandLine_ = argument; }
+void MainWindow::SetCommandLineArgument(const QString& argument) { commandLine_ = argument; }
 
-void TMainForm_DOROVE::changeEvent(QEvent* e) {
+void MainWindow::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
   if (e->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) FirstActivation();
 }
 
-void TMainForm_DOROVE::FirstActivation() {
+void MainWindow::FirstActivation() {
   if (activated_) return;
   activated_ = true;
   move(x(), 0);
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* splash = qobject_cast<TSplashForm*>(w)) splash->deleteLater();
+    if (auto* splash = qobject_cast<SplashForm*>(w)) splash->deleteLater();
   const std::string file = CommandLineDataFile(commandLine_.toStdString(), TheMRUFiles());
   if (!file.empty()) LoadAndShowEditor(QString::fromStdString(file), this, MainFormName);
 }
 
-void TMainForm_DOROVE::dragEnterEvent(QDragEnterEvent* e) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
   if (e->mimeData()->hasUrls()) e->acceptProposedAction();
 }
 
-void TMainForm_DOROVE::dropEvent(QDropEvent* e) {
+void MainWindow::dropEvent(QDropEvent* e) {
   for (const QUrl& url : e->mimeData()->urls()) {
     if (!url.isLocalFile()) continue;
     e->acceptProposedAction();
@@ -197,12 +197,12 @@ void TMainForm_DOROVE::dropEvent(QDropEvent* e) {
   }
 }
 
-void TMainForm_DOROVE::OpenDroppedFile(const QString& path) {
+void MainWindow::OpenDroppedFile(const QString& path) {
   ShowMainForm();
   LoadAndShowEditor(path, this, MainFormName);
 }
 
-void TMainForm_DOROVE::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
   if (DataModified()) {
     PromptAnswer a = Prompts().AskYesNoCancel("File Not Saved.  Save?");
     // A Save As that is cancelled or fails keeps the program open: going on would lose
@@ -219,9 +219,9 @@ void TMainForm_DOROVE::closeEvent(QCloseEvent* e) {
     if (w != this) w->hide();
 }
 
-void TMainForm_DOROVE::ShowVarSetup() { ShowForm(&TheVarSetupForm()); }
-void TMainForm_DOROVE::ShowAttrSetup() { ShowForm(&TheAttrSetupForm()); }
-void TMainForm_DOROVE::ShowControlLimits() { ShowForm(&TheControlLimitForm()); }
-void TMainForm_DOROVE::ShowCapabilitySetup() { ShowForm(&TheCapabilitySetupForm()); }
+void MainWindow::ShowVarSetup() { ShowForm(&TheVarSetupForm()); }
+void MainWindow::ShowAttrSetup() { ShowForm(&TheAttrSetupForm()); }
+void MainWindow::ShowControlLimits() { ShowForm(&TheControlLimitForm()); }
+void MainWindow::ShowCapabilitySetup() { ShowForm(&TheCapabilitySetupForm()); }
 
 }  // namespace dorove::gui

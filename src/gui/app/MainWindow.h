@@ -10,11 +10,11 @@ namespace dorove::gui {
 
 // The main window: the buttons and menus that open the program's windows, window
 // navigation, the recent files, dropped files and the command-line file.
-class TMainForm_DOROVE : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TMainForm_DOROVE(QWidget* parent = nullptr);
-  ~TMainForm_DOROVE() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // The argument that the first activation opens (a data file path or "@LAST").
   void SetCommandLineArgument(const QString& argument);

@@ -8,7 +8,7 @@
 #include "core/app/ProgramSettings.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/MainWindow.h"
-#include "gui/app/Splash.h"
+#include "gui/app/SplashForm.h"
 #include "gui/common/QtUserPrompts.h"
 
 namespace dorove::gui {
@@ -28,11 +28,11 @@ int RunDorove(int argc, char** argv) {
 
   int code = 0;
   {
-    TMainForm_DOROVE mainForm;
+    MainWindow mainForm;
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) mainForm.SetCommandLineArgument(args.at(1));
 
-    auto* splash = new TSplashForm;  // released by the main window's first activation
+    auto* splash = new SplashForm;  // released by the main window's first activation
     splash->show();
     splash->Hold(3000);
     mainForm.show();

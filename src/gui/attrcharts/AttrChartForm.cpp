@@ -31,13 +31,13 @@ constexpr int HelpTopicChart = 3850;
 
 }  // namespace
 
-TAttrChart_Form& TheAttrChartForm() {
-  return SingleForm<TAttrChart_Form>();
+AttrChartForm& TheAttrChartForm() {
+  return SingleForm<AttrChartForm>();
 }
 
-TAttrChart_Form* ExistingAttrChartForm() { return ExistingForm<TAttrChart_Form>(); }
+AttrChartForm* ExistingAttrChartForm() { return ExistingForm<AttrChartForm>(); }
 
-TAttrChart_Form::TAttrChart_Form(QWidget* parent) : TKeptWindow(parent) {
+AttrChartForm::AttrChartForm(QWidget* parent) : KeptWindow(parent) {
   setObjectName(QStringLiteral("AttrChart_Form"));
   setWindowTitle(QStringLiteral("Attributes Chart"));
   auto* central = new QWidget(this);
@@ -71,14 +71,14 @@ TAttrChart_Form::TAttrChart_Form(QWidget* parent) : TKeptWindow(parent) {
   connect(runs_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { RunPicked(runs_->row(item), false); });
   connect(summary_, &QPlainTextEdit::copyAvailable, this, [this](bool yes) { copyText_->setEnabled(yes); });
   connect(plot_, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { CopyGraph(); });
-  connect(mouse_, &ChartMouse::Clicked, this, &TAttrChart_Form::ChartClicked);
+  connect(mouse_, &ChartMouse::Clicked, this, &AttrChartForm::ChartClicked);
   connect(plot_, &QCustomPlot::mouseMove, this, [this](QMouseEvent* e) { MouseMoved(e->position()); });
   connect(mouse_, &ChartMouse::ZoomChanged, this, [this] { UpdateCommands(); });
   resize(820, 560);
   UpdateCommands();
 }
 
-QAction* TAttrChart_Form::AddToggle(QMenu* menu, const char* name, const char* caption, bool on, bool* flag) {
+QAction* AttrChartForm::AddToggle(QMenu* menu, const char* name, const char* caption, bool on, bool* flag) {
   QAction* a = menu->addAction(QString::fromUtf8(caption));
   a->setObjectName(QString::fromUtf8(name));
   a->setCheckable(true);
@@ -90,9 +90,9 @@ QAction* TAttrChart_Form::AddToggle(QMenu* menu, const char* name, const char* c
   return a;
 }
 
-QAction* TAttrChart_Form::Action(const char* name) const { return findChild<QAction*>(QString::fromUtf8(name)); }
+QAction* AttrChartForm::Action(const char* name) const { return findChild<QAction*>(QString::fromUtf8(name)); }
 
-void TAttrChart_Form::BuildMenus() {
+void AttrChartForm::BuildMenus() {
   // Every item of this window carries a name, by which the window finds it again.
   auto add = [this](QMenu* m, const char* name, const char* caption, auto slot, QKeySequence key = QKeySequence()) {
     QAction* a = MenuAction(m, this, QString::fromUtf8(caption), slot, key);
@@ -152,7 +152,7 @@ void TAttrChart_Form::BuildMenus() {
   add(help, "HelpTopic", "&Help on Attribute Charts", [] { ShowHelpTopic(HelpTopicChart); }, QKeySequence(Qt::Key_F1));
 }
 
-void TAttrChart_Form::BuildToolBar() {
+void AttrChartForm::BuildToolBar() {
   QToolBar* bar = WindowToolBar(this, QStringLiteral("AttrChartToolBar"));
   returnTool_ = ToolAction(bar, this, "return", "Return to Main Form", [this] { ReturnToCaller(); });
   ToolAction(bar, this, "save", "Save Graph", [this] { SaveGraph(); });
@@ -194,7 +194,7 @@ void TAttrChart_Form::BuildToolBar() {
   setMinimumWidth(bar->sizeHint().width() + 20);
 }
 
-bool TAttrChart_Form::eventFilter(QObject* watched, QEvent* e) {
+bool AttrChartForm::eventFilter(QObject* watched, QEvent* e) {
   // Ctrl+C in the summary with text selected copies that text: the key goes to the text
   // box, not to "Copy Chart" (a read-only text box leaves its shortcuts to the window).
   if (watched == summary_ && e->type() == QEvent::ShortcutOverride &&

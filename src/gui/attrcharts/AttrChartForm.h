@@ -23,10 +23,10 @@ class ChartMouse;
 
 // "Attributes Chart": one run of the attribute point table drawn through the shared
 // control chart drawing, the limit summary below it and the list of runs beside it.
-class TAttrChart_Form : public TKeptWindow {
+class AttrChartForm : public KeptWindow {
   Q_OBJECT
  public:
-  explicit TAttrChart_Form(QWidget* parent = nullptr);
+  explicit AttrChartForm(QWidget* parent = nullptr);
 
   // After a validated setup: lists the runs that have points and draws the first. False
   // (and an empty chart) when no run has a point.
@@ -109,7 +109,7 @@ class TAttrChart_Form : public TKeptWindow {
 };
 
 // The chart window, made on the setup's first Action.
-TAttrChart_Form& TheAttrChartForm();
-TAttrChart_Form* ExistingAttrChartForm();
+AttrChartForm& TheAttrChartForm();
+AttrChartForm* ExistingAttrChartForm();
 
 }  // namespace dorove::gui

@@ -32,7 +32,7 @@ QString Caption(const std::string& file) {
 
 }  // namespace
 
-bool TAttrChart_Form::StartRuns() {
+bool AttrChartForm::StartRuns() {
   Workspace& ws = TheWorkspace();
   AttrChartState& a = ws.attrChart;
   variablesSeen_ = ws.data.VariablesChangeCount;
@@ -52,7 +52,7 @@ bool TAttrChart_Form::StartRuns() {
   return found;
 }
 
-void TAttrChart_Form::ShowAttrChartForm(QWidget* caller, const QString& callerName) {
+void AttrChartForm::ShowAttrChartForm(QWidget* caller, const QString& callerName) {
   caller_ = caller;
   const QString hint = QStringLiteral("Return to ") + callerName;
   returnTool_->setToolTip(hint);
@@ -62,14 +62,14 @@ void TAttrChart_Form::ShowAttrChartForm(QWidget* caller, const QString& callerNa
   ShowForm(this);
 }
 
-void TAttrChart_Form::ReturnToCaller() {
+void AttrChartForm::ReturnToCaller() {
   if (caller_) ShowForm(caller_);
   else ShowMainForm();
 }
 
-void TAttrChart_Form::DisplayAttrChart() { DrawChart(false); }
+void AttrChartForm::DisplayAttrChart() { DrawChart(false); }
 
-void TAttrChart_Form::DrawChart(bool keepZoom) {
+void AttrChartForm::DrawChart(bool keepZoom) {
   Workspace& ws = TheWorkspace();
   const AttrChartState& a = ws.attrChart;
   BusyCursor busy;
@@ -95,7 +95,7 @@ void TAttrChart_Form::DrawChart(bool keepZoom) {
   UpdateCommands();
 }
 
-AttrChartPicture TAttrChart_Form::Picture() const {
+AttrChartPicture AttrChartForm::Picture() const {
   Workspace& ws = TheWorkspace();
   AttrChartPicture p = BuildAttrChartModel(ws.attrChart, AttrChartTextsFor(ws), view_);
   if (titles_.Set && titles_.Run == ws.attrChart.Run.v) {
@@ -108,7 +108,7 @@ AttrChartPicture TAttrChart_Form::Picture() const {
   return p;
 }
 
-void TAttrChart_Form::RunPicked(int row, bool keepLabels) {
+void AttrChartForm::RunPicked(int row, bool keepLabels) {
   Workspace& ws = TheWorkspace();
   AttrChartState& a = ws.attrChart;
   if (row < 0 || row >= static_cast<int>(a.RunNumbers.size()) || !ColumnsCurrent()) return;
@@ -126,7 +126,7 @@ void TAttrChart_Form::RunPicked(int row, bool keepLabels) {
   DisplayAttrChart();
 }
 
-void TAttrChart_Form::ShowBreaksToggled(bool on) {
+void AttrChartForm::ShowBreaksToggled(bool on) {
   Workspace& ws = TheWorkspace();
   AttrChartState& a = ws.attrChart;
   a.ShowBreaks = on;
@@ -137,27 +137,27 @@ void TAttrChart_Form::ShowBreaksToggled(bool on) {
   DisplayAttrChart();
 }
 
-void TAttrChart_Form::ClearPointText() {
+void AttrChartForm::ClearPointText() {
   ClearAttrPointLabels(TheWorkspace().attrChart);
   DisplayAttrChart();
 }
 
-void TAttrChart_Form::UpdateCommands() {
+void AttrChartForm::UpdateCommands() {
   zoomOut_->setEnabled(mouse_->Zoomed());
   zoomOutTool_->setEnabled(mouse_->Zoomed());
   clearText_->setEnabled(AnyAttrPointLabel(TheWorkspace().attrChart));
 }
 
-void TAttrChart_Form::SetDecimals(int digits) {
+void AttrChartForm::SetDecimals(int digits) {
   options_.AxisDecimals = digits;
   decimalsMenu_->setTitle(digits < 0 ? QStringLiteral("Axis Decimal &Places (Floating)")
                                      : QStringLiteral("Axis Decimal &Places (%1)").arg(digits));
   DrawChart(true);
 }
 
-void TAttrChart_Form::ZoomOut() { mouse_->ZoomOut(); }
+void AttrChartForm::ZoomOut() { mouse_->ZoomOut(); }
 
-void TAttrChart_Form::MouseMoved(QPointF pixel) {
+void AttrChartForm::MouseMoved(QPointF pixel) {
   readTitle_->clear();
   readValues_->clear();
   plot_->setCursor(Qt::ArrowCursor);
@@ -176,13 +176,13 @@ void TAttrChart_Form::MouseMoved(QPointF pixel) {
   readValues_->setText(Q(values));
 }
 
-void TAttrChart_Form::Activated() {
+void AttrChartForm::Activated() {
   if (!ColumnsCurrent()) return;
   setWindowTitle(Caption(TheWorkspace().data.DataFilename));
   UpdateCommands();
 }
 
-bool TAttrChart_Form::ColumnsCurrent() {
+bool AttrChartForm::ColumnsCurrent() {
   LeaveDataEditor();
   Workspace& ws = TheWorkspace();
   if (ws.data.VariablesChangeCount == variablesSeen_ && ws.data.NewTableCount == newTableSeen_) return true;
@@ -198,13 +198,13 @@ bool TAttrChart_Form::ColumnsCurrent() {
   return false;
 }
 
-void TAttrChart_Form::SaveGraph() { gui::SaveGraph(this, *plot_); }
+void AttrChartForm::SaveGraph() { gui::SaveGraph(this, *plot_); }
 
-void TAttrChart_Form::PrintGraph() { gui::PrintGraph(this, *plot_); }
+void AttrChartForm::PrintGraph() { gui::PrintGraph(this, *plot_); }
 
-void TAttrChart_Form::CopyGraph() { gui::CopyGraph(*plot_); }
+void AttrChartForm::CopyGraph() { gui::CopyGraph(*plot_); }
 
-void TAttrChart_Form::EditTitles() {
+void AttrChartForm::EditTitles() {
   if (picture_.Model.Empty) return;
   EditChartTitles(this, *plot_);
   // The edited texts stay with this run through every redraw of its view.
@@ -217,7 +217,7 @@ void TAttrChart_Form::EditTitles() {
   o.Set = true;
 }
 
-void TAttrChart_Form::ChartClicked(QPointF pixel) {
+void AttrChartForm::ChartClicked(QPointF pixel) {
   const ControlChartModel& m = picture_.Model;
   if (m.Empty) return;
   const auto l = charting::FindControlChartLayout(*plot_);

@@ -68,13 +68,13 @@ QVBoxLayout* ArrowColumn(std::initializer_list<QPushButton*> buttons) {
 
 }  // namespace
 
-TForm_AttrSetup& TheAttrSetupForm() {
-  return SingleForm<TForm_AttrSetup>();
+AttrSetupForm& TheAttrSetupForm() {
+  return SingleForm<AttrSetupForm>();
 }
 
-TForm_AttrSetup* ExistingAttrSetupForm() { return ExistingForm<TForm_AttrSetup>(); }
+AttrSetupForm* ExistingAttrSetupForm() { return ExistingForm<AttrSetupForm>(); }
 
-TForm_AttrSetup::TForm_AttrSetup(QWidget* parent) : TKeptWindow(parent) {
+AttrSetupForm::AttrSetupForm(QWidget* parent) : KeptWindow(parent) {
   setObjectName(QStringLiteral("Form_AttrSetup"));
   auto* central = new QWidget(this);
   auto* row = new QHBoxLayout(central);
@@ -91,7 +91,7 @@ TForm_AttrSetup::TForm_AttrSetup(QWidget* parent) : TKeptWindow(parent) {
   SetNormalFormSize(this, QSize(760, 500));
 }
 
-void TForm_AttrSetup::BuildSampleAndSets(int page, QWidget* parent, QGridLayout* grid, int row) {
+void AttrSetupForm::BuildSampleAndSets(int page, QWidget* parent, QGridLayout* grid, int row) {
   PageControls& p = pages_[size_t(page)];
   auto* size = new QGroupBox(QStringLiteral("Sample Size"), parent);
   auto* sl = new QGridLayout(size);
@@ -114,7 +114,7 @@ void TForm_AttrSetup::BuildSampleAndSets(int page, QWidget* parent, QGridLayout*
   KeepSpaceWhenHidden({p.sizeButton, p.constant, p.setsBox});
 }
 
-QWidget* TForm_AttrSetup::BuildColumnsPage() {
+QWidget* AttrSetupForm::BuildColumnsPage() {
   PageControls& p = pages_[0];
   p.page = new QWidget;
   auto* grid = new QGridLayout(p.page);
@@ -134,7 +134,7 @@ QWidget* TForm_AttrSetup::BuildColumnsPage() {
   return p.page;
 }
 
-QWidget* TForm_AttrSetup::BuildReferencePage() {
+QWidget* AttrSetupForm::BuildReferencePage() {
   PageControls& p = pages_[1];
   p.page = new QWidget;
   auto* grid = new QGridLayout(p.page);
@@ -164,7 +164,7 @@ QWidget* TForm_AttrSetup::BuildReferencePage() {
   return p.page;
 }
 
-QWidget* TForm_AttrSetup::BuildChoices() {
+QWidget* AttrSetupForm::BuildChoices() {
   auto* w = new QWidget;
   auto* col = new QVBoxLayout(w);
   auto* typeBox = new QGroupBox(QStringLiteral("&Type"), w);
@@ -231,7 +231,7 @@ QWidget* TForm_AttrSetup::BuildChoices() {
   return w;
 }
 
-void TForm_AttrSetup::Connect() {
+void AttrSetupForm::Connect() {
   auto later = [this](auto f) { return [this, f] { f(); ShowModel(); }; };
   connect(measureIn_, &QPushButton::clicked, this, [this] { MoveSelected(pages_[0].dataVars, &AttrSetupModel::IncludeMeasure); });
   connect(measureOut_, &QPushButton::clicked, this, [this] { MoveSelected(measures_, &AttrSetupModel::ExcludeMeasure); });
@@ -299,7 +299,7 @@ void TForm_AttrSetup::Connect() {
   });
 }
 
-void TForm_AttrSetup::BuildMenus() {
+void AttrSetupForm::BuildMenus() {
   auto editor = [this] { ShowDataEditorFrom(this, FormName); };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   MenuAction(file, this, "&New Data", [this] { NewDataAndShowEditor(this, FormName); });
@@ -335,7 +335,7 @@ void TForm_AttrSetup::BuildMenus() {
   ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicSetup); });
 }
 
-void TForm_AttrSetup::RebuildLists() {
+void AttrSetupForm::RebuildLists() {
   Workspace& ws = TheWorkspace();
   model_.Reset(ws.data.ColumnNames());
   variablesSeen_ = ws.data.VariablesChangeCount;
@@ -348,14 +348,14 @@ void TForm_AttrSetup::RebuildLists() {
   ShowModel();
 }
 
-void TForm_AttrSetup::MoveSelected(QListWidget* from, void (AttrSetupModel::*step)(int)) {
+void AttrSetupForm::MoveSelected(QListWidget* from, void (AttrSetupModel::*step)(int)) {
   const std::vector<int> cols = SelectedColumns(from);
   if (cols.empty()) return Prompts().Beep();
   for (int c : cols) (model_.*step)(c);
   ShowModel();
 }
 
-void TForm_AttrSetup::ChooseOne(int page, int chosen, void (AttrSetupModel::*choose)(int, int)) {
+void AttrSetupForm::ChooseOne(int page, int chosen, void (AttrSetupModel::*choose)(int, int)) {
   if (chosen != 0) {
     (model_.*choose)(page, 0);
   } else {
@@ -366,7 +366,7 @@ void TForm_AttrSetup::ChooseOne(int page, int chosen, void (AttrSetupModel::*cho
   ShowModel();
 }
 
-void TForm_AttrSetup::ShowModel() {
+void AttrSetupForm::ShowModel() {
   const AttrSetupModel& m = model_;
   const AttrSetupView& v = m.View;
   showing_ = true;
@@ -410,11 +410,11 @@ void TForm_AttrSetup::ShowModel() {
   // A changed choice of columns no longer matches the chart on show.
   if (m.DiscardCount != shownDiscards_) {
     shownDiscards_ = m.DiscardCount;
-    if (TAttrChart_Form* chart = ExistingAttrChartForm()) chart->hide();
+    if (AttrChartForm* chart = ExistingAttrChartForm()) chart->hide();
   }
 }
 
-void TForm_AttrSetup::TakeTexts() {
+void AttrSetupForm::TakeTexts() {
   for (int page = 0; page < 2; ++page)
     if (model_.Pages[size_t(page)].ConstantChecked)
       model_.Pages[size_t(page)].ConstantText = pages_[size_t(page)].sizeEdit->text().toStdString();
@@ -424,11 +424,11 @@ void TForm_AttrSetup::TakeTexts() {
   model_.AxisLabelIndex = std::max(0, axisLabels_->currentIndex());
 }
 
-void TForm_AttrSetup::Action() {
+void AttrSetupForm::Action() {
   TakeTexts();
   Workspace& ws = TheWorkspace();
   if (!ValidateAttrSetup(ws, model_)) return;
-  TAttrChart_Form& chart = TheAttrChartForm();
+  AttrChartForm& chart = TheAttrChartForm();
   if (!chart.StartRuns()) {
     // Nothing to draw: no run of the chosen columns has a point.
     chart.hide();
@@ -438,12 +438,12 @@ void TForm_AttrSetup::Action() {
   chart.ShowAttrChartForm(this, FormName);
 }
 
-void TForm_AttrSetup::Activated() {
+void AttrSetupForm::Activated() {
   Workspace& ws = TheWorkspace();
   setWindowTitle(Q(AttrSetupCaption(ws.data.DataFilename)));
   if (ws.data.VariablesChangeCount != variablesSeen_ || ws.data.NewTableCount != newTableSeen_) {
     RebuildLists();
-    if (TAttrChart_Form* chart = ExistingAttrChartForm()) chart->hide();
+    if (AttrChartForm* chart = ExistingAttrChartForm()) chart->hide();
   }
   if (ws.data.MaxCol() == 1 && ws.data.list.Ncount > 1 && model_.ActivePage != AttrPage::Columns) {
     model_.SelectPage(AttrPage::Columns);

@@ -22,12 +22,12 @@ namespace dorove::gui {
 // variables), the sample size, the sets, the chart type, the limit calculation and the
 // centre line. Every rule of what is shown and which column may go where is the setup
 // model's; "&Action" validates through core and opens the chart window.
-class TForm_AttrSetup : public TKeptWindow {
+class AttrSetupForm : public KeptWindow {
   Q_OBJECT
  public:
-  explicit TForm_AttrSetup(QWidget* parent = nullptr);
+  explicit AttrSetupForm(QWidget* parent = nullptr);
   // Stops listening to focus changes first: the base class's destructor moves the focus.
-  ~TForm_AttrSetup() override { disconnect(focusWatch_); }
+  ~AttrSetupForm() override { disconnect(focusWatch_); }
 
   // One page's controls ("Columns" 0, "Reference" 1).
   struct PageControls {
@@ -117,7 +117,7 @@ class TForm_AttrSetup : public TKeptWindow {
 };
 
 // The program's one attributes chart setup window, made on first use.
-TForm_AttrSetup& TheAttrSetupForm();
-TForm_AttrSetup* ExistingAttrSetupForm();
+AttrSetupForm& TheAttrSetupForm();
+AttrSetupForm* ExistingAttrSetupForm();
 
 }  // namespace dorove::gui

@@ -51,13 +51,13 @@ QCustomPlot* NewChart(QWidget* parent) {
 
 }  // namespace
 
-TForm_CapabilityPlot& TheCapabilityPlotForm() {
-  return SingleForm<TForm_CapabilityPlot>();
+CapabilityPlotForm& TheCapabilityPlotForm() {
+  return SingleForm<CapabilityPlotForm>();
 }
 
-TForm_CapabilityPlot* ExistingCapabilityPlotForm() { return ExistingForm<TForm_CapabilityPlot>(); }
+CapabilityPlotForm* ExistingCapabilityPlotForm() { return ExistingForm<CapabilityPlotForm>(); }
 
-TForm_CapabilityPlot::TForm_CapabilityPlot(QWidget* parent) : TKeptWindow(parent) {
+CapabilityPlotForm::CapabilityPlotForm(QWidget* parent) : KeptWindow(parent) {
   setObjectName(QStringLiteral("Form_CapabilityPlot"));
   setWindowTitle(QStringLiteral("Capability/Performance & Distribution Analysis"));
   auto* split = new QSplitter(Qt::Horizontal, this);
@@ -105,7 +105,7 @@ TForm_CapabilityPlot::TForm_CapabilityPlot(QWidget* parent) : TKeptWindow(parent
   resize(1180, 760);  // tall enough for the statistics table down to its indices
 }
 
-QWidget* TForm_CapabilityPlot::BuildControls() {
+QWidget* CapabilityPlotForm::BuildControls() {
   auto* panel = new QWidget(this);
   auto* v = new QVBoxLayout(panel);
   v->addWidget(new QLabel(QStringLiteral("Selection"), panel));
@@ -188,7 +188,7 @@ QWidget* TForm_CapabilityPlot::BuildControls() {
   return panel;
 }
 
-QWidget* TForm_CapabilityPlot::BuildHistogramPage() {
+QWidget* CapabilityPlotForm::BuildHistogramPage() {
   auto* page = new QWidget(this);
   auto* v = new QVBoxLayout(page);
   chart1_ = NewChart(page);
@@ -254,7 +254,7 @@ QWidget* TForm_CapabilityPlot::BuildHistogramPage() {
   return page;
 }
 
-QWidget* TForm_CapabilityPlot::BuildProbabilityPage() {
+QWidget* CapabilityPlotForm::BuildProbabilityPage() {
   auto* page = new QWidget(this);
   auto* v = new QVBoxLayout(page);
   chart2_ = NewChart(page);
@@ -287,7 +287,7 @@ QWidget* TForm_CapabilityPlot::BuildProbabilityPage() {
   return page;
 }
 
-void TForm_CapabilityPlot::BuildMenus() {
+void CapabilityPlotForm::BuildMenus() {
   auto check = [this](QMenu* m, const char* caption, bool on) {
     QAction* a = m->addAction(QString::fromUtf8(caption));
     a->setCheckable(true);

@@ -23,16 +23,16 @@ namespace dorove::gui {
 
 class ChartMouse;
 class DigitsEdit;
-class TForm_DistCalc;
-class TForm_FixedDistParam;
+class DistCalcForm;
+class FixedParamForm;
 
 // "Capability/Performance & Distribution Analysis": the selection list, the mode and
 // family, the statistics table beside the histogram or probability plot. Core computes
 // the table and both pages; this window collects the choices and shows the results.
-class TForm_CapabilityPlot : public TKeptWindow {
+class CapabilityPlotForm : public KeptWindow {
   Q_OBJECT
  public:
-  explicit TForm_CapabilityPlot(QWidget* parent = nullptr);
+  explicit CapabilityPlotForm(QWidget* parent = nullptr);
 
   CapAnalysis& Analysis() { return cap_; }
 
@@ -51,10 +51,10 @@ class TForm_CapabilityPlot : public TKeptWindow {
 
   // "Distribution Calculations" and "Set Distribution Parameters": made on first use,
   // they go with this window.
-  TForm_DistCalc& OpenDistCalc();
-  TForm_FixedDistParam& OpenFixedParams();
-  TForm_DistCalc* DistCalc() const { return calc_; }
-  TForm_FixedDistParam* FixedParams() const { return fixed_; }
+  DistCalcForm& OpenDistCalc();
+  FixedParamForm& OpenFixedParams();
+  DistCalcForm* DistCalc() const { return calc_; }
+  FixedParamForm* FixedParams() const { return fixed_; }
 
   QListWidget* ListBox_Selection() const { return selection_; }
   QCheckBox* CheckBox_FixX() const { return fixX_; }
@@ -127,8 +127,8 @@ class TForm_CapabilityPlot : public TKeptWindow {
 
   CapAnalysis cap_;
   QPointer<QWidget> caller_;
-  TForm_DistCalc* calc_ = nullptr;
-  TForm_FixedDistParam* fixed_ = nullptr;
+  DistCalcForm* calc_ = nullptr;
+  FixedParamForm* fixed_ = nullptr;
   QString callerName_;
   std::uint32_t variablesSeen_ = 0;
   bool opened_ = false;
@@ -175,7 +175,7 @@ class TForm_CapabilityPlot : public TKeptWindow {
 };
 
 // The program's one analysis window, made on first use.
-TForm_CapabilityPlot& TheCapabilityPlotForm();
-TForm_CapabilityPlot* ExistingCapabilityPlotForm();
+CapabilityPlotForm& TheCapabilityPlotForm();
+CapabilityPlotForm* ExistingCapabilityPlotForm();
 
 }  // namespace dorove::gui

@@ -42,21 +42,21 @@ namespace {
 
 }  // namespace
 
-void TForm_CapabilityPlot::ClearChart(QCustomPlot* plot) {
+void CapabilityPlotForm::ClearChart(QCustomPlot* plot) {
   plot->clearPlottables();
   plot->clearItems();
   (plot == chart1_ ? mouse1_ : mouse2_)->Drawn();
   plot->replot();
 }
 
-void TForm_CapabilityPlot::SetReturnCaption(const QString& name) {
+void CapabilityPlotForm::SetReturnCaption(const QString& name) {
   returnButton_->setToolTip(QStringLiteral("Return to ") + name);
   returnAction_->setText(QStringLiteral("&Return to ") + name);
   if (auto* tool = findChild<QAction*>(QStringLiteral("ReturnTool")))
     tool->setToolTip(QStringLiteral("Return to ") + name);
 }
 
-void TForm_CapabilityPlot::ShowFrom(QWidget* caller, const QString& callerName) {
+void CapabilityPlotForm::ShowFrom(QWidget* caller, const QString& callerName) {
   caller_ = caller;
   callerName_ = callerName;
   opened_ = true;
@@ -69,14 +69,14 @@ void TForm_CapabilityPlot::ShowFrom(QWidget* caller, const QString& callerName) 
   ShowForm(this);
 }
 
-void TForm_CapabilityPlot::ReturnToCaller() {
+void CapabilityPlotForm::ReturnToCaller() {
   ShowForm(caller_ ? caller_.data() : &TheCapabilitySetupForm());
   returnButton_->setText(QStringLiteral("Return to Setup"));
   SetReturnCaption(QStringLiteral("Setup"));
   caller_ = nullptr;
 }
 
-void TForm_CapabilityPlot::FillSelectionList() {
+void CapabilityPlotForm::FillSelectionList() {
   filling_ = true;
   BuildSelectionList(TheWorkspace(), cap_);
   selection_->clear();
@@ -87,7 +87,7 @@ void TForm_CapabilityPlot::FillSelectionList() {
   fixX_->setVisible(CapAnalysisViewOf(cap_, TheWorkspace().dist.DistKind).ConstantXShown);
 }
 
-void TForm_CapabilityPlot::Activated() {
+void CapabilityPlotForm::Activated() {
   if (!opened_) return;
   setWindowTitle(Q(CapAnalysisCaption(TheWorkspace().data.DataFilename)));
   if (!ColumnsCurrent()) return;
@@ -107,7 +107,7 @@ void TForm_CapabilityPlot::Activated() {
   Redraw();
 }
 
-bool TForm_CapabilityPlot::ColumnsCurrent() {
+bool CapabilityPlotForm::ColumnsCurrent() {
   LeaveDataEditor();
   if (TheWorkspace().data.VariablesChangeCount == variablesSeen_) return true;
   // The run description names columns that may be gone: back to the setup.
@@ -123,7 +123,7 @@ bool TForm_CapabilityPlot::ColumnsCurrent() {
   return false;
 }
 
-std::string TForm_CapabilityPlot::DataSignature() const {
+std::string CapabilityPlotForm::DataSignature() const {
   const Workspace& ws = TheWorkspace();
   FileModStrings mods;
   GetFileModString(ws.filters, mods);
@@ -131,13 +131,13 @@ std::string TForm_CapabilityPlot::DataSignature() const {
          std::to_string(ws.data.DataStale) + "," + mods.FileModString;
 }
 
-void TForm_CapabilityPlot::SelectionChanged() {
+void CapabilityPlotForm::SelectionChanged() {
   if (filling_ || selection_->currentRow() < 0) return;
   cap_.Selection = selection_->currentRow();
   Redraw();
 }
 
-void TForm_CapabilityPlot::ModeChanged() {
+void CapabilityPlotForm::ModeChanged() {
   Workspace& ws = TheWorkspace();
   SetCapabilityMode(ws.dist, cap_, cap_button_->isChecked());
   const QSignalBlocker block(dist_);
@@ -146,7 +146,7 @@ void TForm_CapabilityPlot::ModeChanged() {
   Redraw();
 }
 
-void TForm_CapabilityPlot::FamilyChanged() {
+void CapabilityPlotForm::FamilyChanged() {
   Workspace& ws = TheWorkspace();
   ChooseDistKind(ws.dist, cap_, dist_->currentIndex());  // fixed parameters no longer apply
   if (fixed_) fixed_->hide();
@@ -155,7 +155,7 @@ void TForm_CapabilityPlot::FamilyChanged() {
   Redraw();
 }
 
-void TForm_CapabilityPlot::FixedFamilySet(int distKind) {
+void CapabilityPlotForm::FixedFamilySet(int distKind) {
   Workspace& ws = TheWorkspace();
   if (cap_.CapabilityMode) {
     ws.dist.DistKind = distKind;
@@ -169,17 +169,17 @@ void TForm_CapabilityPlot::FixedFamilySet(int distKind) {
   Redraw();
 }
 
-TForm_DistCalc& TForm_CapabilityPlot::OpenDistCalc() {
-  if (!calc_) calc_ = new TForm_DistCalc(this);
+DistCalcForm& CapabilityPlotForm::OpenDistCalc() {
+  if (!calc_) calc_ = new DistCalcForm(this);
   calc_->SetDistTitle(TheWorkspace().dist.DistKind);
   calc_->SetAnalysisTitle(cap_.AnalysisTitle);
   ShowForm(calc_);
   return *calc_;
 }
 
-TForm_FixedDistParam& TForm_CapabilityPlot::OpenFixedParams() {
+FixedParamForm& CapabilityPlotForm::OpenFixedParams() {
   if (!fixed_) {
-    fixed_ = new TForm_FixedDistParam(this);
+    fixed_ = new FixedParamForm(this);
     fixed_->familySet = [this](int kind) { FixedFamilySet(kind); };
     fixed_->redraw = [this] { Redraw(); };
   }
@@ -187,7 +187,7 @@ TForm_FixedDistParam& TForm_CapabilityPlot::OpenFixedParams() {
   return *fixed_;
 }
 
-void TForm_CapabilityPlot::ShowModeControls() {
+void CapabilityPlotForm::ShowModeControls() {
   const CapAnalysisView v = CapAnalysisViewOf(cap_, TheWorkspace().dist.DistKind);
   distLabel_->setVisible(v.DistListShown);
   dist_->setVisible(v.DistListShown);
@@ -198,14 +198,14 @@ void TForm_CapabilityPlot::ShowModeControls() {
   fixX_->setVisible(v.ConstantXShown);
 }
 
-void TForm_CapabilityPlot::PageChanged() {
+void CapabilityPlotForm::PageChanged() {
   const bool probability = pages_->currentIndex() == 1;
   pointSize_->setVisible(probability);
   linear_->setVisible(probability && TheWorkspace().dist.DistKind > 0);
   Redraw();
 }
 
-PlotOptions TForm_CapabilityPlot::CurrentPlotOptions() const {
+PlotOptions CapabilityPlotForm::CurrentPlotOptions() const {
   PlotOptions o;
   o.Classes.UseIntervalSize = intervalBox_->isChecked();
   o.Classes.IntervalSizeText = intervalEdit_->text().toStdString();
@@ -219,14 +219,14 @@ PlotOptions TForm_CapabilityPlot::CurrentPlotOptions() const {
   return o;
 }
 
-std::string TForm_CapabilityPlot::Footer() const {
+std::string CapabilityPlotForm::Footer() const {
   if (!fileMods_ || !fileMods_->isChecked()) return "";
   FileModStrings mods;
   if (!GetFileModString(TheWorkspace().filters, mods)) return "";
   return FooterLine(mods.FileModString);
 }
 
-void TForm_CapabilityPlot::Redraw() {
+void CapabilityPlotForm::Redraw() {
   if (!relative_) return;  // still being built
   linear_->setVisible(pages_->currentIndex() == 1 && TheWorkspace().dist.DistKind > 0);
   if (!opened_ || cap_.SelectionList.empty()) {
@@ -260,13 +260,13 @@ void TForm_CapabilityPlot::Redraw() {
   drawnFrom_ = DataSignature();
 }
 
-void TForm_CapabilityPlot::RebuildTable() {
+void CapabilityPlotForm::RebuildTable() {
   if (!opened_ || cap_.SelectionList.empty() || !ColumnsCurrent()) return;
   cap_.Decimals = decimals_->Value();
   if (BuildStatsTable(TheWorkspace(), cap_)) ShowTable();
 }
 
-void TForm_CapabilityPlot::ShowTable() {
+void CapabilityPlotForm::ShowTable() {
   const StatsTable& t = cap_.Table;
   grid_->clearContents();
   grid_->setRowCount(static_cast<int>(t.size()));
@@ -296,22 +296,22 @@ void TForm_CapabilityPlot::ShowTable() {
   specOrder_->setVisible(!TheWorkspace().spec.LimitsInOrder);
 }
 
-QCustomPlot* TForm_CapabilityPlot::VisibleChart() const {
+QCustomPlot* CapabilityPlotForm::VisibleChart() const {
   return pages_->currentIndex() == 0 ? chart1_ : chart2_;
 }
 
-ChartMouse* TForm_CapabilityPlot::VisibleMouse() const { return pages_->currentIndex() == 0 ? mouse1_ : mouse2_; }
+ChartMouse* CapabilityPlotForm::VisibleMouse() const { return pages_->currentIndex() == 0 ? mouse1_ : mouse2_; }
 
-void TForm_CapabilityPlot::ZoomChanged() {
+void CapabilityPlotForm::ZoomChanged() {
   if (zoomOut_) zoomOut_->setEnabled(VisibleMouse()->Zoomed());
 }
 
-void TForm_CapabilityPlot::ZoomOut() { VisibleMouse()->ZoomOut(); }
+void CapabilityPlotForm::ZoomOut() { VisibleMouse()->ZoomOut(); }
 
-void TForm_CapabilityPlot::SaveGraph() { gui::SaveGraph(this, *VisibleChart()); }
+void CapabilityPlotForm::SaveGraph() { gui::SaveGraph(this, *VisibleChart()); }
 
-void TForm_CapabilityPlot::PrintGraph() { gui::PrintGraph(this, *VisibleChart()); }
+void CapabilityPlotForm::PrintGraph() { gui::PrintGraph(this, *VisibleChart()); }
 
-void TForm_CapabilityPlot::CopyGraph() { gui::CopyGraph(*VisibleChart()); }
+void CapabilityPlotForm::CopyGraph() { gui::CopyGraph(*VisibleChart()); }
 
 }  // namespace dorove::gui

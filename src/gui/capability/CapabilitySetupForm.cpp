@@ -41,13 +41,13 @@ const QString FormName = QStringLiteral("Capability/Performance Setup Form");
 
 }  // namespace
 
-TForm_CapabilitySetup& TheCapabilitySetupForm() {
-  return SingleForm<TForm_CapabilitySetup>();
+CapabilitySetupForm& TheCapabilitySetupForm() {
+  return SingleForm<CapabilitySetupForm>();
 }
 
-TForm_CapabilitySetup* ExistingCapabilitySetupForm() { return ExistingForm<TForm_CapabilitySetup>(); }
+CapabilitySetupForm* ExistingCapabilitySetupForm() { return ExistingForm<CapabilitySetupForm>(); }
 
-TForm_CapabilitySetup::TForm_CapabilitySetup(QWidget* parent) : TKeptWindow(parent) {
+CapabilitySetupForm::CapabilitySetupForm(QWidget* parent) : KeptWindow(parent) {
   setObjectName(QStringLiteral("Form_CapabilitySetup"));
   auto* central = new QWidget(this);
   auto* grid = new QGridLayout(central);
@@ -154,7 +154,7 @@ TForm_CapabilitySetup::TForm_CapabilitySetup(QWidget* parent) : TKeptWindow(pare
   SetNormalFormSize(this, QSize(660, 440));
 }
 
-void TForm_CapabilitySetup::BuildMenus() {
+void CapabilitySetupForm::BuildMenus() {
   auto editor = [this] { ShowDataEditorFrom(this, FormName); };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   MenuAction(file, this, "&New Data", [this] { NewDataAndShowEditor(this, FormName); });
@@ -184,7 +184,7 @@ void TForm_CapabilitySetup::BuildMenus() {
   ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicSetup); });
 }
 
-void TForm_CapabilitySetup::RebuildLists() {
+void CapabilitySetupForm::RebuildLists() {
   Workspace& ws = TheWorkspace();
   model_.Reset(ws.data.ColumnNames());
   variablesSeen_ = ws.data.VariablesChangeCount;
@@ -193,7 +193,7 @@ void TForm_CapabilitySetup::RebuildLists() {
   if (dataVars_->count() > 0) dataVars_->setCurrentRow(0);
 }
 
-void TForm_CapabilitySetup::ShowModel(QListWidget* keepRowOf, int row) {
+void CapabilitySetupForm::ShowModel(QListWidget* keepRowOf, int row) {
   const CapSetupModel& m = model_;
   FillColumnList(dataVars_, m.Headers, m.DataVariables);
   FillColumnList(measures_, m.Headers, m.Measures);
@@ -221,7 +221,7 @@ void TForm_CapabilitySetup::ShowModel(QListWidget* keepRowOf, int row) {
   allOutGroup_->setEnabled(v.ExcludeGroupsEnabled);
 }
 
-void TForm_CapabilitySetup::MoveSelected(QListWidget* from, void (CapSetupModel::*step)(int)) {
+void CapabilitySetupForm::MoveSelected(QListWidget* from, void (CapSetupModel::*step)(int)) {
   const std::vector<int> cols = SelectedColumns(from);
   if (cols.empty()) return;
   int row = from->count();
@@ -234,7 +234,7 @@ void TForm_CapabilitySetup::MoveSelected(QListWidget* from, void (CapSetupModel:
   ShowModel(from, row);
 }
 
-void TForm_CapabilitySetup::SampleButtonClicked() {
+void CapabilitySetupForm::SampleButtonClicked() {
   if (model_.SampleVariable != 0) {
     model_.ChooseSampleVariable(0);
   } else {
@@ -248,7 +248,7 @@ void TForm_CapabilitySetup::SampleButtonClicked() {
   ShowModel(dataVars_, std::max(0, dataVars_->currentRow()));
 }
 
-void TForm_CapabilitySetup::SelectDataVariables(const std::vector<int>& columns) {
+void CapabilitySetupForm::SelectDataVariables(const std::vector<int>& columns) {
   dataVars_->clearSelection();
   for (int i = 0; i < dataVars_->count(); ++i) {
     const int c = dataVars_->item(i)->data(Qt::UserRole).toInt();
@@ -256,14 +256,14 @@ void TForm_CapabilitySetup::SelectDataVariables(const std::vector<int>& columns)
   }
 }
 
-void TForm_CapabilitySetup::Action() {
+void CapabilitySetupForm::Action() {
   if (!action_->isEnabled()) return;
-  TForm_CapabilityPlot& plot = TheCapabilityPlotForm();
+  CapabilityPlotForm& plot = TheCapabilityPlotForm();
   if (!CapabilityAction(TheWorkspace(), model_, plot.Analysis())) return;
   if (StatusCode == 0) plot.ShowFrom(this, FormName);
 }
 
-void TForm_CapabilitySetup::Activated() {
+void CapabilitySetupForm::Activated() {
   Workspace& ws = TheWorkspace();
   const std::string& file = ws.data.DataFilename;
   setWindowTitle(Q(CapSetupCaption(file)));

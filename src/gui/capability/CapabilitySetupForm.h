@@ -17,10 +17,10 @@ namespace dorove::gui {
 // "Capability/Performance Setup": the measure, group/stream and sample variables and how
 // several measures are read. The lists and the visibility of every control follow the
 // setup model of core; "&Action" fills the run description and opens the analysis window.
-class TForm_CapabilitySetup : public TKeptWindow {
+class CapabilitySetupForm : public KeptWindow {
   Q_OBJECT
  public:
-  explicit TForm_CapabilitySetup(QWidget* parent = nullptr);
+  explicit CapabilitySetupForm(QWidget* parent = nullptr);
 
   QListWidget* DataVarList() const { return dataVars_; }
   QListWidget* ListBox_Measures() const { return measures_; }
@@ -77,7 +77,7 @@ class TForm_CapabilitySetup : public TKeptWindow {
 };
 
 // The program's one setup window, made on first use.
-TForm_CapabilitySetup& TheCapabilitySetupForm();
-TForm_CapabilitySetup* ExistingCapabilitySetupForm();
+CapabilitySetupForm& TheCapabilitySetupForm();
+CapabilitySetupForm* ExistingCapabilitySetupForm();
 
 }  // namespace dorove::gui

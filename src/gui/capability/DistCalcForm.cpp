@@ -46,7 +46,7 @@ QLineEdit* Answer(QWidget* parent) {
 
 }  // namespace
 
-TForm_DistCalc::TForm_DistCalc(QWidget* parent) : QWidget(parent, Qt::Window) {
+DistCalcForm::DistCalcForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form_DistCalc"));
   setWindowTitle(QStringLiteral("Distribution Calculations"));
   auto* v = new QVBoxLayout(this);
@@ -113,13 +113,13 @@ TForm_DistCalc::TForm_DistCalc(QWidget* parent) : QWidget(parent, Qt::Window) {
   ShowLabels();
 }
 
-void TForm_DistCalc::SetDistTitle(int distKind) { distTitle_->setText(Q(DistCalcDistTitle(distKind))); }
+void DistCalcForm::SetDistTitle(int distKind) { distTitle_->setText(Q(DistCalcDistTitle(distKind))); }
 
-void TForm_DistCalc::SetAnalysisTitle(const std::string& title) {
+void DistCalcForm::SetAnalysisTitle(const std::string& title) {
   measureTitle_->setText(Q(DistCalcAnalysisTitle(title)));
 }
 
-void TForm_DistCalc::ShowLabels() {
+void DistCalcForm::ShowLabels() {
   const DistCalcLabels l = DistCalcLabelsFor(want_->checkedId(), display_->checkedId());
   valueLabel_->setText(Q(l.Value));
   resultLabel_->setText(Q(l.Result));
@@ -127,7 +127,7 @@ void TForm_DistCalc::ShowLabels() {
   dtype_->setText(Q(l.Dtype));
 }
 
-void TForm_DistCalc::Calculate() {
+void DistCalcForm::Calculate() {
   Workspace& ws = TheWorkspace();
   const DistCalcAnswer a = DistCalcAction(ws.sample, ws.dist, ws.johnson, want_->checkedId(),
                                           display_->checkedId(), value_->text().toStdString(),

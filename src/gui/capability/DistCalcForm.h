@@ -13,10 +13,10 @@ class DigitsEdit;
 // "Distribution Calculations": the fitted family at a value or a proportion, beside what
 // the sample of the last redraw shows. Not modal; it keeps its choices for the run and
 // computes only when asked (Action, Enter, or a change of its own choices).
-class TForm_DistCalc : public QWidget {
+class DistCalcForm : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm_DistCalc(QWidget* parent = nullptr);
+  explicit DistCalcForm(QWidget* parent = nullptr);
 
   // "Distribution: " + the family; "Analysis: " + the analysis title.
   void SetDistTitle(int distKind);

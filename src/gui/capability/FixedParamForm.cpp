@@ -20,7 +20,7 @@
 
 namespace dorove::gui {
 
-TForm_FixedDistParam::TForm_FixedDistParam(QWidget* parent) : QWidget(parent, Qt::Window) {
+FixedParamForm::FixedParamForm(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Form_FixedDistParam"));
   setWindowTitle(QStringLiteral("Fixed Distribution Parameters"));
   auto* v = new QVBoxLayout(this);
@@ -79,7 +79,7 @@ TForm_FixedDistParam::TForm_FixedDistParam(QWidget* parent) : QWidget(parent, Qt
   SetNormalFormSize(this, QSize(340, 300));
 }
 
-void TForm_FixedDistParam::ShowModel() {
+void FixedParamForm::ShowModel() {
   showing_ = true;
   list_->setCurrentIndex(model_.Index);
   for (size_t i = 0; i < 4; ++i) {
@@ -91,20 +91,20 @@ void TForm_FixedDistParam::ShowModel() {
   showing_ = false;
 }
 
-void TForm_FixedDistParam::Open() {
+void FixedParamForm::Open() {
   Workspace& ws = TheWorkspace();
   model_.Open(ws.dist, ws.johnson);
   ShowModel();
   ShowForm(this);
 }
 
-void TForm_FixedDistParam::SetClicked() {
+void FixedParamForm::SetClicked() {
   const int kind = model_.Set(TheWorkspace().dist);
   if (kind < 0) return;  // the message was shown; the family is estimated again
   if (familySet) familySet(kind);
 }
 
-void TForm_FixedDistParam::CancelClicked() {
+void FixedParamForm::CancelClicked() {
   const bool ok = model_.Cancel(TheWorkspace().dist);
   ShowModel();
   if (!ok) return;
@@ -112,12 +112,12 @@ void TForm_FixedDistParam::CancelClicked() {
   if (redraw) redraw();
 }
 
-void TForm_FixedDistParam::ResetClicked() {
+void FixedParamForm::ResetClicked() {
   model_.Reset(TheWorkspace().dist);
   ShowModel();
 }
 
-void TForm_FixedDistParam::closeEvent(QCloseEvent* e) {
+void FixedParamForm::closeEvent(QCloseEvent* e) {
   model_.Close(TheWorkspace().dist);
   ShowModel();
   e->ignore();

@@ -16,10 +16,10 @@ namespace dorove::gui {
 // "Fixed Distribution Parameters": the user's own parameters for a family instead of the
 // estimated ones. Not modal; while it is open the family shown is the one in force, so a
 // redraw of the analysis uses the entries as they stand.
-class TForm_FixedDistParam : public QWidget {
+class FixedParamForm : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm_FixedDistParam(QWidget* parent = nullptr);
+  explicit FixedParamForm(QWidget* parent = nullptr);
 
   // Opening: the entries from the current fit, then the window is shown.
   void Open();

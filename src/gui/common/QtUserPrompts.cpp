@@ -6,7 +6,7 @@
 
 #include "gui/app/AppContext.h"
 #include "gui/app/MainWindow.h"
-#include "gui/data/BkbPrompts.h"
+#include "gui/data/ComputePromptDialogs.h"
 #include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {
@@ -67,13 +67,13 @@ PromptAnswer QtUserPrompts::AskYesNoCancel(const std::string& question) {
 
 std::optional<int> QtUserPrompts::AskSubgroupCount(const std::vector<std::string>& labels, int maxValue,
                                                    int startValue) {
-  TGetSubgroupsDialog dialog(labels, maxValue, startValue, Owner());
+  GetSubgroupsDialog dialog(labels, maxValue, startValue, Owner());
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Spin()->value();
 }
 
 std::optional<double> QtUserPrompts::AskMinimumRange(const std::string& label) {
-  TMinVarDialog dialog(label, Owner());
+  MinVarDialog dialog(label, Owner());
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.MinVar();
 }

@@ -48,7 +48,7 @@ const OptionGroup OptionGroups[4] = {
 };
 }  // namespace
 
-TBkbox_Form::TBkbox_Form(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws) {
+ComputeVariablesForm::ComputeVariablesForm(Workspace& ws, QWidget* parent) : QMainWindow(parent), ws_(ws) {
   setObjectName(QStringLiteral("Bkbox_Form"));
   setWindowTitle(FormName);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -73,7 +73,7 @@ TBkbox_Form::TBkbox_Form(Workspace& ws, QWidget* parent) : QMainWindow(parent), 
   nameRow->addWidget(name_, 1);
   nameRow->addWidget(action_);
   topLayout->addLayout(nameRow);
-  report_ = new TReportView(split);
+  report_ = new ReportView(split);
   report_->setObjectName(QStringLiteral("Report"));
   split->addWidget(top);
   split->addWidget(report_);
@@ -94,10 +94,10 @@ TBkbox_Form::TBkbox_Form(Workspace& ws, QWidget* parent) : QMainWindow(parent), 
   resize(740, 800);
 }
 
-QWidget* TBkbox_Form::BuildByGroupsPage() {
+QWidget* ComputeVariablesForm::BuildByGroupsPage() {
   auto* page = new QWidget(pages_);
   auto* layout = new QGridLayout(page);
-  independents_ = new TVariableLists(QStringLiteral("Independent Variables"), page);
+  independents_ = new VariableLists(QStringLiteral("Independent Variables"), page);
   auto* dep = new QHBoxLayout;
   takeDependent_ = new QPushButton(QStringLiteral(">"), page);
   takeDependent_->setAutoDefault(false);
@@ -139,10 +139,10 @@ QWidget* TBkbox_Form::BuildByGroupsPage() {
   return page;
 }
 
-QWidget* TBkbox_Form::BuildAcrossRowsPage() {
+QWidget* ComputeVariablesForm::BuildAcrossRowsPage() {
   auto* page = new QWidget(pages_);
   auto* layout = new QHBoxLayout(page);
-  across_ = new TVariableLists(QStringLiteral("Selected Variables"), page);
+  across_ = new VariableLists(QStringLiteral("Selected Variables"), page);
   layout->addWidget(across_, 1);
   auto* box = new QGroupBox(QStringLiteral("&Statistics"), page);
   auto* bl = new QVBoxLayout(box);
@@ -166,7 +166,7 @@ QWidget* TBkbox_Form::BuildAcrossRowsPage() {
   return page;
 }
 
-void TBkbox_Form::BuildMenus() {
+void ComputeVariablesForm::BuildMenus() {
   auto editor = [this] { ShowDataEditorFrom(this, FormName); };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   MenuAction(file, this, QStringLiteral("&Open Data File"), [this] { OpenDataFileDialog(this, FormName); });
@@ -209,10 +209,10 @@ void TBkbox_Form::BuildMenus() {
   });
 }
 
-QRadioButton* TBkbox_Form::Option(int n) const { return qobject_cast<QRadioButton*>(options_->button(n)); }
-QRadioButton* TBkbox_Form::Statistic(int stat) const { return qobject_cast<QRadioButton*>(stats_->button(stat)); }
+QRadioButton* ComputeVariablesForm::Option(int n) const { return qobject_cast<QRadioButton*>(options_->button(n)); }
+QRadioButton* ComputeVariablesForm::Statistic(int stat) const { return qobject_cast<QRadioButton*>(stats_->button(stat)); }
 
-void TBkbox_Form::RebuildLists() {
+void ComputeVariablesForm::RebuildLists() {
   dependent_ = 0;
   dependentBox_->clear();
   takeDependent_->setText(QStringLiteral(">"));
@@ -223,7 +223,7 @@ void TBkbox_Form::RebuildLists() {
   ShowEnabling();
 }
 
-void TBkbox_Form::TakeOrReleaseDependent() {
+void ComputeVariablesForm::TakeOrReleaseDependent() {
   QListWidget* list = independents_->Source();
   if (dependent_ != 0) {
     InsertByColumn(list, dependentBox_->text(), dependent_);
@@ -250,7 +250,7 @@ void TBkbox_Form::TakeOrReleaseDependent() {
   ShowEnabling();
 }
 
-void TBkbox_Form::ShowDefaultName() {
+void ComputeVariablesForm::ShowDefaultName() {
   if (pages_->currentIndex() == 0)
     name_->setText(Q(DefaultByGroupsName(ws_, dependent_, std::max(0, options_->checkedId()))));
   else
@@ -258,21 +258,21 @@ void TBkbox_Form::ShowDefaultName() {
                                            across_->Target()->count())));
 }
 
-void TBkbox_Form::ShowEnabling() {
+void ComputeVariablesForm::ShowEnabling() {
   action_->setEnabled(pages_->currentIndex() == 0 ? dependent_ != 0 : across_->Target()->count() >= 2);
 }
 
-void TBkbox_Form::Action() {
+void ComputeVariablesForm::Action() {
   if (!action_->isEnabled()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   if (pages_->currentIndex() == 0) ActionByGroups();
   else ActionAcrossRows();
   QApplication::restoreOverrideCursor();
   variablesSeen_ = ws_.data.VariablesChangeCount;  // our own column: the lists stay
-  if (TDataForm* f = ExistingDataForm()) f->TableChanged();
+  if (DataForm* f = ExistingDataForm()) f->TableChanged();
 }
 
-void TBkbox_Form::ActionByGroups() {
+void ComputeVariablesForm::ActionByGroups() {
   ByGroupsRequest req;
   req.option = std::max(0, options_->checkedId());
   req.dependent = dependent_;
@@ -286,7 +286,7 @@ void TBkbox_Form::ActionByGroups() {
   independents_->AddVariable(out.column, Q(out.name));
 }
 
-void TBkbox_Form::ActionAcrossRows() {
+void ComputeVariablesForm::ActionAcrossRows() {
   const int stat = std::max(0, stats_->checkedId());
   const std::vector<int> cols = across_->Chosen();
   if (name_->text().isEmpty()) ShowDefaultName();
@@ -298,7 +298,7 @@ void TBkbox_Form::ActionAcrossRows() {
   ShowDefaultName();
 }
 
-void TBkbox_Form::Log(const std::vector<std::string>& lines) {
+void ComputeVariablesForm::Log(const std::vector<std::string>& lines) {
   report_->SetAsTarget();
   ReportFontCourier();
   for (const std::string& line : lines) ReportLine(line);
@@ -310,7 +310,7 @@ void TBkbox_Form::Log(const std::vector<std::string>& lines) {
   }
 }
 
-void TBkbox_Form::Activated() {
+void ComputeVariablesForm::Activated() {
   if (ws_.data.VariablesChangeCount != variablesSeen_) RebuildLists();
   if (ws_.data.NewTableCount != newTableSeen_) {
     newTableSeen_ = ws_.data.NewTableCount;
@@ -319,7 +319,7 @@ void TBkbox_Form::Activated() {
   report_->SetAsTarget();
 }
 
-void TBkbox_Form::changeEvent(QEvent* e) {
+void ComputeVariablesForm::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
   if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   LeaveDataEditor();  // the counters as the editor's leave moves them, as a kept window does

@@ -14,30 +14,30 @@ struct Workspace;
 
 namespace dorove::gui {
 
-class TReportView;
-class TVariableLists;
+class ReportView;
+class VariableLists;
 
 // "Compute Variables from Sample Data": one new column of the data table per "&Action",
 // computed by runs of independent variables or across the rows of chosen columns, each
 // logged in the window's report. Made when opened, destroyed when closed.
-class TBkbox_Form : public QMainWindow {
+class ComputeVariablesForm : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TBkbox_Form(Workspace& ws, QWidget* parent = nullptr);
+  explicit ComputeVariablesForm(Workspace& ws, QWidget* parent = nullptr);
 
   QTabWidget* Pages() const { return pages_; }
   // Page "By Independent Variables".
-  TVariableLists* Independents() const { return independents_; }
+  VariableLists* Independents() const { return independents_; }
   QPushButton* DependentButton() const { return takeDependent_; }
   QLineEdit* DependentBox() const { return dependentBox_; }
   QRadioButton* Option(int n) const;
   // Page "Across Rows".
-  TVariableLists* AcrossColumns() const { return across_; }
+  VariableLists* AcrossColumns() const { return across_; }
   QRadioButton* Statistic(int stat) const;
   // Shared.
   QLineEdit* NameField() const { return name_; }
   QPushButton* ActionButton() const { return action_; }
-  TReportView* ReportBox() const { return report_; }
+  ReportView* ReportBox() const { return report_; }
 
   // "&Action" on the page in use.
   void Action();
@@ -62,16 +62,16 @@ class TBkbox_Form : public QMainWindow {
 
   Workspace& ws_;
   QTabWidget* pages_;
-  TVariableLists* independents_;
+  VariableLists* independents_;
   QPushButton* takeDependent_;
   QLineEdit* dependentBox_;
   int dependent_ = 0;
   QButtonGroup* options_;
-  TVariableLists* across_;
+  VariableLists* across_;
   QButtonGroup* stats_;
   QLineEdit* name_;
   QPushButton* action_;
-  TReportView* report_;
+  ReportView* report_;
   std::uint32_t variablesSeen_ = 0;
   std::uint32_t newTableSeen_ = 0;
 };

@@ -13,34 +13,34 @@ namespace dorove::gui {
 namespace {
 
 void EditorTableChanged() {
-  if (TDataForm* f = ExistingDataForm()) f->TableChanged();
+  if (DataForm* f = ExistingDataForm()) f->TableChanged();
 }
 
 }  // namespace
 
 void ShowWeightCasesDialog(QWidget* parent) {
-  TWeightCasesDialog dialog(TheWorkspace(), parent);
+  WeightCasesDialog dialog(TheWorkspace(), parent);
   if (dialog.exec() == QDialog::Accepted) EditorTableChanged();
 }
 
 void ShowRunNumbersDialog(QWidget* parent) {
-  TRunNumbersDialog dialog(TheWorkspace(), TRunNumbersDialog::Role::RunNumbers, parent);
+  RunNumbersDialog dialog(TheWorkspace(), RunNumbersDialog::Role::RunNumbers, parent);
   if (dialog.exec() == QDialog::Accepted) EditorTableChanged();
 }
 
 void ShowAutoRecodeDialog(QWidget* parent) {
-  TRunNumbersDialog dialog(TheWorkspace(), TRunNumbersDialog::Role::AutoRecode, parent);
+  RunNumbersDialog dialog(TheWorkspace(), RunNumbersDialog::Role::AutoRecode, parent);
   if (dialog.exec() == QDialog::Accepted) EditorTableChanged();
 }
 
-void ShowFindDialog(TDataForm& editor) {
-  auto* find = editor.findChild<TFindDialog*>(QStringLiteral("FindDialog"), Qt::FindDirectChildrenOnly);
-  if (!find) find = new TFindDialog(editor);
+void ShowFindDialog(DataForm& editor) {
+  auto* find = editor.findChild<FindDialog*>(QStringLiteral("FindDialog"), Qt::FindDirectChildrenOnly);
+  if (!find) find = new FindDialog(editor);
   ShowForm(find);
 }
 
 void ShowComputeVariablesForm() {
-  ShowForm(&SingleForm<TBkbox_Form>([] { return new TBkbox_Form(TheWorkspace()); }));
+  ShowForm(&SingleForm<ComputeVariablesForm>([] { return new ComputeVariablesForm(TheWorkspace()); }));
 }
 
 }  // namespace dorove::gui

@@ -29,13 +29,13 @@ namespace {
 const QString MainFormName = QStringLiteral("Main Form");
 }  // namespace
 
-TDataForm& TheDataForm() {
-  return SingleForm<TDataForm>([] { return new TDataForm(TheWorkspace().data, &TheWorkspace().filters); });
+DataForm& TheDataForm() {
+  return SingleForm<DataForm>([] { return new DataForm(TheWorkspace().data, &TheWorkspace().filters); });
 }
 
-TDataForm* ExistingDataForm() { return ExistingForm<TDataForm>(); }
+DataForm* ExistingDataForm() { return ExistingForm<DataForm>(); }
 
-TDataForm::TDataForm(DataDocument& doc, CaseFilterState* filters, QWidget* parent)
+DataForm::DataForm(DataDocument& doc, CaseFilterState* filters, QWidget* parent)
     : QMainWindow(parent), doc_(doc), filters_(filters) {
   setObjectName(QStringLiteral("DataForm"));
   BuildGrids();
@@ -50,7 +50,7 @@ TDataForm::TDataForm(DataDocument& doc, CaseFilterState* filters, QWidget* paren
   UpdateCaption();
 }
 
-TDataForm::~TDataForm() {
+DataForm::~DataForm() {
   doc_.hooks.saveAs = nullptr;
   doc_.hooks.addRecentFile = nullptr;
   doc_.hooks.captionChanged = nullptr;
@@ -58,18 +58,18 @@ TDataForm::~TDataForm() {
   doc_.hooks.progress = nullptr;
   doc_.hooks.cancelLoad = nullptr;
   doc_.hooks.chooseSheet = nullptr;
-  if (ExistingForm<TDataForm>() == this) SingleFormSlot<TDataForm>() = nullptr;
+  if (ExistingForm<DataForm>() == this) SingleFormSlot<DataForm>() = nullptr;
 }
 
-void TDataForm::BuildGrids() {
+void DataForm::BuildGrids() {
   pages_ = new QTabWidget(this);
   pages_->setDocumentMode(true);
-  dataModel_ = new TDataGridModel(doc_, this);
-  descModel_ = new TDescGridModel(doc_, this);
-  dataView_ = new TDataGridView(true, pages_);
+  dataModel_ = new DataGridModel(doc_, this);
+  descModel_ = new DescGridModel(doc_, this);
+  dataView_ = new DataGridView(true, pages_);
   dataView_->setObjectName(QStringLiteral("DataGrid"));
   dataView_->setModel(dataModel_);
-  descView_ = new TDataGridView(false, pages_);
+  descView_ = new DataGridView(false, pages_);
   descView_->setObjectName(QStringLiteral("DescGrid"));
   descView_->setModel(descModel_);
   pages_->addTab(dataView_, QStringLiteral("Data"));
@@ -80,8 +80,8 @@ void TDataForm::BuildGrids() {
     UpdateStatusBarInfo();
   });
 
-  for (TDataGridView* v : {dataView_, descView_}) {
-    connect(v, &TDataGridView::CurrentCellChanged, this, [this, v](int col, int row) {
+  for (DataGridView* v : {dataView_, descView_}) {
+    connect(v, &DataGridView::CurrentCellChanged, this, [this, v](int col, int row) {
       if (v == ActiveGrid()) SetStatusBarInfo(0, Q(DataDocument::StatusPositionText(col, row)));
     });
     v->clearRequested = [this] { Clear(); };
@@ -113,7 +113,7 @@ void TDataForm::BuildGrids() {
   dataView_->namesEditingEnded = [this] { CaseRowClicked(); };
 }
 
-void TDataForm::BuildMenus() {
+void DataForm::BuildMenus() {
 
   Menu_File = menuBar()->addMenu(QStringLiteral("&File"));
   MenuAction(Menu_File, this, "&New", [this] { NewTable(); }, QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -180,7 +180,7 @@ void TDataForm::BuildMenus() {
   MenuAction(help, this, "Data Editor &Help", [] { ShowHelpTopic(7000); }, QKeySequence(Qt::Key_F1));
 }
 
-void TDataForm::BuildToolBar() {
+void DataForm::BuildToolBar() {
   QToolBar* bar = WindowToolBar(this, QStringLiteral("DataToolBar"));
   Action_ReturnButton = ToolAction(bar, this, "return", "Return to Main Form", [this] { Return(); });
   bar->addSeparator();
@@ -202,7 +202,7 @@ void TDataForm::BuildToolBar() {
   });
 }
 
-void TDataForm::BuildStatusBar() {
+void DataForm::BuildStatusBar() {
   const char* initial[5] = {"Row xx  Col xx", "Missing Off", "Transform Off", "Process If Off", "Rows xx  Cols xx"};
   for (int i = 0; i < 5; ++i) {
     auto* l = new QLabel(QString::fromUtf8(initial[i]), this);
@@ -214,7 +214,7 @@ void TDataForm::BuildStatusBar() {
   }
 }
 
-void TDataForm::InstallHooks() {
+void DataForm::InstallHooks() {
   doc_.hooks.saveAs = [this] { return SaveAs(); };
   doc_.hooks.addRecentFile = [](const std::string& path) { TheMRUFiles().UpdateList(path); };
   doc_.hooks.captionChanged = [this] { UpdateCaption(); };
@@ -233,25 +233,25 @@ void TDataForm::InstallHooks() {
   };
 }
 
-TDataGridView* TDataForm::ActiveGrid() const { return DataPageActive() ? dataView_ : descView_; }
-bool TDataForm::DataPageActive() const { return pages_->currentIndex() == 0; }
-void TDataForm::ShowDataPage() { pages_->setCurrentIndex(0); }
+DataGridView* DataForm::ActiveGrid() const { return DataPageActive() ? dataView_ : descView_; }
+bool DataForm::DataPageActive() const { return pages_->currentIndex() == 0; }
+void DataForm::ShowDataPage() { pages_->setCurrentIndex(0); }
 
-void TDataForm::UpdateCaption() { setWindowTitle(Q(doc_.Caption())); }
+void DataForm::UpdateCaption() { setWindowTitle(Q(doc_.Caption())); }
 
-void TDataForm::SetStatusBarInfo(int panel, const QString& text) {
+void DataForm::SetStatusBarInfo(int panel, const QString& text) {
   if (panel < 0 || panel > 4) return;
   QLabel* l = panels_[size_t(panel)];
   l->setText(text);
   l->setFixedWidth(l->fontMetrics().horizontalAdvance(text) + 10 + 2 * l->frameWidth() + 8);
 }
 
-QString TDataForm::StatusBarText(int panel) const {
+QString DataForm::StatusBarText(int panel) const {
   return panel >= 0 && panel <= 4 ? panels_[size_t(panel)]->text() : QString();
 }
 
-void TDataForm::UpdateStatusBarInfo() {
-  TDataGridView* g = ActiveGrid();
+void DataForm::UpdateStatusBarInfo() {
+  DataGridView* g = ActiveGrid();
   SetStatusBarInfo(0, Q(DataDocument::StatusPositionText(g->CurrentCol(), g->CurrentRow())));
   if (filters_) {
     SetStatusBarInfo(1, Q(MissingPanelText(*filters_)));
@@ -263,7 +263,7 @@ void TDataForm::UpdateStatusBarInfo() {
   SetStatusBarInfo(4, Q(doc_.StatusSizeText()));
 }
 
-void TDataForm::TableChanged() {
+void DataForm::TableChanged() {
   const int col = dataView_->CurrentCol(), row = dataView_->CurrentRow();
   dataModel_->Reset();
   descModel_->Reset();
@@ -273,7 +273,7 @@ void TDataForm::TableChanged() {
   UpdateCaption();
 }
 
-void TDataForm::ShowDataEditor(QWidget* caller, const QString& callerName) {
+void DataForm::ShowDataEditor(QWidget* caller, const QString& callerName) {
   caller_ = caller;
   callerName_ = callerName;
   const QString name = callerName.isEmpty() ? MainFormName : callerName;
@@ -283,9 +283,9 @@ void TDataForm::ShowDataEditor(QWidget* caller, const QString& callerName) {
   ShowForm(this);
 }
 
-QString TDataForm::ReturnHint() const { return Action_ReturnButton->toolTip(); }
+QString DataForm::ReturnHint() const { return Action_ReturnButton->toolTip(); }
 
-void TDataForm::Return() {
+void DataForm::Return() {
   QWidget* target = caller_ ? caller_.data() : static_cast<QWidget*>(MainForm());
   caller_ = nullptr;
   callerName_.clear();
@@ -295,7 +295,7 @@ void TDataForm::Return() {
   ShowForm(target);
 }
 
-void TDataForm::changeEvent(QEvent* e) {
+void DataForm::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
   if (e->type() != QEvent::ActivationChange) return;
   if (isActiveWindow()) {
@@ -307,7 +307,7 @@ void TDataForm::changeEvent(QEvent* e) {
   QTimer::singleShot(0, this, [this] { LeaveIfInactive(); });
 }
 
-void TDataForm::LeaveIfInactive() {
+void DataForm::LeaveIfInactive() {
   if (busy_ || isActiveWindow()) return;
   if (doc_.DataStale) QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool wasStale = doc_.DataStale;
@@ -318,13 +318,13 @@ void TDataForm::LeaveIfInactive() {
   }
 }
 
-void TDataForm::closeEvent(QCloseEvent* e) {
+void DataForm::closeEvent(QCloseEvent* e) {
   // Closing the editor hides it, as Hide Form does.
   e->accept();
   Return();
 }
 
-void TDataForm::EnableEditMenu() {
+void DataForm::EnableEditMenu() {
   const PressArea press = ActiveGrid()->LastPress();
   const bool dataPage = DataPageActive();
   Action_DeleteColumns->setEnabled(dataPage && press == PressArea::NameRow);
@@ -335,10 +335,10 @@ void TDataForm::EnableEditMenu() {
   Action_Paste->setEnabled(clip && clip->hasText());
 }
 
-QMenu* TDataForm::PopupMenu(PressArea area, int col, int row) {
+QMenu* DataForm::PopupMenu(PressArea area, int col, int row) {
   delete popup_;
   popup_ = new QMenu(this);
-  TDataGridView* g = ActiveGrid();
+  DataGridView* g = ActiveGrid();
   g->SetLastPress(area);
   const bool dataPage = DataPageActive();
   auto add = [this](const char* caption, auto slot, bool enabled) {
@@ -381,7 +381,7 @@ QMenu* TDataForm::PopupMenu(PressArea area, int col, int row) {
   return popup_;
 }
 
-void TDataForm::CaseRowClicked() {
+void DataForm::CaseRowClicked() {
   doc_.ISEditing = false;
   const std::string before = [this] {
     std::string all;
@@ -395,7 +395,7 @@ void TDataForm::CaseRowClicked() {
     dataModel_->NamesChanged();
     descModel_->NamesChanged();
   }
-  TDataGridView* g = ActiveGrid();
+  DataGridView* g = ActiveGrid();
   SetStatusBarInfo(0, Q(DataDocument::StatusPositionText(g->CurrentCol(), g->CurrentRow())));
 }
 

@@ -15,24 +15,24 @@ class QTabWidget;
 
 namespace dorove::gui {
 
-class TDataGridModel;
-class TDescGridModel;
+class DataGridModel;
+class DescGridModel;
 
 // The data editor: the table's data grid and description grid on two pages, with the
 // commands that edit, copy, paste, load, save and print it. One for the whole run,
 // made the first time a window needs the table.
-class TDataForm : public QMainWindow {
+class DataForm : public QMainWindow {
   Q_OBJECT
  public:
   // The filters (when given) colour the cells and fill status panels 1-3.
-  explicit TDataForm(DataDocument& doc, CaseFilterState* filters = nullptr, QWidget* parent = nullptr);
-  ~TDataForm() override;
+  explicit DataForm(DataDocument& doc, CaseFilterState* filters = nullptr, QWidget* parent = nullptr);
+  ~DataForm() override;
 
   DataDocument& Doc() { return doc_; }
-  TDataGridView* DataGrid() const { return dataView_; }
-  TDataGridView* DescGrid() const { return descView_; }
+  DataGridView* DataGrid() const { return dataView_; }
+  DataGridView* DescGrid() const { return descView_; }
   // The grid of the page in use.
-  TDataGridView* ActiveGrid() const;
+  DataGridView* ActiveGrid() const;
   bool DataPageActive() const;
   void ShowDataPage();
 
@@ -132,10 +132,10 @@ class TDataForm : public QMainWindow {
 
   DataDocument& doc_;
   CaseFilterState* filters_;
-  TDataGridModel* dataModel_ = nullptr;
-  TDescGridModel* descModel_ = nullptr;
-  TDataGridView* dataView_ = nullptr;
-  TDataGridView* descView_ = nullptr;
+  DataGridModel* dataModel_ = nullptr;
+  DescGridModel* descModel_ = nullptr;
+  DataGridView* dataView_ = nullptr;
+  DataGridView* descView_ = nullptr;
   QTabWidget* pages_ = nullptr;
   std::array<QLabel*, 5> panels_{};
   QPointer<QWidget> caller_;
@@ -144,8 +144,8 @@ class TDataForm : public QMainWindow {
 };
 
 // The one data editor, made on first use (owned by the main window's forms).
-TDataForm& TheDataForm();
+DataForm& TheDataForm();
 // The editor when it exists (nullptr otherwise).
-TDataForm* ExistingDataForm();
+DataForm* ExistingDataForm();
 
 }  // namespace dorove::gui

@@ -15,7 +15,7 @@ namespace dorove::gui {
 // message boxes have the focus.
 using Busy = BusyScope;
 
-void TDataForm::Copy() {
+void DataForm::Copy() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool dataPage = DataPageActive();
   const DataTable& t = doc_.table;
@@ -25,23 +25,23 @@ void TDataForm::Copy() {
   QApplication::restoreOverrideCursor();
 }
 
-void TDataForm::Cut() {
+void DataForm::Cut() {
   Copy();
   Clear();
 }
 
-void TDataForm::Clear() {
-  TDataGridView* g = ActiveGrid();
+void DataForm::Clear() {
+  DataGridView* g = ActiveGrid();
   if (g->CellEditorOpen()) return;  // the cell editor has Del
   ClearCells(doc_, DataPageActive(), g->Selection());
   g->viewport()->update();
 }
 
-void TDataForm::Paste() {
+void DataForm::Paste() {
   Busy busy(busy_);
   const QMimeData* clip = QApplication::clipboard()->mimeData();
   const std::string text = clip && clip->hasText() ? clip->text().toStdString() : std::string();
-  TDataGridView* g = ActiveGrid();
+  DataGridView* g = ActiveGrid();
   const int oldVariables = doc_.table.VariableCount(), oldCases = doc_.table.CaseCount();
   const int x = g->CurrentCol(), y = g->CurrentRow();
   const GridRect sel = g->Selection();
@@ -52,7 +52,7 @@ void TDataForm::Paste() {
   g->SelectBlock(sel, x, y);
 }
 
-void TDataForm::AfterPaste(int oldVariables, int oldCases, bool namesPasted) {
+void DataForm::AfterPaste(int oldVariables, int oldCases, bool namesPasted) {
   if (doc_.table.VariableCount() != oldVariables || doc_.table.CaseCount() != oldCases) {
     dataModel_->Reset();
     descModel_->Reset();
@@ -68,7 +68,7 @@ void TDataForm::AfterPaste(int oldVariables, int oldCases, bool namesPasted) {
   UpdateStatusBarInfo();
 }
 
-void TDataForm::DeleteRows() {
+void DataForm::DeleteRows() {
   if (!DataPageActive()) return;
   Busy busy(busy_);
   const GridRect sel = dataView_->Selection();
@@ -85,7 +85,7 @@ void TDataForm::DeleteRows() {
   UpdateStatusBarInfo();
 }
 
-void TDataForm::InsertRows() {
+void DataForm::InsertRows() {
   if (!DataPageActive()) return;
   Busy busy(busy_);
   const GridRect sel = dataView_->Selection();
@@ -95,7 +95,7 @@ void TDataForm::InsertRows() {
   UpdateStatusBarInfo();
 }
 
-void TDataForm::DeleteColumns() {
+void DataForm::DeleteColumns() {
   if (!DataPageActive()) return;
   Busy busy(busy_);
   const GridRect sel = dataView_->Selection();
@@ -107,7 +107,7 @@ void TDataForm::DeleteColumns() {
   UpdateStatusBarInfo();
 }
 
-void TDataForm::InsertColumns() {
+void DataForm::InsertColumns() {
   if (!DataPageActive()) return;
   Busy busy(busy_);
   const GridRect sel = dataView_->Selection();
@@ -117,7 +117,7 @@ void TDataForm::InsertColumns() {
   UpdateStatusBarInfo();
 }
 
-void TDataForm::CopyColumnNames() {
+void DataForm::CopyColumnNames() {
   ShowDataPage();
   const int last = doc_.table.VariableCount();
   QApplication::clipboard()->setText(QString::fromStdString(
@@ -126,7 +126,7 @@ void TDataForm::CopyColumnNames() {
     dataView_->SelectBlock(GridRect{1, 1, last, 1}, dataView_->CurrentCol(), dataView_->CurrentRow());
 }
 
-void TDataForm::CopyNamesAndAllData() {
+void DataForm::CopyNamesAndAllData() {
   ShowDataPage();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int lastCol = doc_.table.VariableCount(), lastRow = doc_.table.CaseCount();
@@ -136,7 +136,7 @@ void TDataForm::CopyNamesAndAllData() {
   QApplication::restoreOverrideCursor();
 }
 
-void TDataForm::ChangeColumnNames(int col) {
+void DataForm::ChangeColumnNames(int col) {
   if (!DataPageActive()) return;
   doc_.MarkCasesChanged();
   doc_.MarkVariablesChanged();
@@ -144,12 +144,12 @@ void TDataForm::ChangeColumnNames(int col) {
   dataView_->StartNameEditing(col > 0 ? col : dataView_->CurrentCol());
 }
 
-void TDataForm::SizeColumnWidths() {
+void DataForm::SizeColumnWidths() {
   dataView_->SetDefaultColumnWidth(dataView_->DefaultColumnWidth() == 50 ? 5 : 50);
   dataView_->WidenVisibleColumns();
 }
 
-void TDataForm::ToggleLevels() {
+void DataForm::ToggleLevels() {
   dataModel_->showLevels = Action_Levels->isChecked();
   if (dataModel_->showLevels && doc_.DataStale) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -159,14 +159,14 @@ void TDataForm::ToggleLevels() {
   dataView_->viewport()->update();
 }
 
-void TDataForm::Transpose() {
+void DataForm::Transpose() {
   Busy busy(busy_);
   if (!TransposeTable(doc_)) return;
   TableChanged();
   dataView_->SetCurrentCell(1, 1);
 }
 
-void TDataForm::InsertCaseNumbers() {
+void DataForm::InsertCaseNumbers() {
   if (!DataPageActive()) return;
   Busy busy(busy_);
   if (!dorove::InsertCaseNumbers(doc_)) return;

@@ -21,12 +21,12 @@
 
 namespace dorove::gui {
 
-void TDataForm::CommitEdits() {
+void DataForm::CommitEdits() {
   dataView_->CommitEdit();
   descView_->CommitEdit();
 }
 
-bool TDataForm::NewTable() {
+bool DataForm::NewTable() {
   CommitEdits();
   BusyScope busy(busy_);
   if (!doc_.New()) return false;
@@ -37,15 +37,15 @@ bool TDataForm::NewTable() {
   return true;
 }
 
-bool TDataForm::LoadFile(const QString& path) {
+bool DataForm::LoadFile(const QString& path) {
   return RunLoad(path, [&] { return FileToDataGrid(doc_, path.toStdString()).loaded; });
 }
 
-bool TDataForm::OpenRecent(const QString& path) {
+bool DataForm::OpenRecent(const QString& path) {
   return RunLoad(path, [&] { return OpenRecentFile(doc_, path.toStdString()); });
 }
 
-bool TDataForm::RunLoad(const QString& path, const std::function<bool()>& load) {
+bool DataForm::RunLoad(const QString& path, const std::function<bool()>& load) {
   CommitEdits();
   BusyScope busy(busy_);
   // The grids keep showing the table, and no progress window or busy cursor appears,
@@ -114,7 +114,7 @@ bool TDataForm::RunLoad(const QString& path, const std::function<bool()>& load) 
   return loaded;
 }
 
-bool TDataForm::OpenFileDialog() {
+bool DataForm::OpenFileDialog() {
   FileDialogRequest r;
   r.caption = QStringLiteral("Open");
   r.directory = Q(TheMRUFiles().LastPath());
@@ -123,7 +123,7 @@ bool TDataForm::OpenFileDialog() {
   return !name.isEmpty() && LoadFile(name);
 }
 
-bool TDataForm::Save() {
+bool DataForm::Save() {
   CommitEdits();
   BusyScope busy(busy_);
   const bool saved = SaveCommand(doc_);
@@ -131,7 +131,7 @@ bool TDataForm::Save() {
   return saved;
 }
 
-bool TDataForm::SaveAs() {
+bool DataForm::SaveAs() {
   CommitEdits();
   BusyScope busy(busy_);
   const GridRect sel = dataView_->Selection();
@@ -154,11 +154,11 @@ bool TDataForm::SaveAs() {
   return saved;
 }
 
-bool TDataForm::PrintGrid() {
+bool DataForm::PrintGrid() {
   CommitEdits();
   BusyScope busy(busy_);
   const bool dataPage = DataPageActive();
-  TDataGridView* g = ActiveGrid();
+  DataGridView* g = ActiveGrid();
   const DataTable& t = doc_.table;
   const GridRect s = g->Selection();
   const GridPrintRange whole{1, 1, t.VariableCount(), dataPage ? std::max(1, t.CaseCount()) : 4};

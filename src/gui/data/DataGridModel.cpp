@@ -10,24 +10,24 @@ namespace {
 const int Right = Qt::AlignRight | Qt::AlignVCenter;
 }  // namespace
 
-TDataGridModel::TDataGridModel(DataDocument& doc, QObject* parent)
+DataGridModel::DataGridModel(DataDocument& doc, QObject* parent)
     : QAbstractTableModel(parent), doc_(doc) {}
 
-int TDataGridModel::rowCount(const QModelIndex& parent) const {
+int DataGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() || frozen_ ? 0 : doc_.table.CaseCount();
 }
 
-int TDataGridModel::columnCount(const QModelIndex& parent) const {
+int DataGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() || frozen_ ? 0 : doc_.table.VariableCount();
 }
 
-void TDataGridModel::SetFrozen(bool frozen) {
+void DataGridModel::SetFrozen(bool frozen) {
   beginResetModel();
   frozen_ = frozen;
   endResetModel();
 }
 
-QVariant TDataGridModel::data(const QModelIndex& index, int role) const {
+QVariant DataGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const int col = index.column() + 1, row = index.row() + 1;
   if (col > doc_.table.VariableCount() || row > doc_.table.CaseCount()) return {};
@@ -63,14 +63,14 @@ QVariant TDataGridModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-bool TDataGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool DataGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
   doc_.SetCellText(index.column() + 1, index.row() + 1, value.toString().toStdString());
   emit dataChanged(index, index);
   return true;
 }
 
-QVariant TDataGridModel::headerData(int section, Qt::Orientation o, int role) const {
+QVariant DataGridModel::headerData(int section, Qt::Orientation o, int role) const {
   if (role == Qt::DisplayRole) {
     if (o == Qt::Horizontal) return Q(doc_.ColumnName(section + 1));
     return section + 1;
@@ -79,36 +79,36 @@ QVariant TDataGridModel::headerData(int section, Qt::Orientation o, int role) co
   return {};
 }
 
-Qt::ItemFlags TDataGridModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags DataGridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
-void TDataGridModel::Reset() {
+void DataGridModel::Reset() {
   beginResetModel();
   endResetModel();
 }
 
-void TDataGridModel::NamesChanged() {
+void DataGridModel::NamesChanged() {
   if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
-TDescGridModel::TDescGridModel(DataDocument& doc, QObject* parent)
+DescGridModel::DescGridModel(DataDocument& doc, QObject* parent)
     : QAbstractTableModel(parent), doc_(doc) {}
 
-int TDescGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() || frozen_ ? 0 : 4; }
+int DescGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() || frozen_ ? 0 : 4; }
 
-int TDescGridModel::columnCount(const QModelIndex& parent) const {
+int DescGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() || frozen_ ? 0 : doc_.table.VariableCount();
 }
 
-void TDescGridModel::SetFrozen(bool frozen) {
+void DescGridModel::SetFrozen(bool frozen) {
   beginResetModel();
   frozen_ = frozen;
   endResetModel();
 }
 
-QVariant TDescGridModel::data(const QModelIndex& index, int role) const {
+QVariant DescGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const int col = index.column() + 1, row = index.row() + 1;
   if (role == Qt::DisplayRole || role == Qt::EditRole) return Q(doc_.DescText(col, row));
@@ -116,14 +116,14 @@ QVariant TDescGridModel::data(const QModelIndex& index, int role) const {
   return {};
 }
 
-bool TDescGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool DescGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
   doc_.SetDescText(index.column() + 1, index.row() + 1, value.toString().toStdString());
   emit dataChanged(index, index);
   return true;
 }
 
-QVariant TDescGridModel::headerData(int section, Qt::Orientation o, int role) const {
+QVariant DescGridModel::headerData(int section, Qt::Orientation o, int role) const {
   if (role == Qt::DisplayRole) {
     if (o == Qt::Horizontal) return Q(doc_.ColumnName(section + 1));
     return Q(doc_.table.DescGridCell(0, section + 1));
@@ -132,17 +132,17 @@ QVariant TDescGridModel::headerData(int section, Qt::Orientation o, int role) co
   return {};
 }
 
-Qt::ItemFlags TDescGridModel::flags(const QModelIndex& index) const {
+Qt::ItemFlags DescGridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
-void TDescGridModel::Reset() {
+void DescGridModel::Reset() {
   beginResetModel();
   endResetModel();
 }
 
-void TDescGridModel::NamesChanged() {
+void DescGridModel::NamesChanged() {
   if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 

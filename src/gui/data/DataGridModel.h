@@ -11,10 +11,10 @@ namespace dorove::gui {
 // The data grid of the table as an item model: rows are cases, columns variables; the
 // vertical header holds the case numbers, the horizontal one the names. Cells are read
 // from the table when drawn, so a table of a million cases costs nothing here.
-class TDataGridModel : public QAbstractTableModel {
+class DataGridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  explicit TDataGridModel(DataDocument& doc, QObject* parent = nullptr);
+  explicit DataGridModel(DataDocument& doc, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -54,10 +54,10 @@ class TDataGridModel : public QAbstractTableModel {
 };
 
 // The description grid: rows Title, USL, Target, LSL; the same columns as the data grid.
-class TDescGridModel : public QAbstractTableModel {
+class DescGridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  explicit TDescGridModel(DataDocument& doc, QObject* parent = nullptr);
+  explicit DescGridModel(DataDocument& doc, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -25,7 +25,7 @@ namespace dorove::gui {
 // filter after createEditor, so an extra filter installed there would run second.
 class GridDelegate : public QStyledItemDelegate {
  public:
-  GridDelegate(TDataGridView* view) : QStyledItemDelegate(view), view_(view) {}
+  GridDelegate(DataGridView* view) : QStyledItemDelegate(view), view_(view) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -40,7 +40,7 @@ class GridDelegate : public QStyledItemDelegate {
   }
 
  private:
-  TDataGridView* view_;
+  DataGridView* view_;
 };
 
 namespace {
@@ -61,7 +61,7 @@ const char* HeaderStyle =
 
 }  // namespace
 
-TDataGridView::TDataGridView(bool dataGrid, QWidget* parent) : QTableView(parent), dataGrid_(dataGrid) {
+DataGridView::DataGridView(bool dataGrid, QWidget* parent) : QTableView(parent), dataGrid_(dataGrid) {
   setItemDelegate(new GridDelegate(this));
   setSelectionMode(QAbstractItemView::ContiguousSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -115,17 +115,17 @@ TDataGridView::TDataGridView(bool dataGrid, QWidget* parent) : QTableView(parent
   connect(&dragTimer_, &QTimer::timeout, this, [this] { HeaderAutoScroll(); });
 }
 
-int TDataGridView::CurrentCol() const {
+int DataGridView::CurrentCol() const {
   const QModelIndex i = currentIndex();
   return i.isValid() ? i.column() + 1 : 1;
 }
 
-int TDataGridView::CurrentRow() const {
+int DataGridView::CurrentRow() const {
   const QModelIndex i = currentIndex();
   return i.isValid() ? i.row() + 1 : 1;
 }
 
-GridRect TDataGridView::Selection() const {
+GridRect DataGridView::Selection() const {
   const QItemSelection sel = selectionModel() ? selectionModel()->selection() : QItemSelection();
   if (sel.isEmpty()) return GridRect{CurrentCol(), CurrentRow(), CurrentCol(), CurrentRow()};
   GridRect r{INT_MAX, INT_MAX, 0, 0};
@@ -138,12 +138,12 @@ GridRect TDataGridView::Selection() const {
   return r;
 }
 
-long long TDataGridView::SelectedCellCount() const {
+long long DataGridView::SelectedCellCount() const {
   const GridRect r = Selection();
   return static_cast<long long>(r.right - r.left + 1) * (r.bottom - r.top + 1);
 }
 
-void TDataGridView::SetCurrentCell(int col, int row) {
+void DataGridView::SetCurrentCell(int col, int row) {
   if (!model() || model()->rowCount() == 0 || model()->columnCount() == 0) return;
   col = std::clamp(col, 1, model()->columnCount());
   row = std::clamp(row, 1, model()->rowCount());
@@ -153,7 +153,7 @@ void TDataGridView::SetCurrentCell(int col, int row) {
   scrollTo(i);
 }
 
-void TDataGridView::SelectBlock(const GridRect& b, int currentCol, int currentRow) {
+void DataGridView::SelectBlock(const GridRect& b, int currentCol, int currentRow) {
   if (!model() || model()->rowCount() == 0 || model()->columnCount() == 0) return;
   const QModelIndex cur = model()->index(std::clamp(currentRow, 1, model()->rowCount()) - 1,
                                          std::clamp(currentCol, 1, model()->columnCount()) - 1);
@@ -162,11 +162,11 @@ void TDataGridView::SelectBlock(const GridRect& b, int currentCol, int currentRo
   selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
 }
 
-bool TDataGridView::CellEmpty(int col, int row) const {
+bool DataGridView::CellEmpty(int col, int row) const {
   return model()->index(row - 1, col - 1).data(Qt::EditRole).toString().isEmpty();
 }
 
-QModelIndex TDataGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+QModelIndex DataGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   const QModelIndex cur = currentIndex();
   if (action == MoveNext && dataGrid_ && cur.isValid() && !(modifiers & Qt::ShiftModifier) &&
       cur.column() == model()->columnCount() - 1) {
@@ -178,7 +178,7 @@ QModelIndex TDataGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers
   return QTableView::moveCursor(action, modifiers);
 }
 
-void TDataGridView::keyPressEvent(QKeyEvent* e) {
+void DataGridView::keyPressEvent(QKeyEvent* e) {
   const bool ctrl = e->modifiers() & Qt::ControlModifier;
   const bool shift = e->modifiers() & Qt::ShiftModifier;
   if (ctrl) {
@@ -219,14 +219,14 @@ void TDataGridView::keyPressEvent(QKeyEvent* e) {
   QTableView::keyPressEvent(e);
 }
 
-void TDataGridView::MoveDownAfterEnter() {
+void DataGridView::MoveDownAfterEnter() {
   if (!model() || model()->rowCount() == 0) return;
   const int col = CurrentCol(), row = CurrentRow();
   if (dataGrid_ && row == model()->rowCount() && enterInLastRow) enterInLastRow();
   SetCurrentCell(col, std::min(row + 1, model()->rowCount()));
 }
 
-void TDataGridView::CtrlArrow(int dCol, int dRow, bool extend) {
+void DataGridView::CtrlArrow(int dCol, int dRow, bool extend) {
   if (!model() || model()->rowCount() == 0) return;
   const QModelIndex cur = currentIndex();
   if (!anchor_.isValid() || !extend) anchor_ = cur;
@@ -244,7 +244,7 @@ void TDataGridView::CtrlArrow(int dCol, int dRow, bool extend) {
   scrollTo(target);
 }
 
-void TDataGridView::mousePressEvent(QMouseEvent* e) {
+void DataGridView::mousePressEvent(QMouseEvent* e) {
   if (nameEditor_) CloseNameEditor(true);
   const QModelIndex i = indexAt(e->position().toPoint());
   lastPress_ = i.isValid() ? PressArea::Cell : PressArea::None;
@@ -256,7 +256,7 @@ void TDataGridView::mousePressEvent(QMouseEvent* e) {
   }
 }
 
-bool TDataGridView::eventFilter(QObject* o, QEvent* e) {
+bool DataGridView::eventFilter(QObject* o, QEvent* e) {
   QHeaderView* h = horizontalHeader();
   QHeaderView* v = verticalHeader();
   const bool horizontal = o == h->viewport(), vertical = o == v->viewport();
@@ -318,7 +318,7 @@ bool TDataGridView::eventFilter(QObject* o, QEvent* e) {
   return QTableView::eventFilter(o, e);
 }
 
-void TDataGridView::CommitEdit() {
+void DataGridView::CommitEdit() {
   if (state() != EditingState) return;
   if (QWidget* editor = indexWidget(currentIndex())) {
     commitData(editor);
@@ -326,14 +326,14 @@ void TDataGridView::CommitEdit() {
   }
 }
 
-void TDataGridView::hideEvent(QHideEvent* e) {
+void DataGridView::hideEvent(QHideEvent* e) {
   // Without window focus (or where the page is swapped without a focus change) the
   // editor would stay open, unseen, holding the typed text back from the table.
   if (!e->spontaneous()) CommitEdit();
   QTableView::hideEvent(e);
 }
 
-bool TDataGridView::CellEditorKey(QWidget* editor, QKeyEvent* ke) {
+bool DataGridView::CellEditorKey(QWidget* editor, QKeyEvent* ke) {
   if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
     commitData(editor);
     closeEditor(editor, QAbstractItemDelegate::NoHint);
@@ -348,7 +348,7 @@ bool TDataGridView::CellEditorKey(QWidget* editor, QKeyEvent* ke) {
   return false;
 }
 
-void TDataGridView::HeaderAutoScroll() {
+void DataGridView::HeaderAutoScroll() {
   if (dragAnchor_ < 0 || !model()) return;
   QHeaderView* header = dragOrientation_ == Qt::Horizontal ? horizontalHeader() : verticalHeader();
   const QPoint p = header->viewport()->mapFromGlobal(QCursor::pos());
@@ -370,28 +370,28 @@ void TDataGridView::HeaderAutoScroll() {
   selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
 }
 
-void TDataGridView::contextMenuEvent(QContextMenuEvent* e) {
+void DataGridView::contextMenuEvent(QContextMenuEvent* e) {
   const QModelIndex i = indexAt(viewport()->mapFrom(this, e->pos()));
   if (contextMenu)
     contextMenu(e->globalPos(), PressArea::Cell, i.isValid() ? i.column() + 1 : CurrentCol(),
                 i.isValid() ? i.row() + 1 : CurrentRow());
 }
 
-void TDataGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+void DataGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
   if (current.isValid()) emit CurrentCellChanged(current.column() + 1, current.row() + 1);
 }
 
-bool TDataGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+bool DataGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   return QTableView::edit(index, trigger, event);
 }
 
-void TDataGridView::scrollContentsBy(int dx, int dy) {
+void DataGridView::scrollContentsBy(int dx, int dy) {
   if (nameEditor_) CloseNameEditor(true);
   QTableView::scrollContentsBy(dx, dy);
 }
 
-void TDataGridView::StartNameEditing(int col) {
+void DataGridView::StartNameEditing(int col) {
   if (!dataGrid_ || !model() || col < 1 || col > model()->columnCount()) return;
   if (nameEditor_) CloseNameEditor(true);
   namesEditable_ = true;
@@ -412,7 +412,7 @@ void TDataGridView::StartNameEditing(int col) {
   editor->setFocus();
 }
 
-void TDataGridView::CloseNameEditor(bool commit) {
+void DataGridView::CloseNameEditor(bool commit) {
   if (!nameEditor_) return;
   QLineEdit* editor = nameEditor_;
   nameEditor_ = nullptr;
@@ -421,21 +421,21 @@ void TDataGridView::CloseNameEditor(bool commit) {
   editor->deleteLater();
 }
 
-void TDataGridView::EndNameEditing() {
+void DataGridView::EndNameEditing() {
   CloseNameEditor(true);
   if (!namesEditable_) return;
   namesEditable_ = false;
   if (namesEditingEnded) namesEditingEnded();
 }
 
-void TDataGridView::SetDefaultColumnWidth(int w) {
+void DataGridView::SetDefaultColumnWidth(int w) {
   defaultWidth_ = w;
   QHeaderView* h = horizontalHeader();
   h->setDefaultSectionSize(w);
   for (int c = 0; c < h->count(); ++c) h->resizeSection(c, w);
 }
 
-void TDataGridView::paintEvent(QPaintEvent* e) {
+void DataGridView::paintEvent(QPaintEvent* e) {
   QTableView::paintEvent(e);
   if (!widenQueued_) {
     widenQueued_ = true;
@@ -446,7 +446,7 @@ void TDataGridView::paintEvent(QPaintEvent* e) {
   }
 }
 
-void TDataGridView::WidenVisibleColumns() {
+void DataGridView::WidenVisibleColumns() {
   if (!model() || model()->columnCount() == 0) return;
   QHeaderView* h = horizontalHeader();
   const int firstCol = std::max(0, columnAt(0));
@@ -465,7 +465,7 @@ void TDataGridView::WidenVisibleColumns() {
   }
 }
 
-void TDataGridView::WidenToContents(int sampleRows) {
+void DataGridView::WidenToContents(int sampleRows) {
   if (!model()) return;
   const QFontMetrics cells = fontMetrics();
   const QFontMetrics names = horizontalHeader()->fontMetrics();

@@ -17,10 +17,10 @@ enum class PressArea { None, Cell, NameRow, CaseColumn, Corner };
 // with the editor's keys (Tab past the last column, Enter in the last row, Ctrl+arrows,
 // Del), whole-row and whole-column selection from the headers, name editing in the
 // header, and columns that widen to the texts they show.
-class TDataGridView : public QTableView {
+class DataGridView : public QTableView {
   Q_OBJECT
  public:
-  TDataGridView(bool dataGrid, QWidget* parent = nullptr);
+  DataGridView(bool dataGrid, QWidget* parent = nullptr);
 
   bool IsDataGrid() const { return dataGrid_; }
   // A cell editor is open.

@@ -19,7 +19,7 @@
 
 namespace dorove::gui {
 
-TFindDialog::TFindDialog(TDataForm& editor)
+FindDialog::FindDialog(DataForm& editor)
     : QDialog(&editor, Qt::Dialog | Qt::WindowStaysOnTopHint), editor_(editor) {
   setObjectName(QStringLiteral("FindDialog"));
   setModal(false);
@@ -27,8 +27,8 @@ TFindDialog::TFindDialog(TDataForm& editor)
   layout->addWidget(BoldLabel(QStringLiteral("Find:"), this));
 
   auto* blocks = new QHBoxLayout;
-  block1_ = new TRelationBlock(this);
-  block2_ = new TRelationBlock(this);
+  block1_ = new RelationBlock(this);
+  block2_ = new RelationBlock(this);
   blocks->addWidget(block1_, 1);
   blocks->addWidget(new QLabel(QStringLiteral("OR"), this), 0, Qt::AlignTop);
   blocks->addWidget(block2_, 1);
@@ -37,7 +37,7 @@ TFindDialog::TFindDialog(TDataForm& editor)
   block2_->SetRelation(0);
   block2_->Entry()->setVisible(false);
   for (int which : {1, 2}) {
-    TRelationBlock* b = Block(which);
+    RelationBlock* b = Block(which);
     b->SetSymbol(QStringLiteral("="));
     b->relationChosen = [this, which, b](int sign) {
       static const char* const symbols[6] = {"=", "=", ">", ">=", "<", "<="};
@@ -85,7 +85,7 @@ TFindDialog::TFindDialog(TDataForm& editor)
   ShowEnabling();
 }
 
-void TFindDialog::ShowReplace() {
+void FindDialog::ShowReplace() {
   const bool on = replace_->isChecked();
   setWindowTitle(Q(FindCaption(on)));
   action_->setText(on ? QStringLiteral("&Replace") : QStringLiteral("&Find"));
@@ -93,7 +93,7 @@ void TFindDialog::ShowReplace() {
   replaceAll_->setVisible(on);
 }
 
-void TFindDialog::ShowEnabling() {
+void FindDialog::ShowEnabling() {
   FindRequest q;
   q.sign1 = block1_->Relation();
   q.sign2 = block2_->Relation();
@@ -101,18 +101,18 @@ void TFindDialog::ShowEnabling() {
 }
 
 // "Selection Only" follows the grid each time the dialog is shown or activated.
-void TFindDialog::showEvent(QShowEvent* e) {
+void FindDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   selectionOnly_->setChecked(editor_.DataGrid()->SelectedCellCount() > 1);
 }
 
-void TFindDialog::changeEvent(QEvent* e) {
+void FindDialog::changeEvent(QEvent* e) {
   QDialog::changeEvent(e);
   if (e->type() == QEvent::ActivationChange && isActiveWindow())
     selectionOnly_->setChecked(editor_.DataGrid()->SelectedCellCount() > 1);
 }
 
-void TFindDialog::Action() {
+void FindDialog::Action() {
   FindRequest q;
   q.sign1 = block1_->Relation();
   q.sign2 = block2_->Relation();
@@ -124,7 +124,7 @@ void TFindDialog::Action() {
   q.replacement = replacement_->text().toStdString();
   q.selectionOnly = selectionOnly_->isChecked();
 
-  TDataGridView* grid = editor_.DataGrid();
+  DataGridView* grid = editor_.DataGrid();
   editor_.ShowDataPage();
   const GridRect selection = grid->Selection();
   const bool block = selection.right > selection.left || selection.bottom > selection.top;

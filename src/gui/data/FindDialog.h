@@ -7,17 +7,17 @@ class QPushButton;
 
 namespace dorove::gui {
 
-class TDataForm;
-class TRelationBlock;
+class DataForm;
+class RelationBlock;
 
 // "Find" / "Find and Replace" over the editor's data grid. Modeless and on top of the
 // editor, so that the user can keep searching; it keeps its choices while it lives.
-class TFindDialog : public QDialog {
+class FindDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TFindDialog(TDataForm& editor);
+  explicit FindDialog(DataForm& editor);
 
-  TRelationBlock* Block(int which) const { return which == 1 ? block1_ : block2_; }
+  RelationBlock* Block(int which) const { return which == 1 ? block1_ : block2_; }
   QPushButton* ActionButton() const { return action_; }
   QCheckBox* Replace() const { return replace_; }
   QLineEdit* Replacement() const { return replacement_; }
@@ -35,9 +35,9 @@ class TFindDialog : public QDialog {
   void ShowReplace();
   void ShowEnabling();
 
-  TDataForm& editor_;
-  TRelationBlock* block1_;
-  TRelationBlock* block2_;
+  DataForm& editor_;
+  RelationBlock* block1_;
+  RelationBlock* block2_;
   QPushButton* action_;
   QCheckBox* replace_;
   QLineEdit* replacement_;

@@ -14,7 +14,7 @@
 
 namespace dorove::gui {
 
-TRunNumbersDialog::TRunNumbersDialog(Workspace& ws, Role role, QWidget* parent)
+RunNumbersDialog::RunNumbersDialog(Workspace& ws, Role role, QWidget* parent)
     : QDialog(parent), ws_(ws), role_(role) {
   const bool runs = role == Role::RunNumbers;
   setObjectName(runs ? QStringLiteral("RunNumbersDialog") : QStringLiteral("AutoRecodeDialog"));
@@ -25,7 +25,7 @@ TRunNumbersDialog::TRunNumbersDialog(Workspace& ws, Role role, QWidget* parent)
                           this);
   title->setAlignment(Qt::AlignCenter);
   layout->addWidget(title);
-  lists_ = new TVariableLists(runs ? QStringLiteral("Selected Variables") : QStringLiteral("Recoded Variables"), this);
+  lists_ = new VariableLists(runs ? QStringLiteral("Selected Variables") : QStringLiteral("Recoded Variables"), this);
   layout->addWidget(lists_, 1);
 
   const ButtonRow buttons = OkCancelHelpRow(this, this, runs ? 7500 : 7550);
@@ -37,7 +37,7 @@ TRunNumbersDialog::TRunNumbersDialog(Workspace& ws, Role role, QWidget* parent)
   resize(480, 320);
 }
 
-void TRunNumbersDialog::OK() {
+void RunNumbersDialog::OK() {
   const std::vector<int> cols = lists_->Chosen();
   if (cols.empty()) return;
   if (role_ == Role::RunNumbers) GenerateRunNumbers(ws_, cols);

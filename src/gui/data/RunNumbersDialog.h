@@ -9,18 +9,18 @@ struct Workspace;
 
 namespace dorove::gui {
 
-class TVariableLists;
+class VariableLists;
 
 // One window in two roles: "Generate Run Numbers" (a column numbering the combinations of
 // the selected variables) and "Auto Recode" (a column "_R" per selected variable ranking
 // its distinct values).
-class TRunNumbersDialog : public QDialog {
+class RunNumbersDialog : public QDialog {
   Q_OBJECT
  public:
   enum class Role { RunNumbers, AutoRecode };
-  TRunNumbersDialog(Workspace& ws, Role role, QWidget* parent = nullptr);
+  RunNumbersDialog(Workspace& ws, Role role, QWidget* parent = nullptr);
 
-  TVariableLists* Lists() const { return lists_; }
+  VariableLists* Lists() const { return lists_; }
   QPushButton* OKButton() const { return ok_; }
 
  private:
@@ -28,7 +28,7 @@ class TRunNumbersDialog : public QDialog {
 
   Workspace& ws_;
   Role role_;
-  TVariableLists* lists_;
+  VariableLists* lists_;
   QPushButton* ok_;
 };
 

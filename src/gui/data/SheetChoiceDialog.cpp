@@ -8,7 +8,7 @@
 
 namespace dorove::gui {
 
-TSheetChoiceDialog::TSheetChoiceDialog(QWidget* parent, const QString& file, const std::vector<std::string>& sheets)
+SheetChoiceDialog::SheetChoiceDialog(QWidget* parent, const QString& file, const std::vector<std::string>& sheets)
     : QDialog(parent) {
   setWindowTitle(QStringLiteral("Open Sheet"));
   auto* layout = new QVBoxLayout(this);
@@ -31,10 +31,10 @@ TSheetChoiceDialog::TSheetChoiceDialog(QWidget* parent, const QString& file, con
   resize(340, 260);
 }
 
-int TSheetChoiceDialog::ChosenSheet() const { return list_->currentRow(); }
+int SheetChoiceDialog::ChosenSheet() const { return list_->currentRow(); }
 
 int AskSheet(QWidget* parent, const QString& file, const std::vector<std::string>& sheets) {
-  TSheetChoiceDialog dialog(parent, file, sheets);
+  SheetChoiceDialog dialog(parent, file, sheets);
   return dialog.exec() == QDialog::Accepted ? dialog.ChosenSheet() : -1;
 }
 

@@ -9,9 +9,9 @@ namespace dorove::gui {
 
 // "Open Sheet": the sheets of a workbook in a list, the first preselected; OK (or Enter, or
 // a double click) opens the chosen one.
-class TSheetChoiceDialog : public QDialog {
+class SheetChoiceDialog : public QDialog {
  public:
-  TSheetChoiceDialog(QWidget* parent, const QString& file, const std::vector<std::string>& sheets);
+  SheetChoiceDialog(QWidget* parent, const QString& file, const std::vector<std::string>& sheets);
   int ChosenSheet() const;
   QListWidget* List() const { return list_; }
 

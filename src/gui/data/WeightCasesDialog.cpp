@@ -16,7 +16,7 @@
 
 namespace dorove::gui {
 
-TWeightCasesDialog::TWeightCasesDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+WeightCasesDialog::WeightCasesDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
   setObjectName(QStringLiteral("WeightCasesDialog"));
   setWindowTitle(QStringLiteral("Weight Cases"));
   auto* layout = new QGridLayout(this);
@@ -60,7 +60,7 @@ TWeightCasesDialog::TWeightCasesDialog(Workspace& ws, QWidget* parent) : QDialog
   if (list_->count() > 0) list_->setCurrentRow(0);
 }
 
-void TWeightCasesDialog::TakeOrRelease() {
+void WeightCasesDialog::TakeOrRelease() {
   if (weightCol_ != 0) {
     // Back at the end of the list.
     auto* item = new QListWidgetItem(box_->text(), list_);
@@ -81,7 +81,7 @@ void TWeightCasesDialog::TakeOrRelease() {
   take_->setText(QStringLiteral("<"));
 }
 
-void TWeightCasesDialog::OK() {
+void WeightCasesDialog::OK() {
   if (weightCol_ == 0) {
     reject();
     return;

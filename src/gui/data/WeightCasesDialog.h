@@ -12,10 +12,10 @@ struct Workspace;
 namespace dorove::gui {
 
 // "Weight Cases": duplicates each case as many times as the chosen weight variable says.
-class TWeightCasesDialog : public QDialog {
+class WeightCasesDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TWeightCasesDialog(Workspace& ws, QWidget* parent = nullptr);
+  explicit WeightCasesDialog(Workspace& ws, QWidget* parent = nullptr);
 
   QListWidget* Variables() const { return list_; }
   QPushButton* TakeButton() const { return take_; }

@@ -12,7 +12,7 @@ namespace {
 
 // The filters colour the editor's cells from the refreshed numeric copy.
 void EditorFiltersChanged() {
-  TDataForm* f = ExistingDataForm();
+  DataForm* f = ExistingDataForm();
   if (!f) return;
   if (TheWorkspace().filters.ProcessIf.Active) f->Doc().RefreshIfStale();
   f->UpdateStatusBarInfo();
@@ -20,25 +20,25 @@ void EditorFiltersChanged() {
 }
 
 void EditorTableChanged() {
-  if (TDataForm* f = ExistingDataForm()) f->TableChanged();
+  if (DataForm* f = ExistingDataForm()) f->TableChanged();
 }
 
 }  // namespace
 
 void ShowMissingValuesDialog(QWidget* parent) {
-  TMissingValuesDialog dialog(TheWorkspace().filters, parent);
+  MissingValuesDialog dialog(TheWorkspace().filters, parent);
   dialog.exec();
   EditorFiltersChanged();
 }
 
 void ShowProcessIfDialog(QWidget* parent) {
-  TProcessIfDialog dialog(TheWorkspace(), parent);
+  ProcessIfDialog dialog(TheWorkspace(), parent);
   dialog.exec();
   EditorFiltersChanged();
 }
 
 void ShowTransformDialog(QWidget* parent) {
-  TTransformDialog dialog(TheWorkspace(), parent);
+  TransformDialog dialog(TheWorkspace(), parent);
   dialog.tableChanged = [] { EditorTableChanged(); };
   dialog.exec();
   EditorFiltersChanged();

@@ -15,15 +15,15 @@
 
 namespace dorove::gui {
 
-TMissingValuesDialog::TMissingValuesDialog(CaseFilterState& filters, QWidget* parent) : QDialog(parent), f_(filters) {
+MissingValuesDialog::MissingValuesDialog(CaseFilterState& filters, QWidget* parent) : QDialog(parent), f_(filters) {
   setObjectName(QStringLiteral("MissingValuesDialog"));
   setWindowTitle(QStringLiteral("Missing Values"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BoldLabel(QStringLiteral("Set Missing When:"), this));
 
   auto* blocks = new QHBoxLayout;
-  block1_ = new TRelationBlock(this);
-  block2_ = new TRelationBlock(this);
+  block1_ = new RelationBlock(this);
+  block2_ = new RelationBlock(this);
   auto* orLabel = new QLabel(QStringLiteral("OR"), this);
   // As tall as the relation lines ("X = value") at the top of the blocks and centred on
   // them, so that it reads between the two.
@@ -39,7 +39,7 @@ TMissingValuesDialog::TMissingValuesDialog(CaseFilterState& filters, QWidget* pa
   layout->addLayout(buttons.layout);
 
   for (int which : {1, 2}) {
-    TRelationBlock* b = Block(which);
+    RelationBlock* b = Block(which);
     InstallKeyFilter(b->Entry(), &RealKeyFilter);
     b->relationChosen = [this, which](int sign) { RelationChosen(which, sign); };
   }
@@ -50,12 +50,12 @@ TMissingValuesDialog::TMissingValuesDialog(CaseFilterState& filters, QWidget* pa
   ShowWork();
 }
 
-void TMissingValuesDialog::ShowWork() {
+void MissingValuesDialog::ShowWork() {
   const MissingRec& w = f_.MissingWork;
   const int signs[2] = {w.Sign1, w.Sign2};
   const std::string* texts[2] = {&w.Xstr1, &w.Xstr2};
   for (int which : {1, 2}) {
-    TRelationBlock* b = Block(which);
+    RelationBlock* b = Block(which);
     const int sign = signs[which - 1];
     b->SetRelation(sign);
     b->SetSymbol(Q(MissingSignText(sign)));
@@ -64,15 +64,15 @@ void TMissingValuesDialog::ShowWork() {
   }
 }
 
-void TMissingValuesDialog::RelationChosen(int which, int sign) {
+void MissingValuesDialog::RelationChosen(int which, int sign) {
   MissingSetRelation(f_, which, sign);
-  TRelationBlock* b = Block(which);
+  RelationBlock* b = Block(which);
   b->SetSymbol(Q(MissingSignText(sign)));
   b->Entry()->setVisible(MissingEntryVisible(f_, which));
   if (sign != 0) b->Entry()->setFocus();
 }
 
-void TMissingValuesDialog::OK() {
+void MissingValuesDialog::OK() {
   MissingDialogOK(f_, block1_->Entry()->text().toStdString(), block2_->Entry()->text().toStdString());
   accept();
 }

@@ -7,16 +7,16 @@ class QPushButton;
 
 namespace dorove::gui {
 
-class TRelationBlock;
+class RelationBlock;
 
 // "Missing Values": the two relations of the missing-value rule. OK puts the working copy
 // in force; Cancel leaves the rule as it was.
-class TMissingValuesDialog : public QDialog {
+class MissingValuesDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TMissingValuesDialog(CaseFilterState& filters, QWidget* parent = nullptr);
+  explicit MissingValuesDialog(CaseFilterState& filters, QWidget* parent = nullptr);
 
-  TRelationBlock* Block(int which) const { return which == 1 ? block1_ : block2_; }
+  RelationBlock* Block(int which) const { return which == 1 ? block1_ : block2_; }
   QPushButton* OKButton() const { return ok_; }
 
  private:
@@ -25,8 +25,8 @@ class TMissingValuesDialog : public QDialog {
   void OK();
 
   CaseFilterState& f_;
-  TRelationBlock* block1_;
-  TRelationBlock* block2_;
+  RelationBlock* block1_;
+  RelationBlock* block2_;
   QPushButton* ok_;
 };
 

@@ -25,7 +25,7 @@ const QString Take = QStringLiteral(">");
 const QString Release = QStringLiteral("<");
 }  // namespace
 
-TProcessIfDialog::TProcessIfDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+ProcessIfDialog::ProcessIfDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
   setObjectName(QStringLiteral("ProcessIfDialog"));
   setWindowTitle(QStringLiteral("Process If..."));
   auto* layout = new QHBoxLayout(this);
@@ -115,7 +115,7 @@ TProcessIfDialog::TProcessIfDialog(Workspace& ws, QWidget* parent) : QDialog(par
   ProcessIfDialogOpen(ws_.filters);
 }
 
-void TProcessIfDialog::ShowActive() {
+void ProcessIfDialog::ShowActive() {
   const ProcessIfRec& p = ws_.filters.ProcessIf;
   const int signs[2] = {p.Sign1, p.Sign2};
   const int cols[2] = {p.PiIndex1, p.PiIndex2};
@@ -132,7 +132,7 @@ void TProcessIfDialog::ShowActive() {
   (p.AndOr == 1 ? or_ : and_)->setChecked(true);
 }
 
-void TProcessIfDialog::TakeOrRelease(int which) {
+void ProcessIfDialog::TakeOrRelease(int which) {
   Row& r = rows_[which - 1];
   if (r.take->text() == Release) {
     ProcessIfReleaseVariable(ws_.filters, which);
@@ -150,13 +150,13 @@ void TProcessIfDialog::TakeOrRelease(int which) {
   r.take->setText(Release);
 }
 
-void TProcessIfDialog::RelationChanged(int which, int sign) {
+void ProcessIfDialog::RelationChanged(int which, int sign) {
   ProcessIfSetRelation(ws_.filters, which, sign);
   Row& r = rows_[which - 1];
   r.entry->setVisible(sign != 0);
 }
 
-void TProcessIfDialog::Reset() {
+void ProcessIfDialog::Reset() {
   ProcessIfReset(ws_.filters);
   for (Row& r : rows_) {
     r.box->clear();
@@ -167,7 +167,7 @@ void TProcessIfDialog::Reset() {
   and_->setChecked(true);
 }
 
-void TProcessIfDialog::OK() {
+void ProcessIfDialog::OK() {
   int bump = 0;
   ProcessIfDialogOK(ws_.filters, or_->isChecked() ? 1 : 0, rows_[0].entry->text().toStdString(),
                     rows_[1].entry->text().toStdString(), bump);

@@ -15,10 +15,10 @@ namespace dorove::gui {
 
 // "Process If...": up to two conditions on variables, joined by And or Or, that select
 // the cases taking part in every analysis. OK puts the working copy in force.
-class TProcessIfDialog : public QDialog {
+class ProcessIfDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TProcessIfDialog(Workspace& ws, QWidget* parent = nullptr);
+  explicit ProcessIfDialog(Workspace& ws, QWidget* parent = nullptr);
 
   QListWidget* Variables() const { return list_; }
   QPushButton* TakeButton(int which) const { return rows_[which - 1].take; }

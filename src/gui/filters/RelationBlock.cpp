@@ -10,7 +10,7 @@
 
 namespace dorove::gui {
 
-TRelationBlock::TRelationBlock(QWidget* parent) : QWidget(parent) {
+RelationBlock::RelationBlock(QWidget* parent) : QWidget(parent) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* x = new QLabel(QStringLiteral("X"), this);
@@ -43,13 +43,13 @@ TRelationBlock::TRelationBlock(QWidget* parent) : QWidget(parent) {
   });
 }
 
-int TRelationBlock::Relation() const { return std::max(0, group_->checkedId()); }
+int RelationBlock::Relation() const { return std::max(0, group_->checkedId()); }
 
-void TRelationBlock::SetRelation(int sign) {
+void RelationBlock::SetRelation(int sign) {
   if (sign >= 0 && sign < 6) radios_[sign]->setChecked(true);
 }
 
-void TRelationBlock::SetSymbol(const QString& symbol) { symbol_->setText(symbol); }
-QString TRelationBlock::Symbol() const { return symbol_->text(); }
+void RelationBlock::SetSymbol(const QString& symbol) { symbol_->setText(symbol); }
+QString RelationBlock::Symbol() const { return symbol_->text(); }
 
 }  // namespace dorove::gui

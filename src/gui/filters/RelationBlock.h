@@ -11,10 +11,10 @@ namespace dorove::gui {
 
 // "X", the relation's symbol, a value entry and the radio group of relations ("none",
 // "=", ">", ">=", "<", "<="): one relation block of the Missing Values and Find dialogs.
-class TRelationBlock : public QWidget {
+class RelationBlock : public QWidget {
   Q_OBJECT
  public:
-  explicit TRelationBlock(QWidget* parent = nullptr);
+  explicit RelationBlock(QWidget* parent = nullptr);
 
   int Relation() const;
   // Checks a relation (0..5) without telling relationChosen.

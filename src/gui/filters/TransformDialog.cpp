@@ -43,7 +43,7 @@ const char* const TransformItems[13] = {
 };
 }  // namespace
 
-TTransformDialog::TTransformDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
+TransformDialog::TransformDialog(Workspace& ws, QWidget* parent) : QDialog(parent), ws_(ws) {
   setObjectName(QStringLiteral("TransformDialog"));
   setWindowTitle(QStringLiteral("Transform"));
   auto* layout = new QVBoxLayout(this);
@@ -149,7 +149,7 @@ TTransformDialog::TTransformDialog(Workspace& ws, QWidget* parent) : QDialog(par
   ShowRecord();
 }
 
-void TTransformDialog::FillVariables() {
+void TransformDialog::FillVariables() {
   variables_->clear();
   const DataDocument& doc = ws_.data;
   for (int c = 1; c <= doc.MaxCol(); ++c) {
@@ -160,7 +160,7 @@ void TTransformDialog::FillVariables() {
   }
 }
 
-void TTransformDialog::ShowRecord() {
+void TransformDialog::ShowRecord() {
   const TransformRec& t = ws_.filters.Transform;
   showing_ = true;
   radios_[t.no <= 12 ? t.no : 0]->setChecked(true);
@@ -172,13 +172,13 @@ void TTransformDialog::ShowRecord() {
   ShowEnabling();
 }
 
-void TTransformDialog::Changed() {
+void TransformDialog::Changed() {
   if (showing_) return;
   TransformDialogChange(ws_.filters, std::max(0, group_->checkedId()), S(a_), S(b_), S(c_), normFirst_->isChecked());
   ShowEnabling();
 }
 
-void TTransformDialog::ShowEnabling() {
+void TransformDialog::ShowEnabling() {
   const int no = std::max(0, group_->checkedId());
   constants_->setVisible(no != 0);
   cLabel_->setVisible(TransformUsesC(no));
@@ -189,7 +189,7 @@ void TTransformDialog::ShowEnabling() {
   formula_->setText(Q(TransformLabel(ws_.filters.Transform)));
 }
 
-void TTransformDialog::AddOrModify() {
+void TransformDialog::AddOrModify() {
   if (std::max(0, group_->checkedId()) == 0) return;
   ws_.filters.Transform.NORMFirst = normFirst_->isChecked();
   std::vector<int> columns;
@@ -203,7 +203,7 @@ void TTransformDialog::AddOrModify() {
   ShowRecord();
 }
 
-void TTransformDialog::reject() {
+void TransformDialog::reject() {
   TransformDialogCancel(ws_.filters);
   QDialog::reject();
 }

@@ -21,10 +21,10 @@ namespace dorove::gui {
 // "Transform": the transform every analysis applies to its values (in force the moment
 // it is chosen; Cancel restores the one in force at opening), and the page that adds
 // transformed variables to the table.
-class TTransformDialog : public QDialog {
+class TransformDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TTransformDialog(Workspace& ws, QWidget* parent = nullptr);
+  explicit TransformDialog(Workspace& ws, QWidget* parent = nullptr);
 
   QTabWidget* Pages() const { return pages_; }
   QRadioButton* TransformRadio(int no) const { return radios_[no]; }

@@ -27,7 +27,7 @@ bool reportLandscape = false;
 
 QString PrintJobTitle() { return QString::fromUtf8(ProductName.data(), qsizetype(ProductName.size())); }
 
-bool SaveReport(TReportView* view) {
+bool SaveReport(ReportView* view) {
   if (!view) return false;
   const PromptOwnerScope owner(view);
   FileDialogRequest r;
@@ -70,7 +70,7 @@ bool RunPrintJob(QWidget* parent, const QString& jobTitle, bool offerSelection,
   return true;
 }
 
-bool PrintReport(TReportView* view) {
+bool PrintReport(ReportView* view) {
   if (!view) return false;
   const Report& report = view->Model();
   return RunPrintJob(view->window(), PrintJobTitle(), false, reportLandscape,

@@ -12,16 +12,16 @@ class TMPrinter;
 
 namespace dorove::gui {
 
-class TReportView;
+class ReportView;
 
 // Asks for a file ("Rich Text Format (*.rtf)", "Plain Text File (*.txt)") and saves the
 // report: rich text for ".rtf", plain text otherwise. False when cancelled or failed.
-bool SaveReport(TReportView* view);
+bool SaveReport(ReportView* view);
 
 // Prints the report with the product name and date in the header and the page number in
 // the footer, after the print dialog; the job is named after the product too. False when
 // cancelled.
-bool PrintReport(TReportView* view);
+bool PrintReport(ReportView* view);
 
 // Runs one print job: the remembered orientation and the title go to the printer, the
 // print dialog (offering the selection when asked), then body(printer, device, landscape,

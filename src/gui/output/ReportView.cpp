@@ -22,8 +22,8 @@ namespace dorove::gui {
 
 namespace {
 
-std::vector<TReportView*>& Views() {
-  static std::vector<TReportView*> views;
+std::vector<ReportView*>& Views() {
+  static std::vector<ReportView*> views;
   return views;
 }
 
@@ -45,7 +45,7 @@ TextStyle ToStyle(const QTextCharFormat& f, const TextStyle& fallback) {
 
 }  // namespace
 
-TReportView::TReportView(QWidget* parent) : QTextEdit(parent) {
+ReportView::ReportView(QWidget* parent) : QTextEdit(parent) {
   Views().push_back(this);
   setAcceptRichText(false);
   setLineWrapMode(QTextEdit::NoWrap);
@@ -57,35 +57,35 @@ TReportView::TReportView(QWidget* parent) : QTextEdit(parent) {
   });
 }
 
-TReportView::~TReportView() {
+ReportView::~ReportView() {
   auto& v = Views();
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
   if (ReportTarget() == &model_) SetReportTarget(nullptr);
 }
 
-Report& TReportView::Model() {
+Report& ReportView::Model() {
   if (dirty_) ReadBack();
   return model_;
 }
 
-void TReportView::SetAsTarget() {
+void ReportView::SetAsTarget() {
   Model();
   SetReportTarget(&model_);
   moveCursor(QTextCursor::End);
 }
 
-void TReportView::Refresh() {
+void ReportView::Refresh() {
   Render();
   moveCursor(QTextCursor::End);
   ensureCursorVisible();
 }
 
-void TReportView::ClearReport() {
+void ReportView::ClearReport() {
   model_.Clear();
   Render();
 }
 
-void TReportView::Render() {
+void ReportView::Render() {
   rendering_ = true;
   setUndoRedoEnabled(false);
   QTextDocument* doc = document();
@@ -111,7 +111,7 @@ void TReportView::Render() {
   dirty_ = false;
 }
 
-void TReportView::ReadBack() {
+void ReportView::ReadBack() {
   std::vector<Report::Line> lines;
   for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
     Report::Line line;
@@ -136,7 +136,7 @@ void TReportView::ReadBack() {
   dirty_ = false;
 }
 
-void TReportView::ScaleFonts(int step, double factor) {
+void ReportView::ScaleFonts(int step, double factor) {
   Model();
   if (model_.Empty()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -155,7 +155,7 @@ void TReportView::ScaleFonts(int step, double factor) {
   QApplication::restoreOverrideCursor();
 }
 
-QMenu* TReportView::CreateReportMenu(QWidget* parent) {
+QMenu* ReportView::CreateReportMenu(QWidget* parent) {
   auto* menu = new QMenu(parent);
   struct Item {
     const char* caption;
@@ -179,7 +179,7 @@ QMenu* TReportView::CreateReportMenu(QWidget* parent) {
   return menu;
 }
 
-void TReportView::contextMenuEvent(QContextMenuEvent* e) {
+void ReportView::contextMenuEvent(QContextMenuEvent* e) {
   QMenu* menu = CreateReportMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(e->globalPos());

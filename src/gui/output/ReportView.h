@@ -12,11 +12,11 @@ namespace dorove::gui {
 //   view->SetAsTarget(); ReportTitleStyle(14); ReportLine("..."); view->Refresh();
 // Edits the user makes are read back into the model before it is saved, printed,
 // rescaled or written to again.
-class TReportView : public QTextEdit {
+class ReportView : public QTextEdit {
   Q_OBJECT
  public:
-  explicit TReportView(QWidget* parent = nullptr);
-  ~TReportView() override;
+  explicit ReportView(QWidget* parent = nullptr);
+  ~ReportView() override;
 
   // The model, with the user's edits read back.
   Report& Model();

@@ -40,21 +40,21 @@ const QString FormName = QStringLiteral("Variables Control Chart Analysis");
 
 }  // namespace
 
-TForm_CChart_Info* ExistingChartInfoForm() { return ExistingForm<TForm_CChart_Info>(); }
+ChartInfoForm* ExistingChartInfoForm() { return ExistingForm<ChartInfoForm>(); }
 
 void ShowChartInfoForm(QWidget* caller, const QString& callerName) {
-  SingleForm<TForm_CChart_Info>().ShowFrom(caller, callerName);
+  SingleForm<ChartInfoForm>().ShowFrom(caller, callerName);
 }
 
 void DiscardChartInfoForm() {
-  if (auto* form = ExistingForm<TForm_CChart_Info>()) form->Discard();
+  if (auto* form = ExistingForm<ChartInfoForm>()) form->Discard();
 }
 
-TForm_CChart_Info::TForm_CChart_Info(QWidget* parent) : TKeptWindow(parent) {
+ChartInfoForm::ChartInfoForm(QWidget* parent) : KeptWindow(parent) {
   setObjectName(QStringLiteral("Form_CChart_Info"));
   setWindowTitle(FormName);
   pages_ = new QTabWidget(this);
-  report_ = new TReportView(pages_);
+  report_ = new ReportView(pages_);
   report_->viewport()->installEventFilter(this);
   pages_->addTab(report_, QStringLiteral("&Report"));
 
@@ -79,7 +79,7 @@ TForm_CChart_Info::TForm_CChart_Info(QWidget* parent) : TKeptWindow(parent) {
   resize(760, 560);
 }
 
-void TForm_CChart_Info::BuildMenus() {
+void ChartInfoForm::BuildMenus() {
   auto editor = [this] { ShowDataEditorFrom(this, FormName); };
   auto printText = [this] { PrintReport(report_); };
   auto printGrid = [this] {
@@ -150,9 +150,9 @@ void TForm_CChart_Info::BuildMenus() {
   ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicAnalysis); });
 }
 
-bool TForm_CChart_Info::ReportPage() const { return pages_->currentWidget() == report_; }
+bool ChartInfoForm::ReportPage() const { return pages_->currentWidget() == report_; }
 
-void TForm_CChart_Info::ShowFrom(QWidget* caller, const QString& callerName) {
+void ChartInfoForm::ShowFrom(QWidget* caller, const QString& callerName) {
   caller_ = caller;
   callerName_ = callerName;
   returnAction_->setText(QStringLiteral("&Return to ") + callerName);
@@ -164,7 +164,7 @@ void TForm_CChart_Info::ShowFrom(QWidget* caller, const QString& callerName) {
   ShowForm(this);
 }
 
-void TForm_CChart_Info::Rebuild() {
+void ChartInfoForm::Rebuild() {
   // A chart list the table has outgrown names columns that are gone: nothing is read.
   if (!VarChartsCurrent()) {
     Clear();
@@ -183,7 +183,7 @@ void TForm_CChart_Info::Rebuild() {
   ++builds_;
 }
 
-void TForm_CChart_Info::RebuildReport() {
+void ChartInfoForm::RebuildReport() {
   Workspace& ws = TheWorkspace();
   const VarChartSession& session = TheVarChartSession();
   report_->ClearReport();
@@ -193,7 +193,7 @@ void TForm_CChart_Info::RebuildReport() {
   title_ = QString::fromStdString(VarReportTitle(ws, session));
 }
 
-void TForm_CChart_Info::Clear() {
+void ChartInfoForm::Clear() {
   report_->ClearReport();
   model_->SetGrid(PointInfoGrid{});
   status_->clear();
@@ -201,7 +201,7 @@ void TForm_CChart_Info::Clear() {
   builtFor_ = -1;
 }
 
-void TForm_CChart_Info::FitColumns() {
+void ChartInfoForm::FitColumns() {
   // Each column as wide as its widest text plus two digit widths. A long chart is
   // measured on an even sample of its rows.
   const QFontMetrics fm = grid_->fontMetrics();
@@ -216,7 +216,7 @@ void TForm_CChart_Info::FitColumns() {
   }
 }
 
-void TForm_CChart_Info::DecimalsChanged() {
+void ChartInfoForm::DecimalsChanged() {
   if (decimals_->text().isEmpty()) return;
   const int d = decimals_->Value();
   if (d == style_.Decimals) return;
@@ -231,7 +231,7 @@ void TForm_CChart_Info::DecimalsChanged() {
   report_->verticalScrollBar()->setValue(scroll);
 }
 
-void TForm_CChart_Info::ChangeFontSize(int step) {
+void ChartInfoForm::ChangeFontSize(int step) {
   const double sizes[] = {style_.TitleSize + step, style_.HeadingSize + step, style_.BodySize + step};
   for (double s : sizes)
     if (s < MinFontSize || s > MaxFontSize) return;
@@ -242,12 +242,12 @@ void TForm_CChart_Info::ChangeFontSize(int step) {
   report_->ScaleFonts(step, 1);
 }
 
-void TForm_CChart_Info::CopyCommand() {
+void ChartInfoForm::CopyCommand() {
   if (ReportPage()) ReportEditCommand(QStringLiteral("Copy1"), report_);
   else CopyGrid(grid_);
 }
 
-void TForm_CChart_Info::EnableEditMenu() {
+void ChartInfoForm::EnableEditMenu() {
   const bool report = ReportPage();
   const bool selection = report ? report_->textCursor().hasSelection() : grid_->selectionModel()->hasSelection();
   for (QAction* a : editMenu_->actions()) {
@@ -259,17 +259,17 @@ void TForm_CChart_Info::EnableEditMenu() {
   }
 }
 
-void TForm_CChart_Info::Return() {
+void ChartInfoForm::Return() {
   hide();
   ReturnToVARchartForm();
 }
 
-void TForm_CChart_Info::Discard() {
+void ChartInfoForm::Discard() {
   Clear();
   hide();
 }
 
-void TForm_CChart_Info::Activated() {
+void ChartInfoForm::Activated() {
   if (!VarChartsCurrent()) {
     // The table's variables changed (back from the data editor, say): the chart is gone.
     Discard();
@@ -279,14 +279,14 @@ void TForm_CChart_Info::Activated() {
   if (builtFor_ != VarChartBuildCount()) Rebuild();
 }
 
-void TForm_CChart_Info::closeEvent(QCloseEvent* e) {
+void ChartInfoForm::closeEvent(QCloseEvent* e) {
   // Hidden, not destroyed: its place and size last for the run; the contents are stale.
   builtFor_ = -1;
-  TKeptWindow::closeEvent(e);
+  KeptWindow::closeEvent(e);
   ReturnToVARchartForm();
 }
 
-bool TForm_CChart_Info::eventFilter(QObject* watched, QEvent* e) {
+bool ChartInfoForm::eventFilter(QObject* watched, QEvent* e) {
   if (watched == report_->viewport() && e->type() == QEvent::Wheel) {
     auto* w = static_cast<QWheelEvent*>(e);
     if (w->modifiers() & Qt::ControlModifier) {

@@ -14,18 +14,18 @@ namespace dorove::gui {
 
 class DigitsEdit;
 class PointInfoModel;
-class TReportView;
+class ReportView;
 
 // "Variables Control Chart Analysis": the analysis report of the chart last drawn by the
 // chart window and the point information grid of its points. Both are made by core
 // (BuildVarReport, BuildPointInfoGrid) from the program's chart session, which no window
 // owns. The window rebuilds when the chart window drew a chart since its last build.
-class TForm_CChart_Info : public TKeptWindow {
+class ChartInfoForm : public KeptWindow {
   Q_OBJECT
  public:
-  explicit TForm_CChart_Info(QWidget* parent = nullptr);
+  explicit ChartInfoForm(QWidget* parent = nullptr);
 
-  TReportView* RichEdit_Report() const { return report_; }
+  ReportView* RichEdit_Report() const { return report_; }
   QTableView* StringGrid_PointInfo() const { return grid_; }
   QTabWidget* PageControl() const { return pages_; }
   DigitsEdit* Edit_Decimals() const { return decimals_; }
@@ -66,7 +66,7 @@ class TForm_CChart_Info : public TKeptWindow {
   void EnableEditMenu();
   bool ReportPage() const;
 
-  TReportView* report_ = nullptr;
+  ReportView* report_ = nullptr;
   QTableView* grid_ = nullptr;
   PointInfoModel* model_ = nullptr;
   QTabWidget* pages_ = nullptr;
@@ -84,6 +84,6 @@ class TForm_CChart_Info : public TKeptWindow {
 };
 
 // The window, once made (nullptr before).
-TForm_CChart_Info* ExistingChartInfoForm();
+ChartInfoForm* ExistingChartInfoForm();
 
 }  // namespace dorove::gui

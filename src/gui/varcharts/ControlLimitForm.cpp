@@ -61,11 +61,11 @@ QLineEdit* NumberEntry(QWidget* parent, EntryKeyFilter filter, const char* text 
 
 }  // namespace
 
-TControl_Limit_Form& TheControlLimitForm() {
-  return SingleForm<TControl_Limit_Form>();
+ControlLimitForm& TheControlLimitForm() {
+  return SingleForm<ControlLimitForm>();
 }
 
-TControl_Limit_Form::TControl_Limit_Form(QWidget* parent) : TKeptWindow(parent) {
+ControlLimitForm::ControlLimitForm(QWidget* parent) : KeptWindow(parent) {
   setObjectName(QStringLiteral("ControlLimitForm"));
   setWindowTitle(QStringLiteral("Control Limit Calculations"));
   auto* central = new QWidget(this);
@@ -102,7 +102,7 @@ TControl_Limit_Form::TControl_Limit_Form(QWidget* parent) : TKeptWindow(parent) 
   SetNormalFormSize(this, QSize(640, 470));
 }
 
-QWidget* TControl_Limit_Form::BuildPage(const CalculatorPage& cp) {
+QWidget* ControlLimitForm::BuildPage(const CalculatorPage& cp) {
   Page& p = pages_[cp.kind];
   auto* page = new QWidget(tabs_);
   auto* row = new QHBoxLayout(page);
@@ -149,13 +149,13 @@ QWidget* TControl_Limit_Form::BuildPage(const CalculatorPage& cp) {
   left->addStretch(1);
   row->addLayout(left);
 
-  p.output = new TReportView(page);
+  p.output = new ReportView(page);
   p.output->setMinimumWidth(330);
   row->addWidget(p.output, 1);
   return page;
 }
 
-void TControl_Limit_Form::BuildMenus() {
+void ControlLimitForm::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   MenuAction(file, this, "Save &As...", [this] { SaveReport(CurrentOutput()); }, QKeySequence(Qt::CTRL | Qt::Key_S));
   MenuAction(file, this, "&Print...", [this] { PrintReport(CurrentOutput()); },
@@ -203,7 +203,7 @@ void TControl_Limit_Form::BuildMenus() {
   ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicCalculator); });
 }
 
-void TControl_Limit_Form::EnableEditMenu() {
+void ControlLimitForm::EnableEditMenu() {
   QWidget* w = QApplication::focusWidget();
   const bool paste = !QApplication::clipboard()->text().isEmpty();
   bool undo = false, selection = false, editable = false, any = false;
@@ -228,10 +228,10 @@ void TControl_Limit_Form::EnableEditMenu() {
   }
 }
 
-int TControl_Limit_Form::CurrentKind() const { return tabs_->currentIndex() + 1; }
-TReportView* TControl_Limit_Form::CurrentOutput() const { return pages_[CurrentKind()].output; }
+int ControlLimitForm::CurrentKind() const { return tabs_->currentIndex() + 1; }
+ReportView* ControlLimitForm::CurrentOutput() const { return pages_[CurrentKind()].output; }
 
-void TControl_Limit_Form::ChoiceChanged(int kind) {
+void ControlLimitForm::ChoiceChanged(int kind) {
   Page& p = pages_[kind];
   if (!p.n) return;
   const int choice = p.choices->checkedId();
@@ -241,7 +241,7 @@ void TControl_Limit_Form::ChoiceChanged(int kind) {
   p.n->setVisible(show);
 }
 
-CalculatorEntries TControl_Limit_Form::Entries() const {
+CalculatorEntries ControlLimitForm::Entries() const {
   const int kind = CurrentKind();
   const Page& p = pages_[kind];
   CalculatorEntries e;
@@ -256,7 +256,7 @@ CalculatorEntries TControl_Limit_Form::Entries() const {
   return e;
 }
 
-void TControl_Limit_Form::Calculate() {
+void ControlLimitForm::Calculate() {
   // Entries being typed are tidied as when they are left.
   for (QLineEdit* e : findChildren<QLineEdit*>())
     if (e->hasFocus()) emit e->editingFinished();
@@ -275,7 +275,7 @@ void TControl_Limit_Form::Calculate() {
   lastDecimals_ = entries.decimals;
 }
 
-void TControl_Limit_Form::DecimalsChanged() {
+void ControlLimitForm::DecimalsChanged() {
   if (decimals_->text().isEmpty()) return;
   const int d = decimals_->Value();
   if (d == lastDecimals_ || lastKind_ == 0) return;

@@ -15,14 +15,14 @@ class QTabWidget;
 namespace dorove::gui {
 
 class DigitsEdit;
-class TReportView;
+class ReportView;
 
 // "Control Limit Calculations": control limits by hand, without data, one page per chart
 // kind. The window collects the entries; core computes and writes the output.
-class TControl_Limit_Form : public TKeptWindow {
+class ControlLimitForm : public KeptWindow {
   Q_OBJECT
  public:
-  explicit TControl_Limit_Form(QWidget* parent = nullptr);
+  explicit ControlLimitForm(QWidget* parent = nullptr);
 
   struct Page {
     QLineEdit* center = nullptr;  // pages X-Bar, Median, X
@@ -31,7 +31,7 @@ class TControl_Limit_Form : public TKeptWindow {
     QLineEdit* n = nullptr;  // not on the c page
     QLineEdit* stdErr = nullptr;
     QButtonGroup* choices = nullptr;
-    TReportView* output = nullptr;
+    ReportView* output = nullptr;
   };
   // Pages by kind 1..10.
   const Page& PageOf(int kind) const { return pages_[kind]; }
@@ -50,7 +50,7 @@ class TControl_Limit_Form : public TKeptWindow {
   void DecimalsChanged();
   void EnableEditMenu();
   int CurrentKind() const;
-  TReportView* CurrentOutput() const;
+  ReportView* CurrentOutput() const;
 
   std::array<Page, 11> pages_{};
   QTabWidget* tabs_ = nullptr;
@@ -65,6 +65,6 @@ class TControl_Limit_Form : public TKeptWindow {
 };
 
 // The program's one calculator window, made on first use.
-TControl_Limit_Form& TheControlLimitForm();
+ControlLimitForm& TheControlLimitForm();
 
 }  // namespace dorove::gui

@@ -49,7 +49,7 @@ QLabel* Heading(const char* text, QWidget* parent) {
 
 }  // namespace
 
-TForm_ControlTests::TForm_ControlTests(QWidget* parent) : QDialog(parent) {
+ControlTestsDialog::ControlTestsDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Tests for Statistical Control"));
   auto* outer = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
@@ -132,7 +132,7 @@ TForm_ControlTests::TForm_ControlTests(QWidget* parent) : QDialog(parent) {
   setFixedSize(sizeHint());
 }
 
-ControlTestSettings TForm_ControlTests::Values() const {
+ControlTestSettings ControlTestsDialog::Values() const {
   ControlTestSettings s = TheWorkspace().controlTests;
   for (int t = 1; t <= ControlTestCount; ++t) {
     s.StdTestOn[t] = std_[t]->isChecked();
@@ -147,7 +147,7 @@ ControlTestSettings TForm_ControlTests::Values() const {
   return s;
 }
 
-void TForm_ControlTests::ShowValues(const ControlTestSettings& s) {
+void ControlTestsDialog::ShowValues(const ControlTestSettings& s) {
   for (int t = 1; t <= ControlTestCount; ++t) {
     std_[t]->setChecked(s.StdTestOn[t]);
     if (mr_[t]) mr_[t]->setChecked(s.MRTestOn[t]);
@@ -157,7 +157,7 @@ void TForm_ControlTests::ShowValues(const ControlTestSettings& s) {
   mrTest9_ = s.MRTestOn[9];
 }
 
-void TForm_ControlTests::ZoneEdited(int t, bool lengthChanged) {
+void ControlTestsDialog::ZoneEdited(int t, bool lengthChanged) {
   bool okK = false, okN = false;
   int k = length_[t]->text().toInt(&okK);
   int n = window_[t]->text().toInt(&okN);
@@ -171,7 +171,7 @@ void TForm_ControlTests::ZoneEdited(int t, bool lengthChanged) {
   if (!lengthChanged && k != k0) length_[t]->SetValue(k);
 }
 
-void TForm_ControlTests::SaveAsDefault() {
+void ControlTestsDialog::SaveAsDefault() {
   Workspace& ws = TheWorkspace();
   ws.controlTests = Values();
   ShowValues(ws.controlTests);
@@ -180,7 +180,7 @@ void TForm_ControlTests::SaveAsDefault() {
   Prompts().Information("Settings Saved as Default");
 }
 
-void TForm_ControlTests::RestoreDefault() {
+void ControlTestsDialog::RestoreDefault() {
   Workspace& ws = TheWorkspace();
   ws.controlTests = LoadControlTestSettings(TheSettings());
   ShowValues(ws.controlTests);
@@ -188,7 +188,7 @@ void TForm_ControlTests::RestoreDefault() {
 
 bool ShowControlTestSelection(QWidget* parent) {
   const ControlTestSettings before = TheWorkspace().controlTests;
-  TForm_ControlTests form(parent);
+  ControlTestsDialog form(parent);
   form.exec();
   return !(TheWorkspace().controlTests == before);
 }

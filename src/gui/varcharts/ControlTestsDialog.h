@@ -15,10 +15,10 @@ class DigitsEdit;
 // OK (or Save as Default) makes the window's values the program-wide settings; Restore
 // Default reloads the stored defaults at once. An open chart is not rebuilt: its
 // Recalculate does that.
-class TForm_ControlTests : public QDialog {
+class ControlTestsDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TForm_ControlTests(QWidget* parent = nullptr);
+  explicit ControlTestsDialog(QWidget* parent = nullptr);
 
   // The window's values as settings (what OK takes).
   ControlTestSettings Values() const;

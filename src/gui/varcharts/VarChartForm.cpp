@@ -33,7 +33,7 @@ constexpr int HelpTopicVarChart = 3750;
 
 }  // namespace
 
-TVARchart_Form::TVARchart_Form(QWidget* parent) : TKeptWindow(parent) {
+VarChartForm::VarChartForm(QWidget* parent) : KeptWindow(parent) {
   setWindowTitle(QStringLiteral("Variables Chart"));
   setObjectName(QStringLiteral("TVARchart_Form"));
   auto* central = new QWidget(this);
@@ -67,14 +67,14 @@ TVARchart_Form::TVARchart_Form(QWidget* parent) : TKeptWindow(parent) {
   // Never narrower than when made.
   setMinimumWidth(width());
 
-  connect(list_, &QListWidget::currentRowChanged, this, &TVARchart_Form::ChartChosen);
-  connect(chart_, &QCustomPlot::mouseMove, this, &TVARchart_Form::MouseMoved);
+  connect(list_, &QListWidget::currentRowChanged, this, &VarChartForm::ChartChosen);
+  connect(chart_, &QCustomPlot::mouseMove, this, &VarChartForm::MouseMoved);
   connect(chart_, &QCustomPlot::mouseDoubleClick, this, [this] { CopyGraph(*chart_); });
-  connect(mouse_, &ChartMouse::Clicked, this, &TVARchart_Form::Clicked);
-  connect(mouse_, &ChartMouse::ZoomChanged, this, &TVARchart_Form::ZoomChanged);
+  connect(mouse_, &ChartMouse::Clicked, this, &VarChartForm::Clicked);
+  connect(mouse_, &ChartMouse::ZoomChanged, this, &VarChartForm::ZoomChanged);
 }
 
-QWidget* TVARchart_Form::BuildSliderPanel() {
+QWidget* VarChartForm::BuildSliderPanel() {
   auto* panel = new QWidget(this);
   auto* h = new QHBoxLayout(panel);
   h->setContentsMargins(0, 0, 0, 0);
@@ -119,11 +119,11 @@ QWidget* TVARchart_Form::BuildSliderPanel() {
     options_.ThicknessChanged = true;
     Repaint();
   });
-  connect(sizing_, &QSlider::valueChanged, this, &TVARchart_Form::SizingMoved);
+  connect(sizing_, &QSlider::valueChanged, this, &VarChartForm::SizingMoved);
   return panel;
 }
 
-void TVARchart_Form::BuildMenus() {
+void VarChartForm::BuildMenus() {
   // A view option: toggles and draws.
   auto option = [this](QMenu* m, const char* caption, bool on) {
     QAction* a = m->addAction(QString::fromUtf8(caption));
@@ -162,14 +162,14 @@ void TVARchart_Form::BuildMenus() {
   option(view, "Display Zones", false);
   QAction* all = view->addAction(QStringLiteral("Show &All Points"));
   all->setCheckable(true);
-  connect(all, &QAction::triggered, this, &TVARchart_Form::ToggleAllPoints);
+  connect(all, &QAction::triggered, this, &VarChartForm::ToggleAllPoints);
   option(view, "Show \u00b1&3 Sigma Lines", false);
   option(view, "Show Specifications", false);
   option(view, "Remove Plot of Location Statistics", false)->setEnabled(false);
   option(view, "&Connect Points", true);
   QAction* breaks = view->addAction(QStringLiteral("&Show Breaks"));
   breaks->setCheckable(true);
-  connect(breaks, &QAction::triggered, this, &TVARchart_Form::ToggleBreaks);
+  connect(breaks, &QAction::triggered, this, &VarChartForm::ToggleBreaks);
   MenuAction(view, this, "Clear Point &Text", [this] { ClearPointText(); });
   decimalsMenu_ = view->addMenu(QString::fromStdString(AxisDecimalsCaption(-1)));
   decimals_ = new QActionGroup(this);
@@ -185,14 +185,14 @@ void TVARchart_Form::BuildMenus() {
   option(view, "&Add Limit Information to Chart", false);
   option(view, "Add File &Modifications to Chart", false);
   MenuAction(view, this, "&Chart &Information", [this] { ShowChartInfoForm(this, QStringLiteral("Variables Chart")); });
-  connect(view, &QMenu::aboutToShow, this, &TVARchart_Form::UpdateViewMenu);
+  connect(view, &QMenu::aboutToShow, this, &VarChartForm::UpdateViewMenu);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   MenuAction(help, this, "&Contents", [] { ShowHelpContents(); });
   MenuAction(help, this, "&Help on Variables Chart Form", [] { ShowHelpTopic(HelpTopicVarChart); }, QKeySequence(Qt::Key_F1));
 }
 
-void TVARchart_Form::BuildToolBar() {
+void VarChartForm::BuildToolBar() {
   QToolBar* bar = WindowToolBar(this, QStringLiteral("VarChartToolBar"));
   returnTool_ = ToolAction(bar, this, "return", "Return to Main Form", [this] { ReturnToCaller(); });
   returnTool_->setObjectName(QStringLiteral("ReturnTool"));
@@ -215,26 +215,26 @@ void TVARchart_Form::BuildToolBar() {
   ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicVarChart); });
 }
 
-QAction* TVARchart_Form::Command(const QString& caption) const {
+QAction* VarChartForm::Command(const QString& caption) const {
   for (QAction* a : findChildren<QAction*>())
     if (a->text() == caption) return a;
   if (caption == QLatin1String("Zoom Out")) return findChild<QAction*>(QStringLiteral("ToolButton_ZoomOut"));
   return nullptr;
 }
 
-TVARchart_Form& TheVarChartForm() {
-  return SingleForm<TVARchart_Form>([] {
-    auto* form = new TVARchart_Form;
+VarChartForm& TheVarChartForm() {
+  return SingleForm<VarChartForm>([] {
+    auto* form = new VarChartForm;
     // The setup window discards the charts when its choices change.
     SetVARchartFormDiscard([] {
-      if (auto* f = ExistingForm<TVARchart_Form>()) f->Discard();
+      if (auto* f = ExistingForm<VarChartForm>()) f->Discard();
     });
     QObject::connect(form, &QObject::destroyed, [] { SetVARchartFormDiscard(nullptr); });
     return form;
   });
 }
 
-TVARchart_Form* ExistingVARchartForm() { return ExistingForm<TVARchart_Form>(); }
+VarChartForm* ExistingVARchartForm() { return ExistingForm<VarChartForm>(); }
 
 void ShowVARchartForm(QWidget* caller, const QString& callerName) { TheVarChartForm().ShowFrom(caller, callerName); }
 

@@ -29,10 +29,10 @@ class ChartMouse;
 // view options, point size, line thickness and sizing. The points come from the
 // program's chart session, the drawn chart from core's chart model; this window only
 // collects the choices and shows what they give.
-class TVARchart_Form : public TKeptWindow {
+class VarChartForm : public KeptWindow {
   Q_OBJECT
  public:
-  explicit TVARchart_Form(QWidget* parent = nullptr);
+  explicit VarChartForm(QWidget* parent = nullptr);
 
   // The setup's Action (and the analysis window's return): remembers the caller, fills
   // the chart list and shows the first chart.
@@ -120,7 +120,7 @@ class TVARchart_Form : public TKeptWindow {
 };
 
 // The program's one variables chart window, made on first use.
-TVARchart_Form& TheVarChartForm();
-TVARchart_Form* ExistingVARchartForm();
+VarChartForm& TheVarChartForm();
+VarChartForm* ExistingVARchartForm();
 
 }  // namespace dorove::gui

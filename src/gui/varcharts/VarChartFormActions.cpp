@@ -34,13 +34,13 @@ std::string Caption(const std::string& file) {
 
 }  // namespace
 
-void TVARchart_Form::SetReturnCaption(const QString& name) {
+void VarChartForm::SetReturnCaption(const QString& name) {
   returnAction_->setText(QStringLiteral("&Return to ") + name);
   returnTool_->setToolTip(QStringLiteral("Return to ") + name);
   returnTool_->setText(QStringLiteral("Return to ") + name);
 }
 
-void TVARchart_Form::ShowFrom(QWidget* caller, const QString& callerName) {
+void VarChartForm::ShowFrom(QWidget* caller, const QString& callerName) {
   caller_ = caller;
   callerName_ = callerName;
   SetReturnCaption(callerName);
@@ -82,7 +82,7 @@ void TVARchart_Form::ShowFrom(QWidget* caller, const QString& callerName) {
   ShowForm(this);
 }
 
-void TVARchart_Form::ChartChosen(int row) {
+void VarChartForm::ChartChosen(int row) {
   if (row < 0 || row >= static_cast<int>(entries_.size()) || !ChartsCurrent()) return;
   {
     BusyCursor busy;
@@ -93,7 +93,7 @@ void TVARchart_Form::ChartChosen(int row) {
   DisplayVARchart();
 }
 
-void TVARchart_Form::Rebuild() {
+void VarChartForm::Rebuild() {
   if (entries_.empty() || !ChartsCurrent()) return;
   {
     BusyCursor busy;
@@ -102,7 +102,7 @@ void TVARchart_Form::Rebuild() {
   DisplayVARchart();
 }
 
-VarChartView TVARchart_Form::CurrentView() const {
+VarChartView VarChartForm::CurrentView() const {
   auto on = [this](const char* caption) { return Command(QString::fromUtf8(caption))->isChecked(); };
   VarChartView v;
   v.ShowViolations = on("&Display Control Violations");
@@ -120,7 +120,7 @@ VarChartView TVARchart_Form::CurrentView() const {
   return v;
 }
 
-void TVARchart_Form::ResetChart() {
+void VarChartForm::ResetChart() {
   model_ = ControlChartModel();
   charting::DrawControlChart(*chart_, model_, options_);
   mouse_->Drawn();
@@ -129,7 +129,7 @@ void TVARchart_Form::ResetChart() {
   valueLabel_->clear();
 }
 
-void TVARchart_Form::DisplayVARchart() {
+void VarChartForm::DisplayVARchart() {
   // The drawing reads the table too (axis labels, run names).
   if (entries_.empty() || !ChartsCurrent()) return;
   BusyCursor busy;
@@ -150,20 +150,20 @@ void TVARchart_Form::DisplayVARchart() {
 }
 
 // Redraws the model as it stands (point size, thickness, decimals), keeping a zoom.
-void TVARchart_Form::Repaint() {
+void VarChartForm::Repaint() {
   if (model_.Empty) return;
   mouse_->Redraw([this] { charting::DrawControlChart(*chart_, model_, options_); });
   chart_->replot();
 }
 
-void TVARchart_Form::ResetSizing() {
+void VarChartForm::ResetSizing() {
   const QSignalBlocker block(sizing_);
   sizing_->setValue(DefaultSizing);
   sizing_->setToolTip(Q(SizingHint(DefaultSizing)));
   previousSizing_ = DefaultSizing;
 }
 
-void TVARchart_Form::SizingMoved(int position) {
+void VarChartForm::SizingMoved(int position) {
   // Steps of 5.
   const int snapped = (position + 2) / 5 * 5;
   if (snapped != position) {
@@ -182,21 +182,21 @@ void TVARchart_Form::SizingMoved(int position) {
   }
 }
 
-void TVARchart_Form::ChooseDecimals(int decimals) {
+void VarChartForm::ChooseDecimals(int decimals) {
   options_.AxisDecimals = decimals;
   decimalsMenu_->setTitle(Q(AxisDecimalsCaption(decimals)));
   Repaint();
 }
 
-bool TVARchart_Form::Zoomed() const { return mouse_->Zoomed(); }
+bool VarChartForm::Zoomed() const { return mouse_->Zoomed(); }
 
-void TVARchart_Form::ZoomChanged(bool zoomed) {
+void VarChartForm::ZoomChanged(bool zoomed) {
   for (QAction* a : {Command(QStringLiteral("&Zoom Out")), Command(QStringLiteral("Zoom Out"))}) a->setEnabled(zoomed);
 }
 
-void TVARchart_Form::ZoomOut() { mouse_->ZoomOut(); }
+void VarChartForm::ZoomOut() { mouse_->ZoomOut(); }
 
-void TVARchart_Form::RefreshMarks() {
+void VarChartForm::RefreshMarks() {
   const VarChartData& d = TheVarChartSession().Chart;
   model_.Marks.clear();
   for (int k = 0; k < static_cast<int>(model_.Series.size()); ++k) {
@@ -211,14 +211,14 @@ void TVARchart_Form::RefreshMarks() {
   chart_->replot();
 }
 
-void TVARchart_Form::ClearPointText() {
+void VarChartForm::ClearPointText() {
   VarChartData& d = TheVarChartSession().Chart;
   for (PointLabelArray& labels : d.Labels)
     for (int i = 0; i < labels.Size(); ++i) labels.Set(i, std::string());
   RefreshMarks();
 }
 
-void TVARchart_Form::ToggleAllPoints(bool on) {
+void VarChartForm::ToggleAllPoints(bool on) {
   VarChartSession& session = TheVarChartSession();
   session.Options.ShowAllPoints = on;
   if (on) {
@@ -232,7 +232,7 @@ void TVARchart_Form::ToggleAllPoints(bool on) {
   DisplayVARchart();
 }
 
-void TVARchart_Form::ToggleBreaks(bool on) {
+void VarChartForm::ToggleBreaks(bool on) {
   TheVarChartSession().Options.ShowBreaks = on;
   if (entries_.empty() || !ChartsCurrent()) return;
   TheVarChartSession().BuildPointTable();
@@ -241,7 +241,7 @@ void TVARchart_Form::ToggleBreaks(bool on) {
   DisplayVARchart();
 }
 
-void TVARchart_Form::UpdateViewMenu() {
+void VarChartForm::UpdateViewMenu() {
   const VarChartSettings& s = TheWorkspace().varChart;
   auto cmd = [this](const char* caption) { return Command(QString::fromUtf8(caption)); };
   cmd("&Black && White")->setChecked(BlackAndWhite());
@@ -264,12 +264,12 @@ void TVARchart_Form::UpdateViewMenu() {
   cmd("Clear Point &Text")->setEnabled(anyText);
 }
 
-bool TVARchart_Form::OverTitle(const QPointF& pos) const {
+bool VarChartForm::OverTitle(const QPointF& pos) const {
   const charting::ControlChartLayout l = charting::FindControlChartLayout(*chart_);
   return l.Title && !l.Title->text().isEmpty() && l.Title->outerRect().contains(pos.toPoint());
 }
 
-void TVARchart_Form::MouseMoved(QMouseEvent* e) {
+void VarChartForm::MouseMoved(QMouseEvent* e) {
   chart_->setCursor(Qt::ArrowCursor);
   seriesLabel_->clear();
   valueLabel_->clear();
@@ -287,7 +287,7 @@ void TVARchart_Form::MouseMoved(QMouseEvent* e) {
   }
 }
 
-void TVARchart_Form::Clicked(const QPointF& pos) {
+void VarChartForm::Clicked(const QPointF& pos) {
   if (model_.Empty) return;
   if (OverTitle(pos)) {
     EditChartTitles(this, *chart_);
@@ -296,7 +296,7 @@ void TVARchart_Form::Clicked(const QPointF& pos) {
   EditLabelAt(pos);
 }
 
-void TVARchart_Form::EditLabelAt(const QPointF& pos) {
+void VarChartForm::EditLabelAt(const QPointF& pos) {
   const charting::ChartHit hit = charting::HitTestControlChart(*chart_, model_, pos, charting::HitKind::Statistic, options_);
   if (!hit.Found()) return;
   const ChartSeries& s = model_.Series[static_cast<size_t>(hit.Series)];
@@ -308,18 +308,18 @@ void TVARchart_Form::EditLabelAt(const QPointF& pos) {
   RefreshMarks();
 }
 
-void TVARchart_Form::ReturnToCaller() {
+void VarChartForm::ReturnToCaller() {
   QWidget* target = caller_ ? caller_.data() : nullptr;
   if (target) ShowForm(target);
   else ShowMainForm();
 }
 
-void TVARchart_Form::Activated() {
+void VarChartForm::Activated() {
   setWindowTitle(Q(Caption(TheWorkspace().data.DataFilename)));
   ChartsCurrent();
 }
 
-bool TVARchart_Form::ChartsCurrent() {
+bool VarChartForm::ChartsCurrent() {
   LeaveDataEditor();
   if (VarChartsCurrent()) return true;
   // The chart list holds the column numbers of the table the Action saw: after a change
@@ -329,7 +329,7 @@ bool TVARchart_Form::ChartsCurrent() {
   return false;
 }
 
-void TVARchart_Form::Discard() {
+void VarChartForm::Discard() {
   const Workspace& ws = TheWorkspace();
   entries_.clear();
   {
@@ -342,7 +342,7 @@ void TVARchart_Form::Discard() {
   hide();
 }
 
-bool TVARchart_Form::eventFilter(QObject* watched, QEvent* e) {
+bool VarChartForm::eventFilter(QObject* watched, QEvent* e) {
   // Enter in the chart list builds the chart again.
   if (watched == list_ && e->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(e)->key();

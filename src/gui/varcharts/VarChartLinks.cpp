@@ -60,11 +60,11 @@ void DiscardVARchartForm() {
 
 void ReturnToVARchartForm() {
   // The charts come from the setup window: without it there is nothing to return to.
-  TForm_VARsetup* setup = ExistingVarSetupForm();
+  VarSetupForm* setup = ExistingVarSetupForm();
   if (!setup) return;
   // The chart window as it was left (its chart, which the analysis described, stays
   // selected); the setup when the charts are gone.
-  TVARchart_Form* charts = ExistingVARchartForm();
+  VarChartForm* charts = ExistingVARchartForm();
   if (VarChartsCurrent() && charts) ShowForm(charts);
   else if (VarChartsCurrent()) ShowVARchartForm(setup, VarSetupFormName);
   else ShowForm(setup);

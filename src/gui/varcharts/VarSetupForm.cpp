@@ -63,13 +63,13 @@ QComboBox* ChoiceBox(QWidget* parent) {
 
 }  // namespace
 
-TForm_VARsetup& TheVarSetupForm() {
-  return SingleForm<TForm_VARsetup>();
+VarSetupForm& TheVarSetupForm() {
+  return SingleForm<VarSetupForm>();
 }
 
-TForm_VARsetup* ExistingVarSetupForm() { return ExistingForm<TForm_VARsetup>(); }
+VarSetupForm* ExistingVarSetupForm() { return ExistingForm<VarSetupForm>(); }
 
-TForm_VARsetup::TForm_VARsetup(QWidget* parent) : TKeptWindow(parent) {
+VarSetupForm::VarSetupForm(QWidget* parent) : KeptWindow(parent) {
   setObjectName(QStringLiteral("Form_VARsetup"));
   auto* central = new QWidget(this);
   auto* row = new QHBoxLayout(central);
@@ -83,7 +83,7 @@ TForm_VARsetup::TForm_VARsetup(QWidget* parent) : TKeptWindow(parent) {
   SetNormalFormSize(this, QSize(900, 580));
 }
 
-QWidget* TForm_VARsetup::BuildVariablesPanel(QWidget* parent) {
+QWidget* VarSetupForm::BuildVariablesPanel(QWidget* parent) {
   auto* panel = new QWidget(parent);
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -164,7 +164,7 @@ QWidget* TForm_VARsetup::BuildVariablesPanel(QWidget* parent) {
   return panel;
 }
 
-TForm_VARsetup::UserBlock TForm_VARsetup::BuildUserBlock(const QString& caption, bool location, QWidget* parent) {
+VarSetupForm::UserBlock VarSetupForm::BuildUserBlock(const QString& caption, bool location, QWidget* parent) {
   UserBlock b;
   b.box = new QGroupBox(caption, parent);
   auto* g = new QGridLayout(b.box);
@@ -179,7 +179,7 @@ TForm_VARsetup::UserBlock TForm_VARsetup::BuildUserBlock(const QString& caption,
   return b;
 }
 
-QWidget* TForm_VARsetup::BuildChartPanel(QWidget* parent) {
+QWidget* VarSetupForm::BuildChartPanel(QWidget* parent) {
   auto* panel = new QWidget(parent);
   auto* col = new QVBoxLayout(panel);
   col->setContentsMargins(0, 0, 0, 0);
@@ -250,7 +250,7 @@ QWidget* TForm_VARsetup::BuildChartPanel(QWidget* parent) {
   return panel;
 }
 
-void TForm_VARsetup::BuildMenus() {
+void VarSetupForm::BuildMenus() {
   auto editor = [this] { ShowDataEditorFrom(this, VarSetupFormName); };
   auto open = [this] { OpenDataFileDialog(this, VarSetupFormName); };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));

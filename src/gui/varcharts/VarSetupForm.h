@@ -25,12 +25,12 @@ class DigitsEdit;
 // visibility rule is the setup model's (core); the window only shows the model and hands
 // it the user's choices. "&Action" validates, stores the settings and the run description
 // in the program's chart session and opens the variables chart window.
-class TForm_VARsetup : public TKeptWindow {
+class VarSetupForm : public KeptWindow {
   Q_OBJECT
  public:
-  explicit TForm_VARsetup(QWidget* parent = nullptr);
+  explicit VarSetupForm(QWidget* parent = nullptr);
   // Stops listening to focus changes first: the base class's destructor moves the focus.
-  ~TForm_VARsetup() override { disconnect(focusWatch_); }
+  ~VarSetupForm() override { disconnect(focusWatch_); }
 
   // The controls, named by kind and role.
   QListWidget* ListBox_DataVars() const { return dataVars_; }
@@ -134,7 +134,7 @@ class TForm_VARsetup : public TKeptWindow {
 };
 
 // The program's one setup window, made on first use.
-TForm_VARsetup& TheVarSetupForm();
-TForm_VARsetup* ExistingVarSetupForm();
+VarSetupForm& TheVarSetupForm();
+VarSetupForm* ExistingVarSetupForm();
 
 }  // namespace dorove::gui

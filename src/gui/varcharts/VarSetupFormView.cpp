@@ -47,7 +47,7 @@ void ShowChoices(QComboBox* box, const ChoiceList& list) {
 
 }  // namespace
 
-void TForm_VARsetup::ConnectControls() {
+void VarSetupForm::ConnectControls() {
   connect(inChart_, &QPushButton::clicked, this,
           [this] { MoveSelected(dataVars_, &VarSetupModel::IncludeChartVariable); });
   connect(outChart_, &QPushButton::clicked, this,
@@ -111,7 +111,7 @@ void TForm_VARsetup::ConnectControls() {
   connect(action_, &QPushButton::clicked, this, [this] { Action(); });
 }
 
-void TForm_VARsetup::EntriesToModel() {
+void VarSetupForm::EntriesToModel() {
   if (showing_) return;
   model_.MuText = mu_->text().toStdString();
   model_.SigmaText = sigma_->text().toStdString();
@@ -126,21 +126,21 @@ void TForm_VARsetup::EntriesToModel() {
   }
 }
 
-void TForm_VARsetup::ListChosen(QComboBox* box, void (VarSetupModel::*select)(int), int index) {
+void VarSetupForm::ListChosen(QComboBox* box, void (VarSetupModel::*select)(int), int index) {
   if (showing_ || index < 0) return;
   (void)box;
   (model_.*select)(index);
   ShowModel();
 }
 
-void TForm_VARsetup::AfterModelChange(int discardBefore) {
+void VarSetupForm::AfterModelChange(int discardBefore) {
   // A change of the variables, the Sample Variable or the Sets closes the chart windows:
   // their charts no longer match the choices.
   if (model_.DiscardCount != discardBefore) DiscardVARchartForm();
   ShowModel();
 }
 
-void TForm_VARsetup::MoveSelected(QListWidget* from, void (VarSetupModel::*step)(int)) {
+void VarSetupForm::MoveSelected(QListWidget* from, void (VarSetupModel::*step)(int)) {
   const std::vector<int> cols = SelectedColumns(from);
   if (cols.empty()) {
     Prompts().Beep();
@@ -158,7 +158,7 @@ void TForm_VARsetup::MoveSelected(QListWidget* from, void (VarSetupModel::*step)
   ShowModel(from, row);
 }
 
-void TForm_VARsetup::SingleButtonClicked(int current, void (VarSetupModel::*choose)(int)) {
+void VarSetupForm::SingleButtonClicked(int current, void (VarSetupModel::*choose)(int)) {
   const int before = model_.DiscardCount;
   if (current != 0) {
     (model_.*choose)(0);
@@ -174,7 +174,7 @@ void TForm_VARsetup::SingleButtonClicked(int current, void (VarSetupModel::*choo
   ShowModel(dataVars_, std::max(0, dataVars_->currentRow()));
 }
 
-void TForm_VARsetup::SelectDataVariables(const std::vector<int>& columns) {
+void VarSetupForm::SelectDataVariables(const std::vector<int>& columns) {
   dataVars_->clearSelection();
   for (int i = 0; i < dataVars_->count(); ++i) {
     const int c = dataVars_->item(i)->data(Qt::UserRole).toInt();
@@ -182,7 +182,7 @@ void TForm_VARsetup::SelectDataVariables(const std::vector<int>& columns) {
   }
 }
 
-void TForm_VARsetup::ShowModel(QListWidget* keepRowOf, int row) {
+void VarSetupForm::ShowModel(QListWidget* keepRowOf, int row) {
   showing_ = true;
   const VarSetupModel& m = model_;
   FillColumnList(dataVars_, m.Headers, m.DataVariables);
@@ -200,7 +200,7 @@ void TForm_VARsetup::ShowModel(QListWidget* keepRowOf, int row) {
   ShowVisibility();
 }
 
-void TForm_VARsetup::ShowLists() {
+void VarSetupForm::ShowLists() {
   ShowChoices(locType_, model_.LocType);
   ShowChoices(dispType_, model_.DispType);
   ShowChoices(locCalc_, model_.LocCalc);
@@ -210,7 +210,7 @@ void TForm_VARsetup::ShowLists() {
   ShowChoices(axisLabels_, model_.AxisLabels);
 }
 
-void TForm_VARsetup::ShowVisibility() {
+void VarSetupForm::ShowVisibility() {
   const VarSetupView& v = model_.View;
   for (QWidget* w : std::initializer_list<QWidget*>{groups_, groupsLabel_, inGroup_, outGroup_, allOutGroup_})
     w->setVisible(v.ChartGroupsShown);
@@ -252,7 +252,7 @@ void TForm_VARsetup::ShowVisibility() {
   action_->setEnabled(v.ActionEnabled);
 }
 
-void TForm_VARsetup::EnableEditTools() {
+void VarSetupForm::EnableEditTools() {
   QWidget* w = QApplication::focusWidget();
   auto* entry = qobject_cast<QLineEdit*>(w);
   const bool on = entry && entry->window() == this && !entry->isReadOnly();
@@ -260,7 +260,7 @@ void TForm_VARsetup::EnableEditTools() {
   pasteTool_->setEnabled(on);
 }
 
-void TForm_VARsetup::Action() {
+void VarSetupForm::Action() {
   if (!action_->isEnabled()) return;
   // Entries being typed are taken as when they are left (an empty MR Count becomes 2).
   mrCount_->Normalise();
@@ -284,7 +284,7 @@ void TForm_VARsetup::Action() {
   ShowVARchartForm(this, VarSetupFormName);
 }
 
-void TForm_VARsetup::ResetLists() {
+void VarSetupForm::ResetLists() {
   Workspace& ws = TheWorkspace();
   model_.Reset(ws.data.ColumnNames());
   variablesSeen_ = ws.data.VariablesChangeCount;
@@ -294,7 +294,7 @@ void TForm_VARsetup::ResetLists() {
   if (dataVars_->count() > 0) dataVars_->setCurrentRow(0);
 }
 
-void TForm_VARsetup::Activated() {
+void VarSetupForm::Activated() {
   const Workspace& ws = TheWorkspace();
   setWindowTitle(Q(VarSetupCaption(ws.data.DataFilename)));
   // Only a change of the variables (or a new table) resets the choices: editing values

@@ -46,7 +46,7 @@ LastChartTexts& LastTitles() {
   return texts;
 }
 
-TForm_ChartTitles::TForm_ChartTitles(QCustomPlot& plot, QWidget* parent) : QDialog(parent), plot_(plot) {
+ChartTitlesForm::ChartTitlesForm(QCustomPlot& plot, QWidget* parent) : QDialog(parent), plot_(plot) {
   setWindowTitle(QStringLiteral("Titles"));
   charting::EnsureChartTitle(plot_);
   const charting::ChartTextParts p = charting::FindChartTexts(plot_);
@@ -125,8 +125,8 @@ TForm_ChartTitles::TForm_ChartTitles(QCustomPlot& plot, QWidget* parent) : QDial
   layout->addLayout(sizesGrid);
   layout->addWidget(buttons);
 
-  connect(memo_, &QPlainTextEdit::textChanged, this, &TForm_ChartTitles::Apply);
-  for (QLineEdit* e : {y_, x_, y2_}) connect(e, &QLineEdit::textChanged, this, &TForm_ChartTitles::Apply);
+  connect(memo_, &QPlainTextEdit::textChanged, this, &ChartTitlesForm::Apply);
+  for (QLineEdit* e : {y_, x_, y2_}) connect(e, &QLineEdit::textChanged, this, &ChartTitlesForm::Apply);
   for (int i = 0; i < 5; ++i)
     connect(sizes_[i], &QComboBox::editTextChanged, this, [this, i] { ApplySize(i); });
   connect(last_[0], &QPushButton::clicked, this, [this] { memo_->setPlainText(LastTitles().Title); });
@@ -135,7 +135,7 @@ TForm_ChartTitles::TForm_ChartTitles(QCustomPlot& plot, QWidget* parent) : QDial
   connect(last_[3], &QPushButton::clicked, this, [this] { y2_->setText(LastTitles().Y2); });
 }
 
-void TForm_ChartTitles::Apply() {
+void ChartTitlesForm::Apply() {
   const charting::ChartTextParts p = charting::FindChartTexts(plot_);
   if (p.Title) p.Title->setText(memo_->toPlainText());
   if (p.Y) p.Y->setLabel(y_->text());
@@ -144,7 +144,7 @@ void TForm_ChartTitles::Apply() {
   plot_.replot();
 }
 
-void TForm_ChartTitles::ApplySize(int box) {
+void ChartTitlesForm::ApplySize(int box) {
   const QString text = sizes_[box]->currentText().trimmed();
   bool ok = false;
   const int size = text.toInt(&ok);
@@ -174,7 +174,7 @@ void TForm_ChartTitles::ApplySize(int box) {
   plot_.replot();
 }
 
-void TForm_ChartTitles::accept() {
+void ChartTitlesForm::accept() {
   LastTitles().Title = memo_->toPlainText();
   LastTitles().Y = y_->text();
   LastTitles().X = x_->text();
@@ -182,7 +182,7 @@ void TForm_ChartTitles::accept() {
   QDialog::accept();
 }
 
-void TForm_ChartTitles::reject() {
+void ChartTitlesForm::reject() {
   const charting::ChartTextParts p = charting::FindChartTexts(plot_);
   if (p.Title) {
     p.Title->setText(saved_.title);
@@ -208,7 +208,7 @@ void TForm_ChartTitles::reject() {
 }
 
 void EditChartTitles(QWidget* parent, QCustomPlot& plot) {
-  TForm_ChartTitles form(plot, parent);
+  ChartTitlesForm form(plot, parent);
   form.exec();
   plot.replot();
 }

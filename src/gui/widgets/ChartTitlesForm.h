@@ -20,10 +20,10 @@ struct LastChartTexts {
 };
 LastChartTexts& LastTitles();
 
-class TForm_ChartTitles : public QDialog {
+class ChartTitlesForm : public QDialog {
   Q_OBJECT
  public:
-  TForm_ChartTitles(QCustomPlot& plot, QWidget* parent = nullptr);
+  ChartTitlesForm(QCustomPlot& plot, QWidget* parent = nullptr);
 
   QPlainTextEdit* Memo_Title() const { return memo_; }
   QLineEdit* Edit_Y() const { return y_; }

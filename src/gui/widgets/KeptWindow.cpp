@@ -7,7 +7,7 @@
 
 namespace dorove::gui {
 
-void TKeptWindow::changeEvent(QEvent* e) {
+void KeptWindow::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
   if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   // Qt activates this window before the window left (the data editor, say) is told so:
@@ -17,7 +17,7 @@ void TKeptWindow::changeEvent(QEvent* e) {
   Activated();
 }
 
-void TKeptWindow::closeEvent(QCloseEvent* e) {
+void KeptWindow::closeEvent(QCloseEvent* e) {
   e->ignore();
   hide();
 }

@@ -15,7 +15,7 @@ QString& LastPointText() {
   return text;
 }
 
-TForm_PointLabel::TForm_PointLabel(const QString& text, QWidget* parent) : QDialog(parent) {
+PointLabelForm::PointLabelForm(const QString& text, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Enter Text for Point"));
   edit_ = new QLineEdit(text, this);
   edit_->setMinimumWidth(220);
@@ -35,18 +35,18 @@ TForm_PointLabel::TForm_PointLabel(const QString& text, QWidget* parent) : QDial
   edit_->selectAll();
 }
 
-void TForm_PointLabel::PlaceAbove(const QPoint& p) {
+void PointLabelForm::PlaceAbove(const QPoint& p) {
   const QSize size = sizeHint();
   move(std::max(0, p.x() - size.width() / 2), std::max(0, p.y() - 20 - size.height()));
 }
 
-void TForm_PointLabel::accept() {
+void PointLabelForm::accept() {
   LastPointText() = edit_->text();
   QDialog::accept();
 }
 
 bool EditPointLabel(QWidget* parent, QString& text) {
-  TForm_PointLabel form(text, parent);
+  PointLabelForm form(text, parent);
   form.PlaceAbove(QCursor::pos());
   if (form.exec() != QDialog::Accepted) return false;
   text = form.Edit_Text()->text();

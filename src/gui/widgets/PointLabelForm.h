@@ -11,10 +11,10 @@ namespace dorove::gui {
 // The text last confirmed in the point label window, kept for the run.
 QString& LastPointText();
 
-class TForm_PointLabel : public QDialog {
+class PointLabelForm : public QDialog {
   Q_OBJECT
  public:
-  explicit TForm_PointLabel(const QString& text, QWidget* parent = nullptr);
+  explicit PointLabelForm(const QString& text, QWidget* parent = nullptr);
   QLineEdit* Edit_Text() const { return edit_; }
   QPushButton* LastTextButton() const { return last_; }
   // Top 20 pixels plus its height above the point, centred on it; never off the

@@ -18,7 +18,7 @@ void InsertByColumn(QListWidget* list, const QString& name, int col) {
   list->insertItem(at, item);
 }
 
-TVariableLists::TVariableLists(const QString& chosenTitle, QWidget* parent) : QWidget(parent) {
+VariableLists::VariableLists(const QString& chosenTitle, QWidget* parent) : QWidget(parent) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* sourceLabel = new QLabel(QStringLiteral("Data Variables"), this);
@@ -55,7 +55,7 @@ TVariableLists::TVariableLists(const QString& chosenTitle, QWidget* parent) : QW
   ShowEnabling();
 }
 
-void TVariableLists::Fill(const DataDocument& doc) {
+void VariableLists::Fill(const DataDocument& doc) {
   source_->clear();
   target_->clear();
   for (int c = 1; c <= doc.MaxCol(); ++c) AddVariable(c, QString::fromStdString(doc.ColumnName(c)));
@@ -64,24 +64,24 @@ void TVariableLists::Fill(const DataDocument& doc) {
   if (changed) changed();
 }
 
-void TVariableLists::AddVariable(int col, const QString& name) {
+void VariableLists::AddVariable(int col, const QString& name) {
   InsertByColumn(source_, name, col);
   ShowEnabling();
 }
 
-std::vector<int> TVariableLists::Chosen() const {
+std::vector<int> VariableLists::Chosen() const {
   std::vector<int> cols;
   for (int i = 0; i < target_->count(); ++i) cols.push_back(target_->item(i)->data(Qt::UserRole).toInt());
   return cols;
 }
 
-QStringList TVariableLists::ChosenNames() const {
+QStringList VariableLists::ChosenNames() const {
   QStringList names;
   for (int i = 0; i < target_->count(); ++i) names << target_->item(i)->text();
   return names;
 }
 
-void TVariableLists::Move(QListWidget* from, QListWidget* to, bool all) {
+void VariableLists::Move(QListWidget* from, QListWidget* to, bool all) {
   int first = -1;
   for (int i = from->count() - 1; i >= 0; --i) {
     QListWidgetItem* item = from->item(i);
@@ -98,7 +98,7 @@ void TVariableLists::Move(QListWidget* from, QListWidget* to, bool all) {
   if (first >= 0 && changed) changed();
 }
 
-void TVariableLists::ShowEnabling() {
+void VariableLists::ShowEnabling() {
   right_->setEnabled(source_->count() > 0);
   allRight_->setEnabled(source_->count() > 0);
   left_->setEnabled(target_->count() > 0);

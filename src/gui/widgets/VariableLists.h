@@ -18,10 +18,10 @@ namespace dorove::gui {
 // stay sorted by them, so both lists are in column order. After a move the selection
 // goes to the item at the position of the first moved one (or the last item); an arrow
 // is enabled only while its source list is not empty.
-class TVariableLists : public QWidget {
+class VariableLists : public QWidget {
   Q_OBJECT
  public:
-  TVariableLists(const QString& chosenTitle, QWidget* parent = nullptr);
+  VariableLists(const QString& chosenTitle, QWidget* parent = nullptr);
 
   // Refills "Data Variables" with every column of the table and empties the chosen list.
   void Fill(const DataDocument& doc);

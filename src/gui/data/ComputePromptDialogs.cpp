@@ -1,4 +1,4 @@
-#include "gui/data/BkbPrompts.h"
+#include "gui/data/ComputePromptDialogs.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,7 +24,7 @@ QHBoxLayout* OkCancel(QDialog* d, QPushButton*& ok) {
 }
 }  // namespace
 
-TGetSubgroupsDialog::TGetSubgroupsDialog(const std::vector<std::string>& labels, int maxValue, int startValue,
+GetSubgroupsDialog::GetSubgroupsDialog(const std::vector<std::string>& labels, int maxValue, int startValue,
                                          QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("GetSubgroupsDialog"));
@@ -51,7 +51,7 @@ TGetSubgroupsDialog::TGetSubgroupsDialog(const std::vector<std::string>& labels,
   enable();
 }
 
-TMinVarDialog::TMinVarDialog(const std::string& label, QWidget* parent) : QDialog(parent) {
+MinVarDialog::MinVarDialog(const std::string& label, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("MinVarDialog"));
   setWindowTitle(QStringLiteral("Generate BKB"));
   auto* layout = new QVBoxLayout(this);
@@ -71,7 +71,7 @@ TMinVarDialog::TMinVarDialog(const std::string& label, QWidget* parent) : QDialo
   enable();
 }
 
-void TMinVarDialog::OK() {
+void MinVarDialog::OK() {
   minVar_ = ReadEntryNumber(entry_->text().toStdString());
   if (minVar_ == 0.0) {  // no range to stand in: as Cancel
     Prompts().Beep();

@@ -10,10 +10,10 @@ namespace dorove::gui {
 QPixmap ProductPicture(int width, int height, bool withVersion);
 
 // The splash window shown while the program starts.
-class TSplashForm : public QSplashScreen {
+class SplashForm : public QSplashScreen {
   Q_OBJECT
  public:
-  TSplashForm();
+  SplashForm();
   // Keeps the splash on screen for the given time while events are processed.
   void Hold(int milliseconds);
 };

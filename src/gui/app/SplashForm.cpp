@@ -1,4 +1,4 @@
-#include "gui/app/Splash.h"
+#include "gui/app/SplashForm.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -86,11 +86,11 @@ QPixmap ProductPicture(int width, int height, bool withVersion) {
   return pm;
 }
 
-TSplashForm::TSplashForm() : QSplashScreen(ProductPicture(440, 280, true)) {
+SplashForm::SplashForm() : QSplashScreen(ProductPicture(440, 280, true)) {
   setWindowTitle(Q(ProductName));
 }
 
-void TSplashForm::Hold(int milliseconds) {
+void SplashForm::Hold(int milliseconds) {
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < milliseconds) {

@@ -11,11 +11,11 @@ class QSpinBox;
 namespace dorove::gui {
 
 // "Generate BKB": the number of subgroups per run for Bartlett-Kendall-Box.
-class TGetSubgroupsDialog : public QDialog {
+class GetSubgroupsDialog : public QDialog {
   Q_OBJECT
  public:
   // labels: the average, smallest and largest run size lines as the caller completed them.
-  TGetSubgroupsDialog(const std::vector<std::string>& labels, int maxValue, int startValue, QWidget* parent = nullptr);
+  GetSubgroupsDialog(const std::vector<std::string>& labels, int maxValue, int startValue, QWidget* parent = nullptr);
   QSpinBox* Spin() const { return spin_; }
   QPushButton* OKButton() const { return ok_; }
 
@@ -25,10 +25,10 @@ class TGetSubgroupsDialog : public QDialog {
 };
 
 // "Generate BKB": the minimum range that stands in for a zero variance.
-class TMinVarDialog : public QDialog {
+class MinVarDialog : public QDialog {
   Q_OBJECT
  public:
-  explicit TMinVarDialog(const std::string& label, QWidget* parent = nullptr);
+  explicit MinVarDialog(const std::string& label, QWidget* parent = nullptr);
   QLineEdit* Entry() const { return entry_; }
   QPushButton* OKButton() const { return ok_; }
   // The range read at OK.
