@@ -34,11 +34,6 @@ namespace {
 
 int BadLine(const std::string& reason) { return BadCommandLine("attrchart", reason); }
 
-template <size_t K>
-int IndexOfName(const std::array<const char*, K>& names, const std::string& text) {
-  return FindCaption(names, text);
-}
-
 std::string Num(double x) {
   if (x == MissingValue) return "-";
   return FormatGeneralDigits(x, 6);
@@ -224,17 +219,17 @@ int RunAttrChart(const std::vector<std::string>& words) {
   m.Reset(ws.data.ColumnNames());
   // The choices first: they decide what the window offers for the columns.
   if (const auto t = args->Value("--type")) {
-    const int i = IndexOfName(AttrTypeNames, *t);
+    const int i = FindCaption(AttrTypeNames, *t);
     if (i < 0) return BadLine("unknown chart type " + *t);
     m.SelectType(i);
   }
   if (const auto l = args->Value("--limits")) {
-    const int i = IndexOfName(AttrCalcNames, *l);
+    const int i = FindCaption(AttrCalcNames, *l);
     if (i < 0) return BadLine("unknown limit calculation " + *l);
     m.SelectCalc(i);
   }
   if (const auto c = args->Value("--center")) {
-    const int i = IndexOfName(AttrCenterNames, *c);
+    const int i = FindCaption(AttrCenterNames, *c);
     if (i < 0) return BadLine("unknown centerline " + *c);
     m.SelectCenter(i);
   }

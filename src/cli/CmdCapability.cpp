@@ -277,7 +277,7 @@ const CommandOptions& CapabilityOptions() {
           {.name = "--all", .help = "the first entry only (\"(All)\" when present)"},
           {.name = "--calc",
            .value = "'WANT=VALUE'",
-           .help = "distribution calculator, e.g. 'Proportion Below=74.05'",
+           .help = "distribution calculator (repeatable), e.g. 'Proportion Below=74.05'",
            .repeatable = true},
           {.name = "--display", .value = "Percent|Proportion|ppm|ppb", .help = "the calculator's display"},
           PictureFileOption("the first entry's chart: .png .jpg .bmp .svg .pdf"),
