@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 # the runtime, so it is named here.
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libqcustomplot-dev libgl-dev
           libgtest-dev libbenchmark-dev clang libclang-rt-14-dev pkg-config libzip-dev libexpat1-dev
-          libxlsxwriter-dev libfreexl-dev locales)
+          libxlsxwriter-dev libfreexl-dev locales nlohmann-json3-dev)
 
 install_missing() {
   local missing=()

@@ -23,6 +23,14 @@ int FindSheet(const std::vector<std::string>& names, const std::string& want) {
 
 }  // namespace
 
+const CliOption& SheetOption() {
+  static const CliOption option{.name = "--sheet",
+                                .value = "NAME|NUMBER",
+                                .help = "the sheet of an .xlsx, .ods or .xls workbook, by name or 1-based\n"
+                                        "number (default: the first sheet)"};
+  return option;
+}
+
 int LoadDataFile(DataDocument& doc, const std::string& path, const std::optional<std::string>& sheet,
                  LoadReport* report) {
   ScriptedPrompts prompts(PromptAnswer::No);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliOptions.h"
 #include "core/data/DataFile.h"
 
 namespace dorove::cli {
@@ -15,10 +16,8 @@ namespace dorove::cli {
 // "File Error!" and the workbook messages go to standard error and the result is
 // ExitAnalysisFailed; a sheet the file does not hold gives ExitBadCommandLine. The
 // numeric copy is fresh afterwards.
-// The help text of --sheet, shown by every command that reads a data file.
-inline constexpr const char* SheetOptionHelp =
-    "  --sheet NAME|NUMBER  the sheet of an .xlsx, .ods or .xls workbook, by name or 1-based\n"
-    "                       number (default: the first sheet)\n";
+// --sheet NAME|NUMBER, taken by every command that reads a data file.
+const CliOption& SheetOption();
 
 // A new T that lives until the process ends and is never destroyed. A command's data set
 // is made this way: the command ends the process, whose memory the system takes back in

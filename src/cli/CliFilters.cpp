@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "cli/CliText.h"
 #include "core/app/Workspace.h"
 #include "core/common/NumberText.h"
 #include "core/common/TextUtils.h"
@@ -14,10 +15,6 @@ namespace dorove::cli {
 
 namespace {
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
 
 // A symbol relation at the start of s ("=", ">", ">=", "<", "<=", "<>"): its code and
 // length, or 0.
@@ -65,7 +62,7 @@ bool ParseProcessIf(const Workspace& ws, const std::string& arg, Condition& c, s
     var = s.substr(0, sym);
     rest = s.substr(sym + len);
   } else {
-    const std::string low = Lower(s);
+    const std::string low = LowerAscii(s);
     size_t at = low.find(" not in ");
     if (at != std::string::npos) {
       c.sign = RelNotIn;
@@ -107,25 +104,31 @@ int TransformNumber(const std::string& name) {
 
 }  // namespace
 
-void AddFilterOptions(OptionSpec& spec) {
-  for (const char* o : {"--missing", "--process-if", "--transform", "--a", "--b", "--c", "--seed", "--blank-commas"})
-    spec.withValue.insert(o);
-  spec.flags.insert("--or");
-  spec.flags.insert("--normal-first");
-}
-
-const char* FilterOptionsHelp() {
-  return "Case filters:\n"
-         "  --missing 'REL VALUE'        missing-value rule, up to two: --missing '= 0' --missing '> 100'\n"
-         "  --process-if 'VAR REL VALUE' up to two; REL is = > >= < <= <> in \"Not in\";\n"
-         "                               a list for in/Not in: --process-if 'Lot in 1,3,5'\n"
-         "  --or                         combine two Process If conditions with Or (default And)\n"
-         "  --transform NAME             LINEAR POWER1 POWER2 INV LOG EXP ARCSIN SIN\n"
-         "                               UNIFORM NORMAL EXPONENTIAL CHISQUARE\n"
-         "  --a A --b B --c C            transform constants (defaults 1, 0, 1)\n"
-         "  --normal-first               \"Apply Random Normal (10=mean,1=std) First\"\n"
-         "  --seed N                     seed of the random generator (default: the clock)\n"
-         "  --blank-commas yes|no        answer to \"Want blank Commas to indicate missing values?\"\n";
+const std::vector<CliOption>& CaseFilterOptions() {
+  static const std::vector<CliOption> options = {
+      {.name = "--missing",
+       .value = "'REL VALUE'",
+       .help = "missing-value rule, up to two: --missing '= 0' --missing '> 100'",
+       .repeatable = true},
+      {.name = "--process-if",
+       .value = "'VAR REL VALUE'",
+       .help = "up to two; REL is = > >= < <= <> in \"Not in\";\n"
+               "a list for in/Not in: --process-if 'Lot in 1,3,5'",
+       .repeatable = true},
+      {.name = "--or", .help = "combine two Process If conditions with Or (default And)"},
+      {.name = "--transform",
+       .value = "NAME",
+       .help = "LINEAR POWER1 POWER2 INV LOG EXP ARCSIN SIN\nUNIFORM NORMAL EXPONENTIAL CHISQUARE"},
+      {.name = "--a", .value = "A", .help = "transform constant A (default 1)"},
+      {.name = "--b", .value = "B", .help = "transform constant B (default 0)"},
+      {.name = "--c", .value = "C", .help = "transform constant C (default 1)"},
+      {.name = "--normal-first", .help = "\"Apply Random Normal (10=mean,1=std) First\""},
+      {.name = "--seed", .value = "N", .help = "seed of the random generator (default: the clock)"},
+      {.name = "--blank-commas",
+       .value = "yes|no",
+       .help = "answer to \"Want blank Commas to indicate missing values?\""},
+  };
+  return options;
 }
 
 int FindVariable(const Workspace& ws, const std::string& text) {
@@ -158,7 +161,7 @@ bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& erro
     SeedRandom(std::strtoull(seed->c_str(), nullptr, 10));
   }
   if (auto bc = args.Value("--blank-commas")) {
-    const std::string a = Lower(*bc);
+    const std::string a = LowerAscii(*bc);
     if (a != "yes" && a != "no") {
       error = "--blank-commas takes yes or no";
       return false;

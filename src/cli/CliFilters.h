@@ -4,8 +4,10 @@
 //   --transform NAME, --a A --b B --c C, --normal-first, --seed N, --blank-commas yes|no.
 // They build the three filters exactly as the desktop program's dialogs do.
 #include <string>
+#include <vector>
 
 #include "cli/CliArgs.h"
+#include "cli/CliOptions.h"
 #include "core/common/UserPrompts.h"
 
 namespace dorove {
@@ -14,11 +16,8 @@ struct Workspace;
 
 namespace dorove::cli {
 
-// Adds the filter options to a command's option table.
-void AddFilterOptions(OptionSpec& spec);
-
-// The help lines of the filter options, for a command's --help.
-const char* FilterOptionsHelp();
+// The filter options, in the help's order.
+const std::vector<CliOption>& CaseFilterOptions();
 
 // A variable named by its name or its 1-based column number; 0 when there is none.
 int FindVariable(const Workspace& ws, const std::string& text);

@@ -13,19 +13,16 @@ bool ReadOptionNumber(const std::string& text, double& value) {
   return true;
 }
 
-bool CheckNumberOptions(const ParsedArgs& args, std::initializer_list<NumberRule> rules, std::string& error) {
-  for (const NumberRule& rule : rules) {
-    for (const std::string& text : args.All(rule.option)) {
-      double v = 0.0;
-      const bool ok = ReadOptionNumber(text, v) && (rule.lowOpen ? v > rule.low : v >= rule.low) && v <= rule.high &&
-                      (!rule.whole || v == std::floor(v));
-      if (!ok) {
-        error = std::string(rule.option) + " must be " + rule.says + ": " + (text.empty() ? "(empty)" : text);
-        return false;
-      }
-    }
-  }
-  return true;
+bool KeepsNumberRule(const NumberRule& rule, const std::string& text) {
+  double v = 0.0;
+  return ReadOptionNumber(text, v) && (rule.lowOpen ? v > rule.low : v >= rule.low) && v <= rule.high &&
+         (!rule.whole || v == std::floor(v));
+}
+
+int WholeOptionValue(const std::string& text) {
+  double v = 0.0;
+  ReadOptionNumber(text, v);
+  return static_cast<int>(v);
 }
 
 }  // namespace dorove::cli

@@ -2,8 +2,6 @@
 // per run, as a point table with the control codes and the limit summary.
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <cctype>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,6 +10,9 @@
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
 #include "cli/CliNumbers.h"
+#include "cli/CliOptions.h"
+#include "cli/CliPicture.h"
+#include "cli/CliText.h"
 #include "cli/JsonWriter.h"
 #include "cli/CliSettings.h"
 #include "core/app/Workspace.h"
@@ -24,64 +25,14 @@
 #include "core/data/AnalysisData.h"
 
 #ifdef DOROVE_CLI_WITH_CHARTING
-#include <QApplication>
-#include <clocale>
-#include <qcustomplot.h>
-
 #include "charting/ControlChartDraw.h"
-#include "charting/PictureExport.h"
 #endif
 
 namespace dorove::cli {
 
 namespace {
 
-const char* kAttrChartHelp =
-    "usage: dorove-cli attrchart [OPTIONS] [case filters] DATAFILE\n"
-    "The p, np, c and u control charts, one per run.\n"
-    "  --type p|np|c|u                       chart type (default p)\n"
-    "  --measures VARS                       page \"Columns\": each measure is a run\n"
-    "  --measure VAR --groups VARS           page \"Reference\": runs by grouping variables\n"
-    "  --sample-size-var VAR | --sample-size N\n"
-    "  --sets VAR --labels VAR --show-breaks\n"
-    "  --limits NAME     None, Exact, \"Normal Approximation\", \"Average Moving Range\",\n"
-    "                    \"Median Moving Range\", \"Standard Deviation\", \"Centerline Only\",\n"
-    "                    \"User Defined\" (default Exact)\n"
-    "  --center NAME     Mean, Median, \"Known Parameter\" (default Mean)\n"
-    "  --known X --std-err K --ucl X --cl X --lcl X\n"
-    "  --json            one JSON object on standard output\n"
-    "  --image FILE [--size WxH] [--chart NAME]   draw the first run (or run NAME) and save it\n"
-    "  --zones --codes --bw --limit-info --file-mods --no-violations --no-connect\n"
-    "                    the chart window's view options for --image\n";
-
-int BadLine(const std::string& reason) {
-  std::cerr << "dorove-cli attrchart: " << reason << "\n";
-  return ExitBadCommandLine;
-}
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
-template <size_t K>
-int IndexOfName(const std::array<const char*, K>& names, const std::string& text) {
-  for (size_t i = 0; i < K; ++i)
-    if (Lower(names[i]) == Lower(text)) return static_cast<int>(i);
-  return -1;
-}
-
-// A comma-separated list of variables.
-std::vector<std::string> SplitList(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (;;) {
-    const size_t comma = text.find(',', start);
-    out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) return out;
-    start = comma + 1;
-  }
-}
+int BadLine(const std::string& reason) { return BadCommandLine("attrchart", reason); }
 
 std::string Num(double x) {
   if (x == MissingValue) return "-";
@@ -121,7 +72,7 @@ Chart TakeChart(const Workspace& ws) {
 }
 
 void WriteJson(const std::vector<Chart>& charts) {
-  JsonWriter json;
+  JsonWriter json(std::cout);
   json.BeginObject();
   json.Key("charts");
   json.BeginArray();
@@ -148,7 +99,6 @@ void WriteJson(const std::vector<Chart>& charts) {
   }
   json.EndArray();
   json.EndObject();
-  std::cout << json.Text() << "\n";
 }
 
 void WriteText(const std::vector<Chart>& charts) {
@@ -170,43 +120,13 @@ void WriteText(const std::vector<Chart>& charts) {
 }
 
 
-struct ImageRequest {
-  std::string path;
-  int width = 1200, height = 800;
-  std::string chart;  // the run to draw; empty: the first
-  AttrChartView view;
-};
-
-bool ReadImageOptions(const ParsedArgs& a, const std::string& dataFile, ImageRequest& img, std::string& error) {
-  img.path = *a.Value("--image");
-  std::error_code ec;
-  if (std::filesystem::equivalent(img.path, dataFile, ec)) {
-    error = "the --image file is the data file; it is never written";
-    return false;
-  }
-  if (const auto size = a.Value("--size")) {
-    const auto x = size->find('x');
-    double w = 0, h = 0;
-    if (x == std::string::npos || !ReadNumber(size->substr(0, x), w) || !ReadNumber(size->substr(x + 1), h) ||
-        w < 1 || h < 1 || w > 20000 || h > 20000) {
-      error = "--size takes WxH in pixels";
-      return false;
-    }
-    img.width = static_cast<int>(w);
-    img.height = static_cast<int>(h);
-  }
-#ifdef DOROVE_CLI_WITH_CHARTING
-  if (charting::PictureFormatOf(QString::fromStdString(img.path)) == charting::PictureFormat::Invalid) {
-    error = "File Extension Not Valid!";
-    return false;
-  }
-#endif
+// The chart window's view options for the picture; false with the reason when two
+// contradict each other.
+bool ReadView(const ParsedArgs& a, AttrChartView& v, std::string& error) {
   if (a.Has("--codes") && a.Has("--no-violations")) {
     error = "--codes shows the codes of violations: it cannot go with --no-violations";
     return false;
   }
-  img.chart = a.Value("--chart").value_or("");
-  AttrChartView& v = img.view;
   v.Zones = a.Has("--zones");
   v.Violations = !a.Has("--no-violations");
   v.Codes = a.Has("--codes");
@@ -218,77 +138,77 @@ bool ReadImageOptions(const ParsedArgs& a, const std::string& dataFile, ImageReq
 }
 
 // Collects the run again, draws it as the chart window does and saves the picture.
-bool SaveImage(Workspace& ws, const Chart& chart, const ImageRequest& img) {
-#ifdef DOROVE_CLI_WITH_CHARTING
-  if (!QApplication::instance()) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "dorove-cli";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");  // Qt took the locale from the environment
-  }
+bool SaveImage(Workspace& ws, const Chart& chart, const PictureRequest& picture, const AttrChartView& view) {
   AttrChartState& a = ws.attrChart;
   CollectAttrRun(ws, chart.run);
   a.Run.v = chart.run;
   a.Run.CurrentName = chart.name;
-  const AttrChartPicture picture = BuildAttrChartModel(a, AttrChartTextsFor(ws), img.view);
-  QCustomPlot plot;
-  plot.resize(img.width, img.height);
-  charting::DrawControlChart(plot, picture.Model, charting::ChartDrawOptions{});
-  charting::PictureOptions po;
-  po.width = img.width;
-  po.height = img.height;
-  const QString message = charting::SavePlotPicture(plot, QString::fromStdString(img.path), po);
-  if (!message.isEmpty()) {
-    std::cerr << message.toStdString() << "\n";
-    return false;
-  }
-  return true;
+  const AttrChartPicture model = BuildAttrChartModel(a, AttrChartTextsFor(ws), view);
+  return SavePicture("attrchart", picture, [&](QCustomPlot& plot) {
+#ifdef DOROVE_CLI_WITH_CHARTING
+    charting::DrawControlChart(plot, model.Model, charting::ChartDrawOptions{});
 #else
-  (void)ws;
-  (void)chart;
-  (void)img;
-  std::cerr << "dorove-cli attrchart: this build draws no pictures\n";
-  return false;
+    (void)plot;
 #endif
+  });
 }
 
 }  // namespace
 
-int RunAttrChart(const std::vector<std::string>& words) {
-  OptionSpec spec;
-  spec.withValue = {"--sheet", "--type",  "--measures", "--measure", "--groups", "--sample-size-var", "--sample-size",
-                    "--sets",  "--labels",   "--limits",  "--center", "--known",           "--std-err",
-                    "--ucl",   "--cl",       "--lcl",      "--image",  "--size",            "--chart"};
-  spec.flags = {"--show-breaks", "--json",     "--help",      "--zones",      "--codes",
-                "--bw",          "--limit-info", "--file-mods", "--no-violations", "--no-connect"};
-  AddFilterOptions(spec);
-  std::string error;
-  const auto args = ParseArgs(words, spec, error);
-  if (!args) return BadLine(error);
-  if (args->Has("--help")) {
-    std::cout << kAttrChartHelp << SheetOptionHelp << FilterOptionsHelp();
-    return ExitOk;
-  }
-  if (args->positional.size() != 1) return BadLine("give one data file");
+const CommandOptions& AttrChartOptions() {
   // Every numeric field takes positive numbers only; Std Err must be above 0.
-  if (!CheckNumberOptions(*args,
-                          {NonNegativeNumber("--sample-size"), NonNegativeNumber("--known"), PositiveNumber("--std-err"),
-                           NonNegativeNumber("--ucl"), NonNegativeNumber("--cl"), NonNegativeNumber("--lcl")},
-                          error))
-    return BadLine(error);
+  static const CommandOptions table{
+      .command = "attrchart",
+      .usage = "usage: dorove-cli attrchart [OPTIONS] [case filters] DATAFILE\n"
+               "The p, np, c and u control charts, one per run.\n",
+      .options = {
+          {.name = "--type", .value = "p|np|c|u", .help = "chart type (default p)"},
+          {.name = "--measures", .value = "VARS", .help = "page \"Columns\": each measure is a run"},
+          {.name = "--measure", .value = "VAR", .help = "page \"Reference\": the measure"},
+          {.name = "--groups", .value = "VARS", .help = "page \"Reference\": runs by grouping variables"},
+          {.name = "--sample-size-var", .value = "VAR", .help = "the sample sizes' variable"},
+          {.name = "--sample-size", .value = "N", .help = "a constant sample size", .number = NonNegativeNumber()},
+          {.name = "--sets", .value = "VAR", .help = "Sets"},
+          {.name = "--labels", .value = "VAR", .help = "Axis Labels"},
+          {.name = "--show-breaks", .help = "Show Breaks"},
+          {.name = "--limits",
+           .value = "NAME",
+           .help = "None, Exact, \"Normal Approximation\", \"Average Moving Range\",\n"
+                   "\"Median Moving Range\", \"Standard Deviation\", \"Centerline Only\",\n"
+                   "\"User Defined\" (default Exact)"},
+          {.name = "--center", .value = "NAME", .help = "Mean, Median, \"Known Parameter\" (default Mean)"},
+          {.name = "--known", .value = "X", .help = "Known Parameter", .number = NonNegativeNumber()},
+          {.name = "--std-err", .value = "K", .help = "Std Err (above 0)", .number = PositiveNumber()},
+          {.name = "--ucl", .value = "X", .help = "User Defined UCL", .number = NonNegativeNumber()},
+          {.name = "--cl", .value = "X", .help = "User Defined CL", .number = NonNegativeNumber()},
+          {.name = "--lcl", .value = "X", .help = "User Defined LCL", .number = NonNegativeNumber()},
+          PictureFileOption("one run drawn as the chart window draws it: .png .jpg .bmp .svg .pdf"),
+          PictureSizeOption(),
+          {.name = "--chart", .value = "NAME", .help = "the run to draw (default: the first)", .pictureOnly = true},
+          {.name = "--zones", .help = "Display Zones", .pictureOnly = true},
+          {.name = "--codes", .help = "Display Control Codes", .pictureOnly = true},
+          {.name = "--bw", .help = "Black & White", .pictureOnly = true},
+          {.name = "--limit-info", .help = "Add Limit Information to Chart", .pictureOnly = true},
+          {.name = "--file-mods", .help = "Add File Modifications to Chart", .pictureOnly = true},
+          {.name = "--no-violations", .help = "Display Control Violations off", .pictureOnly = true},
+          {.name = "--no-connect", .help = "Connect Points off", .pictureOnly = true},
+      }};
+  return table;
+}
+
+int RunAttrChart(const std::vector<std::string>& words) {
+  int status = ExitOk;
+  const auto args = ReadCommandLine(AttrChartOptions(), words, status);
+  if (!args) return status;
+  std::string error;
+  if (args->positional.size() != 1) return BadLine("give one data file");
   const bool reference = args->Has("--groups") || args->Has("--measure");
   if (reference && args->Has("--measures")) return BadLine("give --measures, or --measure and --groups");
   if (args->Has("--sample-size") && args->Has("--sample-size-var"))
     return BadLine("give either --sample-size or --sample-size-var");
-
-  ImageRequest img;
-  if (args->Has("--image") && !ReadImageOptions(*args, args->positional.front(), img, error)) return BadLine(error);
-  if (!args->Has("--image"))
-    for (const char* opt : {"--size", "--chart", "--zones", "--codes", "--bw", "--limit-info", "--file-mods",
-                            "--no-violations", "--no-connect"})
-      if (args->Has(opt)) return BadLine(std::string(opt) + " needs --image");
+  const auto picture = ReadPictureRequest(*args, args->positional.front());
+  AttrChartView view;
+  if (picture && !ReadView(*args, view, error)) return BadLine(error);
 
   Workspace& ws = KeptUntilExit<Workspace>();
   UseStoredProgramSettings(ws);
@@ -299,17 +219,17 @@ int RunAttrChart(const std::vector<std::string>& words) {
   m.Reset(ws.data.ColumnNames());
   // The choices first: they decide what the window offers for the columns.
   if (const auto t = args->Value("--type")) {
-    const int i = IndexOfName(AttrTypeNames, *t);
+    const int i = FindCaption(AttrTypeNames, *t);
     if (i < 0) return BadLine("unknown chart type " + *t);
     m.SelectType(i);
   }
   if (const auto l = args->Value("--limits")) {
-    const int i = IndexOfName(AttrCalcNames, *l);
+    const int i = FindCaption(AttrCalcNames, *l);
     if (i < 0) return BadLine("unknown limit calculation " + *l);
     m.SelectCalc(i);
   }
   if (const auto c = args->Value("--center")) {
-    const int i = IndexOfName(AttrCenterNames, *c);
+    const int i = FindCaption(AttrCenterNames, *c);
     if (i < 0) return BadLine("unknown centerline " + *c);
     m.SelectCenter(i);
   }
@@ -395,17 +315,17 @@ int RunAttrChart(const std::vector<std::string>& words) {
     std::cerr << "dorove-cli attrchart: no point is left to chart\n";
     return ExitAnalysisFailed;
   }
-  if (args->Has("--image")) {
+  if (picture) {
     const Chart* chosen = &charts.front();
-    if (!img.chart.empty()) {
-      const auto it = std::find_if(charts.begin(), charts.end(), [&](const Chart& c) { return c.name == img.chart; });
+    if (const auto name = args->Value("--chart")) {
+      const auto it = std::find_if(charts.begin(), charts.end(), [&](const Chart& c) { return c.name == *name; });
       if (it == charts.end()) {
-        std::cerr << "dorove-cli attrchart: no run with points is named " << img.chart << "\n";
+        std::cerr << "dorove-cli attrchart: no run with points is named " << *name << "\n";
         return ExitAnalysisFailed;
       }
       chosen = &*it;
     }
-    if (!SaveImage(ws, *chosen, img)) return ExitAnalysisFailed;
+    if (!SaveImage(ws, *chosen, *picture, view)) return ExitAnalysisFailed;
   }
   if (args->Has("--json")) WriteJson(charts);
   else WriteText(charts);

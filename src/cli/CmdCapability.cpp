@@ -1,7 +1,6 @@
 // dorove-cli capability: the capability/performance statistics table of each selection
 // entry, with the distribution calculator's answers on request.
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,6 +8,10 @@
 #include "cli/CliArgs.h"
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
+#include "cli/CliNumbers.h"
+#include "cli/CliOptions.h"
+#include "cli/CliPicture.h"
+#include "cli/CliText.h"
 #include "cli/JsonWriter.h"
 #include "cli/CliSettings.h"
 #include "core/app/Workspace.h"
@@ -20,66 +23,12 @@
 #include "core/common/UserPrompts.h"
 
 #ifdef DOROVE_CLI_WITH_CHARTING
-#include <QApplication>
-#include <clocale>
-#include <qcustomplot.h>
-
 #include "charting/CapabilityPlotDraw.h"
-#include "charting/PictureExport.h"
 #endif
 
 namespace dorove::cli {
 
 namespace {
-
-const char* kCapabilityHelp =
-    "usage: dorove-cli capability --measures VARS [options] [case filters] DATAFILE\n"
-    "The capability/performance statistics table of each selection entry.\n"
-    "  --measures VARS        measure variables (names or 1-based column numbers)\n"
-    "  --groups VARS          group or stream variables\n"
-    "  --sample VAR           sample variable\n"
-    "  --layout columns|rows|streams|repeated   \"Multiple Measures Represent:\"\n"
-    "  --groups-represent groups|streams        \"Groups Represent:\"\n"
-    "  --performance          Performance mode (default Capability)\n"
-    "  --dist NAME            distribution family (default None)\n"
-    "  --fixed FAMILY --params e1,e2[,e3[,e4]]  fixed distribution parameters\n"
-    "  --decimals D           decimals of the table and the calculator (default 4)\n"
-    "  --interpolate          spread tied values\n"
-    "  --no-specs             no specification limit lines on charts\n"
-    "  --run NAME | --all     one entry of the selection list (default: every entry)\n"
-    "  --calc 'WANT=VALUE'    distribution calculator (repeatable)\n"
-    "  --display Percent|Proportion|ppm|ppb\n"
-    "  --chart histogram|polygon|probability --linear --relative  picture options\n"
-    "  --image FILE --size WxH   save the chart picture\n"
-    "  --json                 one JSON object on standard output\n";
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::vector<std::string> SplitList(const std::string& text) {
-  std::vector<std::string> items;
-  std::string cur;
-  for (char c : text) {
-    if (c == ',') {
-      items.push_back(TrimSpaces(cur));
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  items.push_back(TrimSpaces(cur));
-  return items;
-}
-
-// Index of text among the captions, compared without regard to case; -1 when absent.
-template <typename List>
-int FindCaption(const List& captions, const std::string& text) {
-  for (size_t i = 0; i < captions.size(); ++i)
-    if (Lower(captions[i]) == Lower(text)) return static_cast<int>(i);
-  return -1;
-}
 
 struct CalcRequest {
   int want = 0;
@@ -151,12 +100,7 @@ bool ReadOptions(const ParsedArgs& a, const Workspace& ws, Options& o, std::stri
       if (!ReadNumber(e, v)) return Fail(error, "unreadable number " + e);
     }
   }
-  if (const auto d = a.Value("--decimals")) {
-    double v = 0;
-    if (!ReadNumber(*d, v) || v != static_cast<int>(v) || v < 1 || v > 9)
-      return Fail(error, "--decimals takes a whole number from 1 to 9");
-    o.decimals = static_cast<int>(v);
-  }
+  if (const auto d = a.Value("--decimals")) o.decimals = WholeOptionValue(*d);
   if (const auto d = a.Value("--display")) {
     o.display = FindCaption(CalcDisplayTexts, *d);
     if (o.display < 0) return Fail(error, "unknown --display " + *d);
@@ -219,7 +163,7 @@ void WriteText(const std::vector<RunOutput>& runs, const Options& o) {
 }
 
 void WriteJson(const std::vector<RunOutput>& runs) {
-  JsonWriter json;
+  JsonWriter json(std::cout);
   json.BeginObject();
   json.Key("runs");
   json.BeginArray();
@@ -265,112 +209,106 @@ void WriteJson(const std::vector<RunOutput>& runs) {
   }
   json.EndArray();
   json.EndObject();
-  std::cout << json.Text() << "\n";
 }
 
-struct ImageRequest {
-  std::string path;
-  int width = 1200, height = 800;
+// The page the picture shows and its choices.
+struct PlotChoice {
   int chart = 0;  // 0 histogram, 1 polygon, 2 probability
   bool linear = false, relative = false;
-  std::string dataFile;  // never replaced by the picture
 };
 
-bool ReadImageOptions(const ParsedArgs& a, ImageRequest& img, std::string& error) {
-  img.path = *a.Value("--image");
-  if (const auto size = a.Value("--size")) {
-    const auto x = size->find('x');
-    double w = 0, h = 0;
-    if (x == std::string::npos || !ReadNumber(size->substr(0, x), w) ||
-        !ReadNumber(size->substr(x + 1), h) || w < 1 || h < 1 || w > 20000 || h > 20000)
-      return Fail(error, "--size takes WxH in pixels");
-    img.width = static_cast<int>(w);
-    img.height = static_cast<int>(h);
-  }
+bool ReadPlotChoice(const ParsedArgs& a, PlotChoice& plot, std::string& error) {
   if (const auto c = a.Value("--chart")) {
     const std::vector<std::string> names = {"histogram", "polygon", "probability"};
-    img.chart = FindCaption(names, *c);
-    if (img.chart < 0) return Fail(error, "unknown --chart " + *c);
+    plot.chart = FindCaption(names, *c);
+    if (plot.chart < 0) return Fail(error, "unknown --chart " + *c);
   }
-  img.linear = a.Has("--linear");
-  img.relative = a.Has("--relative");
+  plot.linear = a.Has("--linear");
+  plot.relative = a.Has("--relative");
   return true;
 }
 
 // Draws the chosen page of the last table's selection and saves it; false with the
 // message on standard error when the picture cannot be written.
-bool SaveImage(Workspace& ws, CapAnalysis& cap, const ImageRequest& img) {
-#ifdef DOROVE_CLI_WITH_CHARTING
-  if (!QApplication::instance()) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "dorove-cli";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");  // Qt took the locale from the environment
-  }
-  QCustomPlot plot;
-  plot.resize(img.width, img.height);
+bool SaveImage(Workspace& ws, CapAnalysis& cap, const PictureRequest& picture, const PlotChoice& choice) {
   PlotOptions opt;
-  opt.Polygon = img.chart == 1;
-  opt.Relative = img.relative;
-  opt.Linear = img.linear;
-  if (img.chart == 2) {
-    charting::DrawCapabilityProbabilityPlot(plot, RedrawProbabilityPlot(ws, cap, opt), false);
-  } else {
-    charting::DrawCapabilityHistogram(plot, RedrawHistogram(ws, cap, opt), opt.Polygon, false);
-  }
-  charting::PictureOptions po;
-  po.width = img.width;
-  po.height = img.height;
-  po.dataFile = img.dataFile;
-  const QString message = charting::SavePlotPicture(plot, QString::fromStdString(img.path), po);
-  if (!message.isEmpty()) {
-    std::cerr << message.toStdString() << "\n";
-    return false;
-  }
-  return true;
+  opt.Polygon = choice.chart == 1;
+  opt.Relative = choice.relative;
+  opt.Linear = choice.linear;
+  return SavePicture("capability", picture, [&](QCustomPlot& plot) {
+#ifdef DOROVE_CLI_WITH_CHARTING
+    if (choice.chart == 2) {
+      charting::DrawCapabilityProbabilityPlot(plot, RedrawProbabilityPlot(ws, cap, opt), false);
+    } else {
+      charting::DrawCapabilityHistogram(plot, RedrawHistogram(ws, cap, opt), opt.Polygon, false);
+    }
 #else
-  (void)ws;
-  (void)cap;
-  (void)img;
-  std::cerr << "dorove-cli capability: this build draws no pictures\n";
-  return false;
+    (void)plot, (void)ws, (void)cap;
 #endif
+  });
 }
 
 }  // namespace
 
+const CommandOptions& CapabilityOptions() {
+  static const CommandOptions table{
+      .command = "capability",
+      .usage = "usage: dorove-cli capability --measures VARS [OPTIONS] [case filters] DATAFILE\n"
+               "The capability/performance statistics table of each selection entry.\n",
+      .options = {
+          {.name = "--measures", .value = "VARS", .help = "measure variables (required; names or column numbers)"},
+          {.name = "--groups", .value = "VARS", .help = "group or stream variables"},
+          {.name = "--sample", .value = "VAR", .help = "sample variable"},
+          {.name = "--layout",
+           .value = "columns|rows|streams|repeated",
+           .help = "\"Multiple Measures Represent:\""},
+          {.name = "--groups-represent", .value = "groups|streams", .help = "\"Groups Represent:\""},
+          {.name = "--performance", .help = "Performance mode (default Capability)"},
+          {.name = "--dist", .value = "NAME", .help = "distribution family (default None)"},
+          {.name = "--fixed", .value = "FAMILY", .help = "fixed distribution parameters of this family"},
+          {.name = "--params", .value = "e1,e2[,e3[,e4]]", .help = "the fixed parameters"},
+          {.name = "--decimals",
+           .value = "D",
+           .help = "decimals of the table and the calculator (1..9, default 4)",
+           .number = WholeNumber(1, 9, "a whole number 1..9")},
+          {.name = "--interpolate", .help = "spread tied values"},
+          {.name = "--no-specs", .help = "no specification limit lines on charts"},
+          {.name = "--run", .value = "NAME", .help = "one entry of the selection list (default: every entry)"},
+          {.name = "--all", .help = "the first entry only (\"(All)\" when present)"},
+          {.name = "--calc",
+           .value = "'WANT=VALUE'",
+           .help = "distribution calculator (repeatable), e.g. 'Proportion Below=74.05'",
+           .repeatable = true},
+          {.name = "--display", .value = "Percent|Proportion|ppm|ppb", .help = "the calculator's display"},
+          PictureFileOption("the first entry's chart: .png .jpg .bmp .svg .pdf"),
+          PictureSizeOption(),
+          {.name = "--chart",
+           .value = "histogram|polygon|probability",
+           .help = "the chart of the picture (default histogram)",
+           .pictureOnly = true},
+          {.name = "--linear", .help = "linear axis of the picture", .pictureOnly = true},
+          {.name = "--relative", .help = "relative frequencies in the picture", .pictureOnly = true},
+      }};
+  return table;
+}
+
 int RunCapability(const std::vector<std::string>& words) {
-  OptionSpec spec;
-  spec.withValue = {"--sheet", "--measures", "--groups", "--sample", "--layout", "--groups-represent",
-                    "--dist", "--fixed", "--params", "--decimals", "--run", "--calc",
-                    "--display", "--chart", "--image", "--size"};
-  spec.flags = {"--performance", "--interpolate", "--no-specs", "--all", "--linear",
-                "--relative", "--json", "--help"};
-  AddFilterOptions(spec);
+  int status = ExitOk;
+  const auto args = ReadCommandLine(CapabilityOptions(), words, status);
+  if (!args) return status;
   std::string error;
-  const auto args = ParseArgs(words, spec, error);
-  const auto bad = [](const std::string& reason) {
-    std::cerr << "dorove-cli capability: " << reason << "\n";
-    return ExitBadCommandLine;
-  };
-  if (!args) return bad(error);
-  if (args->Has("--help")) {
-    std::cout << kCapabilityHelp << SheetOptionHelp << FilterOptionsHelp();
-    return ExitOk;
-  }
+  const auto bad = [](const std::string& reason) { return BadCommandLine("capability", reason); };
   if (args->positional.size() != 1) return bad("one data file is needed");
   if (args->Has("--run") && args->Has("--all")) return bad("--run and --all exclude each other");
+  const auto picture = ReadPictureRequest(*args, args->positional[0]);
+  PlotChoice plotChoice;
+  if (picture && !ReadPlotChoice(*args, plotChoice, error)) return bad(error);
 
   Workspace& ws = KeptUntilExit<Workspace>();
   UseStoredProgramSettings(ws);
   if (const int rc = LoadDataFile(ws.data, args->positional[0], args->Value("--sheet")); rc != ExitOk) return rc;
   Options o;
   if (!ReadOptions(*args, ws, o, error)) return bad(error);
-  ImageRequest img;
-  if (args->Has("--image") && !ReadImageOptions(*args, img, error)) return bad(error);
-  img.dataFile = args->positional[0];
 
   ScriptedPrompts prompts(PromptAnswer::No);
   ScopedPrompts scope(prompts);
@@ -445,9 +383,9 @@ int RunCapability(const std::vector<std::string>& words) {
     return ExitAnalysisFailed;
   }
   // The picture shows the first entry analysed (with several, the one --run names).
-  if (args->Has("--image") && !entries.empty()) {
+  if (picture && !entries.empty()) {
     cap.Selection = entries.front();
-    if (!SaveImage(ws, cap, img)) {
+    if (!SaveImage(ws, cap, *picture, plotChoice)) {
       flushMessages();
       return ExitAnalysisFailed;
     }

@@ -2,35 +2,33 @@
 
 #include "cli/CliArgs.h"
 #include "cli/CliData.h"
+#include "cli/CliOptions.h"
 #include "core/common/UserPrompts.h"
 
 namespace dorove::cli {
 
-namespace {
-const char* kConvertHelp =
-    "usage: dorove-cli convert [--sheet NAME|NUMBER] IN OUT\n"
-    "\n"
-    "Reads IN as the program opens any data file (a text data file, a .csv, or a sheet of an\n"
-    ".xlsx, .ods or .xls workbook) and writes OUT as the program's Save writes the whole\n"
-    "table, in the format OUT's extension names: .xlsx (a names row, the Title, USL, Target\n"
-    "and LSL rows, one row per case), .csv (RFC 4180), any other extension the text format.\n"
-    "Reading OUT back gives the same table. IN is never written.\n";
-}  // namespace
+
+const CommandOptions& ConvertOptions() {
+  static const CommandOptions table{
+      .command = "convert",
+      .usage = "usage: dorove-cli convert [--sheet NAME|NUMBER] IN OUT\n"
+               "\n"
+               "Reads IN as the program opens any data file (a text data file, a .csv, or a sheet of an\n"
+               ".xlsx, .ods or .xls workbook) and writes OUT as the program's Save writes the whole\n"
+               "table, in the format OUT's extension names: .xlsx (a names row, the Title, USL, Target\n"
+               "and LSL rows, one row per case), .csv (RFC 4180), any other extension the text format.\n"
+               "Reading OUT back gives the same table. IN is never written.\n",
+      .options = {},
+      .caseFilters = false,
+      .json = false};
+  return table;
+}
 
 int RunConvert(const std::vector<std::string>& words) {
-  OptionSpec spec;
-  spec.withValue = {"--sheet"};
-  spec.flags = {"--help"};
+  int status = ExitOk;
+  const auto args = ReadCommandLine(ConvertOptions(), words, status);
+  if (!args) return status;
   std::string error;
-  auto args = ParseArgs(words, spec, error);
-  if (!args) {
-    std::cerr << "dorove-cli convert: " << error << "\n";
-    return ExitBadCommandLine;
-  }
-  if (args->Has("--help")) {
-    std::cout << kConvertHelp << SheetOptionHelp;
-    return ExitOk;
-  }
   if (args->positional.size() != 2) {
     std::cerr << "dorove-cli convert: an input and an output file are needed\n";
     return ExitBadCommandLine;

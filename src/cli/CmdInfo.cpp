@@ -6,6 +6,7 @@
 
 #include "cli/CliArgs.h"
 #include "cli/CliData.h"
+#include "cli/CliOptions.h"
 #include "cli/JsonWriter.h"
 #include "core/common/Constants.h"
 #include "core/common/Parallel.h"
@@ -14,14 +15,6 @@
 namespace dorove::cli {
 
 namespace {
-
-const char* kInfoHelp =
-    "usage: dorove-cli info [--json] FILE\n"
-    "\n"
-    "The variables of a data file (name, title, USL, target, LSL, text or number, count of\n"
-    "values, low, high) and the number of cases.\n"
-    "\n"
-    "  --json   one JSON object instead of the table\n";
 
 struct VariableInfo {
   int column;
@@ -103,7 +96,7 @@ void WriteText(const std::string& file, const DataDocument& doc, const std::vect
 
 void WriteJson(const std::string& file, const DataDocument& doc, const std::vector<VariableInfo>& vars,
                bool truncated) {
-  JsonWriter j;
+  JsonWriter j(std::cout);
   j.BeginObject();
   j.Field("file", file);
   j.Field("cases", doc.list.Ncount);
@@ -126,25 +119,27 @@ void WriteJson(const std::string& file, const DataDocument& doc, const std::vect
   j.EndArray();
   j.Field("truncated", truncated);
   j.EndObject();
-  std::cout << j.Text() << "\n";
 }
 
 }  // namespace
 
+const CommandOptions& InfoOptions() {
+  static const CommandOptions table{
+      .command = "info",
+      .usage = "usage: dorove-cli info [--json] FILE\n"
+               "\n"
+               "The variables of a data file (name, title, USL, target, LSL, text or number, count of\n"
+               "values, low, high) and the number of cases.\n"
+               "\n",
+      .options = {},
+      .caseFilters = false};
+  return table;
+}
+
 int RunInfo(const std::vector<std::string>& words) {
-  OptionSpec spec;
-  spec.withValue = {"--sheet"};
-  spec.flags = {"--json", "--help"};
-  std::string error;
-  auto args = ParseArgs(words, spec, error);
-  if (!args) {
-    std::cerr << "dorove-cli info: " << error << "\n";
-    return ExitBadCommandLine;
-  }
-  if (args->Has("--help")) {
-    std::cout << kInfoHelp << SheetOptionHelp;
-    return ExitOk;
-  }
+  int status = ExitOk;
+  const auto args = ReadCommandLine(InfoOptions(), words, status);
+  if (!args) return status;
   if (args->positional.size() != 1) {
     std::cerr << "dorove-cli info: one data file is needed\n";
     return ExitBadCommandLine;

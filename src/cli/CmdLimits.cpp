@@ -5,6 +5,8 @@
 
 #include "cli/CliArgs.h"
 #include "cli/CliNumbers.h"
+#include "cli/CliOptions.h"
+#include "cli/CliText.h"
 #include "cli/JsonWriter.h"
 #include "core/common/Constants.h"
 #include "core/common/NumberText.h"
@@ -16,22 +18,7 @@ namespace dorove::cli {
 
 namespace {
 
-const char* kLimitsUsage =
-    "usage: dorove-cli limits [--chart X-Bar|Median|X|R|s|s²|p|np|c|u]\n"
-    "                         [--statistic-used NAME | --method NAME]\n"
-    "                         [--center C] [--statistic S] [--n N] [--std-err K]\n"
-    "                         [--decimals D] [--json]\n"
-    "The control limit calculator: limits from a summary statistic (no data file).\n";
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
-int BadLine(const std::string& reason) {
-  std::cerr << "dorove-cli limits: " << reason << "\n";
-  return ExitBadCommandLine;
-}
+int BadLine(const std::string& reason) { return BadCommandLine("limits", reason); }
 
 // An entry as the window keeps it after the field is left; false when the text is not a
 // number the field's key filter lets through.
@@ -49,30 +36,41 @@ bool Entry(const ParsedArgs& args, const std::string& opt, bool mayBeNegative, s
 
 }  // namespace
 
+const CommandOptions& LimitsOptions() {
+  static const CommandOptions table{
+      .command = "limits",
+      .usage = "usage: dorove-cli limits [OPTIONS] [--json]\n"
+               "The control limit calculator: limits from a summary statistic (no data file).\n",
+      .options = {
+          {.name = "--chart", .value = "X-Bar|Median|X|R|s|s\xc2\xb2|p|np|c|u", .help = "the calculator's page"},
+          {.name = "--statistic-used", .value = "NAME", .help = "the page's choice list entry"},
+          {.name = "--method", .value = "NAME", .help = "the page's choice list entry (another name)"},
+          {.name = "--center", .value = "C", .help = "the centre", .number = AnyNumber()},
+          {.name = "--statistic", .value = "S", .help = "the statistic (not below 0)", .number = NonNegativeNumber()},
+          {.name = "--n", .value = "N", .help = "the sample size (not below 0)", .number = NonNegativeNumber()},
+          {.name = "--std-err", .value = "K", .help = "Std Err (above 0)", .number = PositiveNumber()},
+          {.name = "--decimals",
+           .value = "D",
+           .help = "decimals (0..9, default 4)",
+           .number = WholeNumber(0, 9, "a whole number 0..9")},
+      },
+      .dataFile = false,
+      .caseFilters = false};
+  return table;
+}
+
 int RunLimits(const std::vector<std::string>& words) {
-  OptionSpec spec;
-  spec.withValue = {"--chart", "--statistic-used", "--method", "--center", "--statistic",
-                    "--n",     "--std-err",        "--decimals"};
-  spec.flags = {"--json", "--help"};
+  int status = ExitOk;
+  const auto args = ReadCommandLine(LimitsOptions(), words, status);
+  if (!args) return status;
   std::string error;
-  const auto args = ParseArgs(words, spec, error);
-  if (!args) return BadLine(error);
-  if (args->Has("--help")) {
-    std::cout << kLimitsUsage;
-    return ExitOk;
-  }
   if (!args->positional.empty()) return BadLine("no data file is read: " + args->positional.front());
-  if (!CheckNumberOptions(*args,
-                          {AnyNumber("--center"), NonNegativeNumber("--statistic"), NonNegativeNumber("--n"),
-                           PositiveNumber("--std-err"), WholeNumber("--decimals", 0, 9, "a whole number 0..9")},
-                          error))
-    return BadLine(error);
 
   CalculatorEntries e;
   if (const auto chart = args->Value("--chart")) {
     const auto& pages = CalculatorPages();
     const auto it = std::find_if(pages.begin(), pages.end(),
-                                 [&](const CalculatorPage& p) { return Lower(p.caption) == Lower(*chart); });
+                                 [&](const CalculatorPage& p) { return SameCaption(p.caption, *chart); });
     if (it == pages.end()) return BadLine("unknown chart " + *chart);
     e.kind = it->kind;
   }
@@ -83,8 +81,8 @@ int RunLimits(const std::vector<std::string>& words) {
   if (hasUsed || hasMethod) {
     const std::string name = *args->Value(hasUsed ? "--statistic-used" : "--method");
     const auto it = std::find_if(page.choices.begin(), page.choices.end(),
-                                 [&](const std::string& c) { return Lower(c) == Lower(name); });
-    if (it == page.choices.end()) return BadLine("unknown " + Lower(page.choiceGroup) + " " + name);
+                                 [&](const std::string& c) { return SameCaption(c, name); });
+    if (it == page.choices.end()) return BadLine("unknown " + LowerAscii(page.choiceGroup) + " " + name);
     e.choice = static_cast<int>(it - page.choices.begin());
   }
   double center = 0.0, statistic = 0.0, n = 0.0, stdErr = 3.0;
@@ -120,7 +118,7 @@ int RunLimits(const std::vector<std::string>& words) {
   const std::string text = report.PlainText();
   if (args->Has("--json")) {
     const bool ok = r.status == 0;
-    JsonWriter json;
+    JsonWriter json(std::cout);
     json.BeginObject();
     json.Field("status", r.status);
     json.Field("ucl", ok && !r.calc.noUpper ? r.calc.ucl : MissingValue);
@@ -131,7 +129,6 @@ int RunLimits(const std::vector<std::string>& words) {
     json.Field("no_upper", r.calc.noUpper);
     json.Field("text", text);
     json.EndObject();
-    std::cout << json.Text() << "\n";
   } else {
     std::cout << text;
   }

@@ -8,6 +8,7 @@
 #include "cli/CliArgs.h"
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
+#include "cli/CliOptions.h"
 #include "cli/JsonWriter.h"
 #include "cli/CliSettings.h"
 #include "core/app/Workspace.h"
@@ -21,13 +22,6 @@
 namespace dorove::cli {
 
 namespace {
-
-const char* kStatsHelp =
-    "usage: dorove-cli stats --var VAR [--group VAR] [--json] [case filters] DATAFILE\n"
-    "Sample statistics and normality tests of one variable.\n"
-    "  --var VAR     the variable (name or 1-based column number)\n"
-    "  --group VAR   one result per level of this grouping variable\n"
-    "  --json        one JSON object on standard output\n";
 
 struct Run {
   std::string name;
@@ -121,7 +115,7 @@ RunResult Analyse(SampleStats& s, const Run& run) {
 }
 
 void WriteJson(const std::vector<RunResult>& results) {
-  JsonWriter json;
+  JsonWriter json(std::cout);
   json.BeginObject();
   json.Key("runs");
   json.BeginArray();
@@ -140,7 +134,6 @@ void WriteJson(const std::vector<RunResult>& results) {
   }
   json.EndArray();
   json.EndObject();
-  std::cout << json.Text() << "\n";
 }
 
 // Ten significant digits: enough to read, without the noise of the last binary digits.
@@ -171,21 +164,23 @@ void WriteText(const std::vector<RunResult>& results) {
 
 }  // namespace
 
+const CommandOptions& StatsOptions() {
+  static const CommandOptions table{
+      .command = "stats",
+      .usage = "usage: dorove-cli stats --var VAR [--group VAR] [--json] [case filters] DATAFILE\n"
+               "Sample statistics and normality tests of one variable.\n",
+      .options = {
+          {.name = "--var", .value = "VAR", .help = "the variable (required; name or 1-based column number)"},
+          {.name = "--group", .value = "VAR", .help = "one result per level of this grouping variable"},
+      }};
+  return table;
+}
+
 int RunStats(const std::vector<std::string>& words) {
-  OptionSpec spec;
-  spec.withValue = {"--sheet", "--var", "--group"};
-  spec.flags = {"--json", "--help"};
-  AddFilterOptions(spec);
+  int status = ExitOk;
+  const auto args = ReadCommandLine(StatsOptions(), words, status);
+  if (!args) return status;
   std::string error;
-  const auto args = ParseArgs(words, spec, error);
-  if (!args) {
-    std::cerr << "dorove-cli stats: " << error << "\n";
-    return ExitBadCommandLine;
-  }
-  if (args->Has("--help")) {
-    std::cout << kStatsHelp << SheetOptionHelp << FilterOptionsHelp();
-    return ExitOk;
-  }
   if (args->positional.size() != 1) {
     std::cerr << "dorove-cli stats: one data file is needed\n";
     return ExitBadCommandLine;

@@ -1,7 +1,6 @@
 // dorove-cli varchart: the variables control charts of a data file, driven through the
 // same setup model as the desktop window.
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,10 +10,12 @@
 #include "cli/CliData.h"
 #include "cli/CliFilters.h"
 #include "cli/CliNumbers.h"
+#include "cli/CliOptions.h"
+#include "cli/CliPicture.h"
 #include "cli/CliSettings.h"
+#include "cli/CliText.h"
 #include "cli/JsonWriter.h"
 #include "core/app/Workspace.h"
-#include "core/common/NumberText.h"
 #include "core/common/SafeFileWrite.h"
 #include "core/common/UserPrompts.h"
 #include "core/output/Report.h"
@@ -23,90 +24,27 @@
 #include "core/varcharts/VarReport.h"
 #include "core/varcharts/VarSetupModel.h"
 
-#include <filesystem>
 
 #include "core/data/AnalysisData.h"
 #include "core/varcharts/VarChartModel.h"
 
 #ifdef DOROVE_CLI_WITH_CHARTING
-#include <QApplication>
-#include <clocale>
-#include <qcustomplot.h>
-
 #include "charting/ControlChartDraw.h"
-#include "charting/PictureExport.h"
 #endif
 
 namespace dorove::cli {
 
 namespace {
 
-const char* kVarChartHelp =
-    "usage: dorove-cli varchart --vars VARS [OPTIONS] [--json] DATAFILE\n"
-    "Variables control charts.\n"
-    "  --vars VARS                Chart Variables (names or column numbers, comma-separated)\n"
-    "  --groups VARS              Chart Groups\n"
-    "  --sample VAR               Sample Variable\n"
-    "  --sample-size N            Constant Sample Size (2..999)\n"
-    "  --rows                     layout \"Subgroups in Rows\"\n"
-    "  --sets VAR                 Sets\n"
-    "  --loc TYPE --disp TYPE     chart types (X, Mean, Median, None; Moving Range, Range,\n"
-    "                             \"Std Dev (s)\", \"Variance (s\xc2\xb2)\", None)\n"
-    "  --loc-limits NAME --disp-limits NAME   limit calculations\n"
-    "  --loc-center NAME --disp-center NAME   centre lines\n"
-    "  --mu X --sigma S --mr-count K --std-err K --positive-limits-only\n"
-    "  --loc-ucl X --loc-cl X --loc-lcl X --disp-ucl X --disp-cl X --disp-lcl X   User Defined\n"
-    "  --labels VAR               Axis Labels\n"
-    "  --show-breaks --show-all-points\n"
-    "  --chart NAME               only the chart of that name (default: every chart)\n"
-    "  --image FILE [--size WxH]  the chart drawn as the window draws it (.png .jpg .bmp .svg\n"
-    "                             .pdf; default 1200x800): the first chart, or the --chart one\n"
-    "  --zones --codes --sigma-lines --specs --bw --limit-info --no-violations --no-connect\n"
-    "  --sizing N                 view options of the picture (sizing 10..90, default 60)\n"
-    "  --report FILE              write the analysis report as rich text (.rtf) or plain text\n"
-    "  --json                     one JSON object on standard output\n";
-
-std::vector<std::string> SplitList(const std::string& s) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char ch : s) {
-    if (ch == ',') {
-      out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += ch;
-    }
-  }
-  out.push_back(cur);
-  return out;
-}
-
-std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return std::string();
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // Selects a list entry by its caption, case and surrounding blanks aside.
-bool Pick(ChoiceList& list, const std::string& text, int& index) {
-  const std::string want = Trim(text);
-  for (size_t i = 0; i < list.Items.size(); ++i) {
-    std::string a = Trim(list.Items[i]), b = want;
-    if (a.size() != b.size()) continue;
-    bool same = true;
-    for (size_t j = 0; j < a.size() && same; ++j)
-      same = std::tolower(static_cast<unsigned char>(a[j])) == std::tolower(static_cast<unsigned char>(b[j]));
-    if (same) {
-      index = static_cast<int>(i);
-      return true;
-    }
-  }
-  return false;
+bool Pick(const ChoiceList& list, const std::string& text, int& index) {
+  index = FindCaption(list.Items, text);
+  return index >= 0;
 }
 
 std::string Offered(const ChoiceList& list) {
   std::string s;
-  for (const auto& item : list.Items) s += (s.empty() ? "" : ", ") + Trim(item);
+  for (const auto& item : list.Items) s += (s.empty() ? "" : ", ") + TrimSpaces(item);
   return s;
 }
 
@@ -138,7 +76,7 @@ void AppendChartReport(std::vector<Report::Line>& lines, const TextStyle& defaul
 // The window's choices from the options, in the order a user would make them.
 bool ApplyOptions(const ParsedArgs& a, Workspace& ws, VarSetupModel& m, std::string& error) {
   auto column = [&](const std::string& name, int& col) {
-    col = FindVariable(ws, Trim(name));
+    col = FindVariable(ws, TrimSpaces(name));
     if (col == 0) error = "unknown variable " + name;
     return col != 0;
   };
@@ -195,13 +133,8 @@ bool ApplyOptions(const ParsedArgs& a, Workspace& ws, VarSetupModel& m, std::str
     return false;
   }
   if (auto v = a.Value("--sample-size")) {
-    double n = 0;
-    if (ScanNumber(*v, n) != 0 || n < 2 || n > 999 || n != static_cast<int>(n)) {
-      error = "--sample-size must be a whole number 2..999";
-      return false;
-    }
     m.SetConstantSize(true);
-    m.ConstantSize = static_cast<int>(n);
+    m.ConstantSize = WholeOptionValue(*v);
   }
   if (a.Has("--rows")) {
     if (!m.View.LayoutShown) {
@@ -266,27 +199,9 @@ VarChartData Trimmed(const VarChartData& d) {
   return c;
 }
 
-// The picture's choices: the chart window's view options.
-struct ImageRequest {
-  std::string path;
-  int width = 1200, height = 800;
-  VarChartView view;
-};
-
-bool ReadImageOptions(const ParsedArgs& a, ImageRequest& img, std::string& error) {
-  img.path = *a.Value("--image");
-  if (const auto size = a.Value("--size")) {
-    const auto x = size->find('x');
-    double w = 0, h = 0;
-    if (x == std::string::npos || ScanNumber(size->substr(0, x), w) != 0 || ScanNumber(size->substr(x + 1), h) != 0 ||
-        w < 1 || h < 1 || w > 20000 || h > 20000 || w != static_cast<int>(w) || h != static_cast<int>(h)) {
-      error = "--size takes WxH in pixels";
-      return false;
-    }
-    img.width = static_cast<int>(w);
-    img.height = static_cast<int>(h);
-  }
-  VarChartView& v = img.view;
+// The chart window's view options for the picture; false with the reason when two
+// contradict each other.
+bool ReadView(const ParsedArgs& a, VarChartView& v, std::string& error) {
   v.ShowZones = a.Has("--zones");
   v.ShowCodes = a.Has("--codes");
   v.ShowSigmaLines = a.Has("--sigma-lines");
@@ -297,55 +212,25 @@ bool ReadImageOptions(const ParsedArgs& a, ImageRequest& img, std::string& error
   v.Connect = !a.Has("--no-connect");
   v.ShowAllPoints = a.Has("--show-all-points");
   if (v.ShowCodes && !v.ShowViolations) {
-    error = "--codes needs the control violations shown (drop --no-violations)";
+    error = "--codes shows the codes of violations: it cannot go with --no-violations";
     return false;
   }
-  if (const auto sizing = a.Value("--sizing")) {
-    double n = 0;
-    if (ScanNumber(*sizing, n) != 0 || n < 10 || n > 90 || n != static_cast<int>(n)) {
-      error = "--sizing must be a whole number 10..90";
-      return false;
-    }
-    v.SizingPercent = static_cast<int>(n);
-  }
+  if (const auto sizing = a.Value("--sizing")) v.SizingPercent = WholeOptionValue(*sizing);
   return true;
 }
 
 // Draws the chart with the window's drawing code and saves it; false with the message on
 // standard error when the picture cannot be written.
 bool SaveImage(Workspace& ws, const VarChartData& chart, const VarChartSettings& settings, const std::string& runName,
-               const ImageRequest& img) {
+               const PictureRequest& picture, const VarChartView& view) {
+  const ControlChartModel model = BuildVarChartModel({chart, settings, ws.data, ws.filters, runName, view});
+  return SavePicture("varchart", picture, [&](QCustomPlot& plot) {
 #ifdef DOROVE_CLI_WITH_CHARTING
-  if (!QApplication::instance()) {
-    // No display is needed to draw a picture.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-      qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "dorove-cli";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");  // Qt took the locale from the environment
-  }
-  const ControlChartModel model = BuildVarChartModel({chart, settings, ws.data, ws.filters, runName, img.view});
-  QCustomPlot plot;
-  plot.resize(img.width, img.height);
-  plot.setViewport(QRect(0, 0, img.width, img.height));
-  charting::DrawControlChart(plot, model, {});
-  charting::PictureOptions po;
-  po.width = img.width;
-  po.height = img.height;
-  const QString message = charting::SavePlotPicture(plot, QString::fromStdString(img.path), po);
-  if (!message.isEmpty()) {
-    std::cerr << "dorove-cli varchart: " << message.toStdString() << "\n";
-    return false;
-  }
-  return true;
+    charting::DrawControlChart(plot, model, {});
 #else
-  (void)ws, (void)chart, (void)settings, (void)runName, (void)img;
-  std::cerr << "dorove-cli varchart: this build draws no pictures\n";
-  return false;
+    (void)plot;
 #endif
+  });
 }
 
 void WritePoint(JsonWriter& json, const VarChartData& d, int i) {
@@ -356,37 +241,6 @@ void WritePoint(JsonWriter& json, const VarChartData& d, int i) {
   json.EndObject();
 }
 
-// The picture options: read and checked with --image, refused without it. False after
-// the message.
-bool CheckImageOptions(const ParsedArgs& args, bool image, ImageRequest& img) {
-  std::string error;
-  if (!image) {
-    for (const char* opt : {"--size", "--sizing", "--zones", "--codes", "--sigma-lines", "--specs", "--bw",
-                            "--limit-info", "--no-violations", "--no-connect"})
-      if (args.Has(opt)) {
-        std::cerr << "dorove-cli varchart: " << opt << " applies to --image only\n";
-        return false;
-      }
-    return true;
-  }
-  if (!ReadImageOptions(args, img, error)) {
-    std::cerr << "dorove-cli varchart: " << error << "\n";
-    return false;
-  }
-  std::error_code ec;
-  if (std::filesystem::equivalent(args.positional[0], img.path, ec)) {
-    std::cerr << "dorove-cli varchart: the picture file is the data file; it is never written\n";
-    return false;
-  }
-#ifdef DOROVE_CLI_WITH_CHARTING
-  if (charting::PictureFormatOf(QString::fromStdString(img.path)) == charting::PictureFormat::Invalid) {
-    std::cerr << "dorove-cli varchart: File Extension Not Valid! (.png, .jpg, .bmp, .svg or .pdf)\n";
-    return false;
-  }
-#endif
-  return true;
-}
-
 // One chart of the command's output.
 struct ChartOut {
   std::string name, text;
@@ -395,7 +249,7 @@ struct ChartOut {
 };
 
 void PrintJson(int layoutKind, int sigmaMethod, const std::vector<ChartOut>& charts) {
-  JsonWriter json;
+  JsonWriter json(std::cout);
   json.BeginObject();
   json.Field("layout_kind", layoutKind);
   json.Field("sigma_method", sigmaMethod);
@@ -417,71 +271,94 @@ void PrintJson(int layoutKind, int sigmaMethod, const std::vector<ChartOut>& cha
   }
   json.EndArray();
   json.EndObject();
-  std::cout << json.Text() << "\n";
 }
 
 }  // namespace
 
-int RunVarChart(const std::vector<std::string>& words) {
-  OptionSpec spec;
-  spec.withValue = {"--sheet", "--vars",      "--groups",      "--sample",     "--sample-size", "--sets",      "--loc",
-                    "--disp",      "--loc-limits",  "--disp-limits", "--loc-center", "--disp-center", "--mu",
-                    "--sigma",     "--mr-count",    "--std-err",    "--loc-ucl",     "--loc-cl",    "--loc-lcl",
-                    "--disp-ucl",  "--disp-cl",     "--disp-lcl",   "--labels",      "--chart",       "--report",
-                    "--image",     "--size",        "--sizing"};
-  spec.flags = {"--rows",  "--positive-limits-only", "--show-breaks", "--show-all-points", "--json", "--help",
-                "--zones", "--codes", "--sigma-lines", "--specs", "--bw", "--limit-info", "--no-violations",
-                "--no-connect"};
-  AddFilterOptions(spec);
-  std::string error;
-  const auto args = ParseArgs(words, spec, error);
-  if (!args) {
-    std::cerr << "dorove-cli varchart: " << error << "\n";
-    return ExitBadCommandLine;
-  }
-  if (args->Has("--help")) {
-    std::cout << kVarChartHelp << SheetOptionHelp << FilterOptionsHelp();
-    return ExitOk;
-  }
-  if (args->positional.size() != 1) {
-    std::cerr << "dorove-cli varchart: one data file is needed\n";
-    return ExitBadCommandLine;
-  }
-  if (!args->Has("--vars")) {
-    std::cerr << "dorove-cli varchart: --vars is required\n";
-    return ExitBadCommandLine;
-  }
-  // The entries' key filters: Mu and the location lines signed, Sigma, Std Err and the
-  // dispersion lines positive, MR Count and the sample size digits in their ranges.
-  if (!CheckNumberOptions(*args,
-                          {WholeNumber("--sample-size", 2, 999, "a whole number 2..999"),
-                           WholeNumber("--mr-count", 2, 30, "a whole number 2..30"), PositiveNumber("--std-err"),
-                           AnyNumber("--mu"), NonNegativeNumber("--sigma"), AnyNumber("--loc-ucl"),
-                           AnyNumber("--loc-cl"), AnyNumber("--loc-lcl"), NonNegativeNumber("--disp-ucl"),
-                           NonNegativeNumber("--disp-cl"), NonNegativeNumber("--disp-lcl")},
-                          error)) {
-    std::cerr << "dorove-cli varchart: " << error << "\n";
-    return ExitBadCommandLine;
-  }
+// The entries' key filters: Mu and the location lines signed, Sigma, Std Err and the
+// dispersion lines positive, MR Count and the sample size digits in their ranges.
+const CommandOptions& VarChartOptions() {
+  static const CommandOptions table{
+      .command = "varchart",
+      .usage = "usage: dorove-cli varchart --vars VARS [OPTIONS] [case filters] DATAFILE\n"
+               "Variables control charts.\n",
+      .options = {
+          {.name = "--vars", .value = "VARS", .help = "Chart Variables (required; names or column numbers)"},
+          {.name = "--groups", .value = "VARS", .help = "Chart Groups"},
+          {.name = "--sample", .value = "VAR", .help = "Sample Variable"},
+          {.name = "--sample-size",
+           .value = "N",
+           .help = "Constant Sample Size (2..999)",
+           .number = WholeNumber(2, 999, "a whole number 2..999")},
+          {.name = "--rows", .help = "layout \"Subgroups in Rows\""},
+          {.name = "--sets", .value = "VAR", .help = "Sets"},
+          {.name = "--loc", .value = "TYPE", .help = "location chart type: X, Mean, Median, None"},
+          {.name = "--disp",
+           .value = "TYPE",
+           .help = "dispersion chart type: Moving Range, Range, \"Std Dev (s)\",\n\"Variance (s\xc2\xb2)\", None"},
+          {.name = "--loc-limits", .value = "NAME", .help = "location limit calculation (display name)"},
+          {.name = "--disp-limits", .value = "NAME", .help = "dispersion limit calculation"},
+          {.name = "--loc-center", .value = "NAME", .help = "location centre line (display name)"},
+          {.name = "--disp-center", .value = "NAME", .help = "dispersion centre line"},
+          {.name = "--mu", .value = "X", .help = "Mu", .number = AnyNumber()},
+          {.name = "--sigma", .value = "S", .help = "Sigma (not below 0)", .number = NonNegativeNumber()},
+          {.name = "--mr-count",
+           .value = "K",
+           .help = "MR Count (2..30)",
+           .number = WholeNumber(2, 30, "a whole number 2..30")},
+          {.name = "--std-err", .value = "K", .help = "Std Err (above 0)", .number = PositiveNumber()},
+          {.name = "--positive-limits-only", .help = "Positive Limits Only"},
+          {.name = "--loc-ucl", .value = "X", .help = "User Defined location UCL", .number = AnyNumber()},
+          {.name = "--loc-cl", .value = "X", .help = "User Defined location CL", .number = AnyNumber()},
+          {.name = "--loc-lcl", .value = "X", .help = "User Defined location LCL", .number = AnyNumber()},
+          {.name = "--disp-ucl", .value = "X", .help = "User Defined dispersion UCL", .number = NonNegativeNumber()},
+          {.name = "--disp-cl", .value = "X", .help = "User Defined dispersion CL", .number = NonNegativeNumber()},
+          {.name = "--disp-lcl", .value = "X", .help = "User Defined dispersion LCL", .number = NonNegativeNumber()},
+          {.name = "--labels", .value = "VAR", .help = "Axis Labels"},
+          {.name = "--show-breaks", .help = "Show Breaks"},
+          {.name = "--show-all-points", .help = "Show All Points"},
+          {.name = "--chart", .value = "NAME", .help = "only the chart of that name (default: every chart)"},
+          {.name = "--report", .value = "FILE", .help = "the analysis report as rich text (.rtf) or plain text"},
+          PictureFileOption("the first chart (or the --chart one) drawn as the chart window\n"
+                            "draws it: .png .jpg .bmp .svg .pdf"),
+          PictureSizeOption(),
+          {.name = "--zones", .help = "Display Zones", .pictureOnly = true},
+          {.name = "--codes", .help = "Display Control Violation Codes", .pictureOnly = true},
+          {.name = "--sigma-lines", .help = "Show \xc2\xb1" "3 Sigma Lines", .pictureOnly = true},
+          {.name = "--specs", .help = "Show Specifications", .pictureOnly = true},
+          {.name = "--bw", .help = "black and white", .pictureOnly = true},
+          {.name = "--limit-info", .help = "Add Limit Information to Chart", .pictureOnly = true},
+          {.name = "--no-violations", .help = "Display Control Violations off", .pictureOnly = true},
+          {.name = "--no-connect", .help = "Connect Points off", .pictureOnly = true},
+          {.name = "--sizing",
+           .value = "N",
+           .help = "the sizing slider (10..90, default 60)",
+           .number = WholeNumber(10, 90, "a whole number 10..90"),
+           .pictureOnly = true},
+      }};
+  return table;
+}
 
-  ImageRequest img;
-  const bool image = args->Has("--image");
-  if (!CheckImageOptions(*args, image, img)) return ExitBadCommandLine;
+int RunVarChart(const std::vector<std::string>& words) {
+  int status = ExitOk;
+  const auto args = ReadCommandLine(VarChartOptions(), words, status);
+  if (!args) return status;
+  std::string error;
+  if (args->positional.size() != 1) return BadCommandLine("varchart", "one data file is needed");
+  if (!args->Has("--vars")) return BadCommandLine("varchart", "--vars is required");
+  const auto picture = ReadPictureRequest(*args, args->positional[0]);
+  VarChartView view;
+  if (picture && !ReadView(*args, view, error)) return BadCommandLine("varchart", error);
+  const bool image = picture.has_value();
 
   Workspace& ws = KeptUntilExit<Workspace>();
   UseStoredProgramSettings(ws);
   if (const int rc = LoadDataFile(ws.data, args->positional[0], args->Value("--sheet")); rc != ExitOk) return rc;
-  if (!ApplyFilterOptions(*args, ws, error)) {
-    std::cerr << "dorove-cli varchart: " << error << "\n";
-    return ExitBadCommandLine;
-  }
+  if (!ApplyFilterOptions(*args, ws, error)) return BadCommandLine("varchart", error);
 
   VarSetupModel m;
   m.Reset(ws.data.ColumnNames());
-  if (!ApplyOptions(*args, ws, m, error)) {
-    std::cerr << "dorove-cli varchart: " << error << "\n";
-    return ExitBadCommandLine;
-  }
+  if (!ApplyOptions(*args, ws, m, error)) return BadCommandLine("varchart", error);
   if (!m.View.ActionEnabled) {
     std::cerr << "dorove-cli varchart: choose a location or a dispersion chart type\n";
     return ExitBadCommandLine;
@@ -538,7 +415,7 @@ int RunVarChart(const std::vector<std::string>& words) {
     std::cerr << "dorove-cli varchart: " << NoChartsFoundMessage << " (no chart has points)\n";
     return ExitAnalysisFailed;
   }
-  if (image && !SaveImage(ws, *imageChart, imageSettings, imageRunName, img)) return ExitAnalysisFailed;
+  if (image && !SaveImage(ws, *imageChart, imageSettings, imageRunName, *picture, view)) return ExitAnalysisFailed;
   if (auto path = args->Value("--report")) {
     std::string saveError;
     Report all;

@@ -2,79 +2,100 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 
 #include "core/common/Constants.h"
 #include "core/common/NumberFormat.h"
 
 namespace dorove::cli {
 
+namespace {
+// The buffer goes to the stream when it holds this much.
+constexpr size_t FlushAt = 1 << 16;
+}  // namespace
+
+JsonWriter::JsonWriter(std::ostream& out) : out_(out) { buffer_.reserve(FlushAt + 1024); }
+
+JsonWriter::~JsonWriter() { Flush(); }
+
+void JsonWriter::Flush() {
+  out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  buffer_.clear();
+}
+
 void JsonWriter::BeforeValue() {
+  if (buffer_.size() >= FlushAt) Flush();
   if (afterKey_) {
     afterKey_ = false;
     return;
   }
   if (!first_.empty()) {
-    if (!first_.back()) out_ += ',';
+    if (!first_.back()) buffer_ += ',';
     first_.back() = false;
+  }
+}
+
+void JsonWriter::Close(char bracket) {
+  buffer_ += bracket;
+  first_.pop_back();
+  if (first_.empty()) {
+    buffer_ += '\n';
+    Flush();
+    out_.flush();
   }
 }
 
 void JsonWriter::BeginObject() {
   BeforeValue();
-  out_ += '{';
+  buffer_ += '{';
   first_.push_back(true);
 }
 
-void JsonWriter::EndObject() {
-  out_ += '}';
-  first_.pop_back();
-}
+void JsonWriter::EndObject() { Close('}'); }
 
 void JsonWriter::BeginArray() {
   BeforeValue();
-  out_ += '[';
+  buffer_ += '[';
   first_.push_back(true);
 }
 
-void JsonWriter::EndArray() {
-  out_ += ']';
-  first_.pop_back();
-}
+void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::Key(const std::string& key) {
   BeforeValue();
-  out_ += Escape(key);
-  out_ += ':';
+  buffer_ += Escape(key);
+  buffer_ += ':';
   afterKey_ = true;
 }
 
 void JsonWriter::String(const std::string& s) {
   BeforeValue();
-  out_ += Escape(s);
+  buffer_ += Escape(s);
+}
+
+std::string JsonWriter::NumberText(double x) {
+  if (IsMissing(x) || !std::isfinite(x)) return "null";
+  return FormatGeneral(x);
 }
 
 void JsonWriter::Number(double x) {
-  if (IsMissing(x) || !std::isfinite(x)) {
-    Null();
-    return;
-  }
   BeforeValue();
-  out_ += FormatGeneralDigits(x, 17);
+  buffer_ += NumberText(x);
 }
 
 void JsonWriter::Integer(long long i) {
   BeforeValue();
-  out_ += std::to_string(i);
+  buffer_ += std::to_string(i);
 }
 
 void JsonWriter::Bool(bool b) {
   BeforeValue();
-  out_ += b ? "true" : "false";
+  buffer_ += b ? "true" : "false";
 }
 
 void JsonWriter::Null() {
   BeforeValue();
-  out_ += "null";
+  buffer_ += "null";
 }
 
 std::string JsonWriter::Escape(const std::string& s) {

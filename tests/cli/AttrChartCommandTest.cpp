@@ -48,13 +48,13 @@ TEST(AttrChartCommandTest, PChartJsonAndText) {
   ASSERT_EQ(r.status, ExitOk) << r.err;
   EXPECT_EQ(r.out.rfind("{\"charts\":[{\"name\":\"Defects\",\"first_set\":0,\"last_set\":0,\"points\":[", 0), 0u)
       << r.out;
-  EXPECT_NE(r.out.find("{\"count\":20,\"n\":200,\"stat\":0.10000000000000001,\"lcl\":0.037499999999999999,\"cl\":0.10000000000000001,"
-                       "\"ucl\":0.17249999999999999,\"x\":1,\"set\":0,\"sigma\":0.021213203435596427,\"break\":0,"
+  EXPECT_NE(r.out.find("{\"count\":20,\"n\":200,\"stat\":0.1,\"lcl\":0.0375,\"cl\":0.1,"
+                       "\"ucl\":0.1725,\"x\":1,\"set\":0,\"sigma\":0.021213203435596427,\"break\":0,"
                        "\"codes\":\"\"}"),
             std::string::npos)
       << r.out;
   // 45 / 200 above the UCL and 0 / 200 below the LCL.
-  EXPECT_NE(r.out.find("\"count\":45,\"n\":200,\"stat\":0.22500000000000001"), std::string::npos);
+  EXPECT_NE(r.out.find("\"count\":45,\"n\":200,\"stat\":0.225,"), std::string::npos);
   EXPECT_EQ(r.out.find("\"codes\":\"O\"") != std::string::npos, true);
   EXPECT_NE(r.out.find("\"summary\":[\"       UCL = 0.1725         Exact Binomial Limits\""), std::string::npos) << r.out;
 
@@ -119,7 +119,7 @@ TEST(AttrChartCommandTest, ImpossibleCountsAreLeftOutAndNamed) {
             std::string::npos)
       << r.out;
   // p-bar of the two possible points: 38 / 400.
-  EXPECT_NE(r.out.find("\"cl\":0.095000000000000001"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"cl\":0.095,"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"Sample Sizes of Zero or Below Left Out of the Limits and Drawn as Gaps: Row 5\"]"),
             std::string::npos)
       << r.out;

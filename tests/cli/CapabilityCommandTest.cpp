@@ -85,7 +85,7 @@ TEST(CapabilityCommand, FixedParametersAndPicture) {
   ASSERT_EQ(o.status, ExitOk) << o.err;
   EXPECT_GT(std::filesystem::file_size(png), 1000u);
   o = RunCaptured({"capability", path, "--measures", "X", "--image", dir.File("h.wmf")});
-  EXPECT_EQ(o.status, ExitAnalysisFailed);
+  EXPECT_EQ(o.status, ExitBadCommandLine);
   EXPECT_NE(o.err.find("File Extension Not Valid!"), std::string::npos);
 #endif
 }

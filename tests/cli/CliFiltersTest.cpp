@@ -16,7 +16,7 @@ class CliFiltersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dorove::testing::FillTable(ws, {{"Lot", "1", "2", "3"}, {"Machine Type", "A", "B", "A"}, {"Width", "4", "5", "6"}});
-    AddFilterOptions(spec);
+    for (const CliOption& o : CaseFilterOptions()) (o.value ? spec.withValue : spec.flags).insert(o.name);
   }
   bool Apply(const std::vector<std::string>& words) {
     error.clear();

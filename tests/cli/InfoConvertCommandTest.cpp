@@ -38,13 +38,13 @@ TEST(InfoCommand, TextAndJsonOfTheExamples) {
   EXPECT_NE(r.out.find("\"truncated\":false}\n"), std::string::npos) << r.out;
 }
 
-TEST(InfoCommand, NumbersHave17SignificantDigitsAndTextColumnsCountLevels) {
+TEST(InfoCommand, NumbersAreShortestAndTextColumnsCountLevels) {
   testing::TempDir dir;
   const std::string f = dir.Write("t.kivs", "Part\tSize\r\nUSL:\t\t0.1\r\nA\t1.5\r\nB\t\r\nA\t2\r\n");
   auto r = RunCliBinary({"info", f, "--json"});
   ASSERT_EQ(r.exit, ExitOk) << r.err;
-  // 0.1 to 17 significant digits is 0.10000000000000001 (the nearest double).
-  EXPECT_NE(r.out.find("\"usl\":0.10000000000000001"), std::string::npos) << r.out;
+  // 0.1 as typed: the shortest text that reads back to the nearest double.
+  EXPECT_NE(r.out.find("\"usl\":0.1,"), std::string::npos) << r.out;
   // A text column: levels A=1, B=2; one empty cell is not counted.
   EXPECT_NE(r.out.find("\"name\":\"Part\",\"title\":\"\",\"usl\":null,\"target\":null,\"lsl\":null,"
                        "\"text\":true,\"count\":3,\"low\":1,\"high\":2}"),

@@ -96,6 +96,14 @@ TEST(RefusedInput, NumbersOutsideTheWindowsRangesAreBadCommandLines) {
   cases.push_back({{"limits", "--chart", "R", "--statistic", "-2", "--n", "5"}, "--statistic must be a number not below 0"});
   cases.push_back({{"limits", "--chart", "R", "--statistic", "2", "--n", "5", "--decimals", "12"},
                    "--decimals must be a whole number 0..9"});
+  // Checked as read, before any conversion to a whole number: 1e10 is out of range, not
+  // an int overflow.
+  for (const char* v : {"1e10", "-1e300", "0", "10", "2.5", "x"})
+    cases.push_back({{"capability", "--measures", "X", "--decimals", v, path}, "--decimals must be a whole number 1..9"});
+  cases.push_back({{"varchart", "--vars", "X", "--sample-size", "1e10", path},
+                   "--sample-size must be a whole number 2..999"});
+  cases.push_back({{"varchart", "--vars", "X", "--image", "v.png", "--sizing", "1e10", path},
+                   "--sizing must be a whole number 10..90"});
   for (const Case& c : cases) {
     const CliOutcome r = RunCaptured(c.args);
     std::string line;

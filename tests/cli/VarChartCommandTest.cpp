@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "CliCapture.h"
 #include "cli/CliArgs.h"
 #include "support/TempDir.h"
@@ -15,12 +17,9 @@ namespace dorove::cli {
 namespace {
 using Outcome = CliOutcome;
 
-// The number after "key": in the n-th point object (1-based) of a JSON text.
+// A field of the n-th point (1-based) of the first chart in the --json output.
 double PointField(const std::string& json, int point, const std::string& key) {
-  size_t at = json.find("\"points\":[");
-  for (int i = 0; i < point; ++i) at = json.find("{\"n\":", at + 1);
-  at = json.find("\"" + key + "\":", at);
-  return std::stod(json.substr(at + key.size() + 3));
+  return nlohmann::json::parse(json).at("charts").at(0).at("points").at(point - 1).at(key).get<double>();
 }
 }  // namespace
 
