@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "core/varcharts/ChartConstants.h"
+#include "core/stats/ChartConstants.h"
 
 namespace {
 

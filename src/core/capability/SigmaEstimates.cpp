@@ -14,7 +14,7 @@
 #include "core/data/AnalysisData.h"
 #include "core/data/CaseFilters.h"
 #include "core/stats/SpanStats.h"
-#include "core/varcharts/ChartConstants.h"
+#include "core/stats/ChartConstants.h"
 
 namespace dorove {
 

@@ -10,7 +10,7 @@
 
 #include "core/common/StatusCode.h"
 #include "core/stats/Distributions.h"
-#include "core/varcharts/ChartConstants.h"
+#include "core/stats/ChartConstants.h"
 
 namespace dorove {
 

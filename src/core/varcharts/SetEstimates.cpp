@@ -11,7 +11,7 @@
 #include "core/common/StatusCode.h"
 #include "core/stats/Distributions.h"
 #include "core/stats/SpanStats.h"
-#include "core/varcharts/ChartConstants.h"
+#include "core/stats/ChartConstants.h"
 #include "core/varcharts/VarChartSettings.h"
 
 namespace dorove::varlimits {

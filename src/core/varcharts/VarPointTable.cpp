@@ -16,7 +16,7 @@
 #include "core/data/AnalysisData.h"
 #include "core/data/CaseFilters.h"
 #include "core/stats/SpanStats.h"
-#include "core/varcharts/ChartConstants.h"
+#include "core/stats/ChartConstants.h"
 #include "core/varcharts/VarLimits.h"
 #include "core/varcharts/VarSetupModel.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/common/StatusCode.h"
-#include "core/varcharts/ChartConstants.h"
+#include "core/stats/ChartConstants.h"
 
 namespace dorove {
 namespace {

@@ -13,7 +13,7 @@
 // The standard error of the median uses the exact variance factors of the sample median
 // for n <= 20 and the asymptotic pi / (2n) above.
 
-#include "core/varcharts/ChartConstants.h"
+#include "core/stats/ChartConstants.h"
 
 #include <array>
 #include <cmath>
