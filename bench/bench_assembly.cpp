@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/app/Workspace.h"
-#include "core/data/AnalysisData.h"
+#include "core/analysisdata/AnalysisData.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "core/app/Workspace.h"
 #include "core/capability/CapAnalysis.h"
-#include "core/data/DataFile.h"
+#include "core/files/DataFile.h"
 #include "support/DataFileGen.h"
 
 #include "core/capability/PlotData.h"

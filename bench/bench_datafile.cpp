@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "core/data/DataDocument.h"
-#include "core/data/DataFile.h"
+#include "core/table/DataDocument.h"
+#include "core/files/DataFile.h"
 #include "support/DataFileGen.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "core/common/UserPrompts.h"
 #include "gui/app/AppContext.h"
-#include "gui/data/DataForm.h"
+#include "gui/editing/DataForm.h"
 #include "support/DataFileGen.h"
 
 namespace {

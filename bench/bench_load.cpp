@@ -10,8 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/data/DataDocument.h"
-#include "core/data/DataFile.h"
+#include "core/table/DataDocument.h"
+#include "core/files/DataFile.h"
 #include "support/DataFileGen.h"
 
 namespace {

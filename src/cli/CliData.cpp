@@ -4,7 +4,7 @@
 
 #include "cli/CliArgs.h"
 #include "core/common/UserPrompts.h"
-#include "core/data/Workbook.h"
+#include "core/files/Workbook.h"
 
 namespace dorove::cli {
 

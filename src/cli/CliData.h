@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/CliOptions.h"
-#include "core/data/DataFile.h"
+#include "core/files/DataFile.h"
 
 namespace dorove::cli {
 

@@ -8,7 +8,7 @@
 #include "core/app/Workspace.h"
 #include "core/common/NumberText.h"
 #include "core/common/TextUtils.h"
-#include "core/data/FilterDialogs.h"
+#include "core/filters/FilterDialogs.h"
 #include "core/stats/RandomNumbers.h"
 
 namespace dorove::cli {

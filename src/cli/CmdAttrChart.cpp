@@ -22,7 +22,7 @@
 #include "core/common/NumberText.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
-#include "core/data/AnalysisData.h"
+#include "core/analysisdata/AnalysisData.h"
 
 #ifdef DOROVE_CLI_WITH_CHARTING
 #include "charting/ControlChartDraw.h"

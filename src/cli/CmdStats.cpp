@@ -16,7 +16,7 @@
 #include "core/common/NumberFormat.h"
 #include "core/common/NumberText.h"
 #include "core/common/UserPrompts.h"
-#include "core/data/AnalysisData.h"
+#include "core/analysisdata/AnalysisData.h"
 #include "core/stats/SampleStats.h"
 
 namespace dorove::cli {

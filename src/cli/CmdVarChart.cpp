@@ -25,7 +25,7 @@
 #include "core/varcharts/VarSetupModel.h"
 
 
-#include "core/data/AnalysisData.h"
+#include "core/analysisdata/AnalysisData.h"
 #include "core/varcharts/VarChartModel.h"
 
 #ifdef DOROVE_CLI_WITH_CHARTING

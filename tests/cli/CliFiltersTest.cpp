@@ -5,8 +5,8 @@
 
 #include "CliCapture.h"
 #include "cli/CliFilters.h"
-#include "core/data/FilterTexts.h"
-#include "core/data/TableFixture.h"
+#include "core/filters/FilterTexts.h"
+#include "support/TableFixture.h"
 #include "support/TempDir.h"
 
 namespace dorove::cli {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "core/data/DataFile.h"
+#include "core/files/DataFile.h"
 
 namespace {
 

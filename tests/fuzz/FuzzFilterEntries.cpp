@@ -9,10 +9,10 @@
 #include "FuzzCheck.h"
 #include "core/common/Constants.h"
 #include "core/common/UserPrompts.h"
-#include "core/data/CaseFilters.h"
-#include "core/data/DataDocument.h"
-#include "core/data/FilterDialogs.h"
-#include "core/data/FilterTexts.h"
+#include "core/filters/CaseFilters.h"
+#include "core/table/DataDocument.h"
+#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterTexts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace dorove;

@@ -7,7 +7,7 @@
 
 #include "FuzzCheck.h"
 #include "core/common/UserPrompts.h"
-#include "core/data/GridClipboard.h"
+#include "core/editing/GridClipboard.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "gui/attrcharts/AttrSetupForm.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/output/GraphOutput.h"
-#include "gui/data/DataForm.h"
+#include "gui/editing/DataForm.h"
 #include "gui/widgets/PointLabelForm.h"
 
 namespace dorove::gui::test {

@@ -12,7 +12,7 @@
 #include "gui/app/MainWindow.h"
 #include "gui/attrcharts/AttrChartForm.h"
 #include "gui/attrcharts/AttrSetupForm.h"
-#include "gui/data/DataForm.h"
+#include "gui/editing/DataForm.h"
 
 namespace dorove::gui::test {
 namespace {

@@ -32,7 +32,7 @@
 #include "gui/capability/CapabilitySetupForm.h"
 #include "gui/capability/DistCalcForm.h"
 #include "gui/capability/FixedParamForm.h"
-#include "gui/data/DataForm.h"
+#include "gui/editing/DataForm.h"
 
 namespace dorove::gui::test {
 namespace {

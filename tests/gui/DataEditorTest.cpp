@@ -14,12 +14,12 @@
 #include <QTest>
 #include <functional>
 
-#include "core/data/CaseFilters.h"
-#include "core/data/TableEdits.h"
+#include "core/filters/CaseFilters.h"
+#include "core/table/TableEdits.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/app/MainWindow.h"
 #include "gui/common/FileDialogs.h"
-#include "gui/data/DataForm.h"
+#include "gui/editing/DataForm.h"
 
 namespace dorove::gui::test {
 namespace {

@@ -25,7 +25,7 @@
 #include "gui/capability/CapabilityPlotForm.h"
 #include "gui/capability/CapabilitySetupForm.h"
 #include "gui/capability/FixedParamForm.h"
-#include "gui/data/DataForm.h"
+#include "gui/editing/DataForm.h"
 #include "gui/varcharts/ControlLimitForm.h"
 #include "gui/varcharts/VarSetupForm.h"
 #include "gui/widgets/WindowPieces.h"

@@ -18,7 +18,7 @@
 #include "gui/ChartMouseCheck.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/app/MainWindow.h"
-#include "gui/data/DataForm.h"
+#include "gui/editing/DataForm.h"
 #include "gui/varcharts/VarChartForm.h"
 #include "gui/varcharts/VarChartLinks.h"
 #include "gui/widgets/ChartTitlesForm.h"

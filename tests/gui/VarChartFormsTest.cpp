@@ -25,7 +25,7 @@
 #include "gui/GuiTestSupport.h"
 #include "gui/app/MainWindow.h"
 #include "gui/common/FileDialogs.h"
-#include "gui/data/DataForm.h"
+#include "gui/editing/DataForm.h"
 #include "gui/output/ReportView.h"
 #include "gui/varcharts/ChartInfoForm.h"
 #include "gui/varcharts/VarChartForm.h"

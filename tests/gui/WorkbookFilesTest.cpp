@@ -7,14 +7,14 @@
 #include <QTimer>
 #include <xlsxwriter.h>
 
-#include "core/data/Workbook.h"
+#include "core/files/Workbook.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/app/DataFiles.h"
 #include "gui/app/MainWindow.h"
 #include "gui/common/FileDialogs.h"
-#include "gui/data/ConfigureSaveDialog.h"
-#include "gui/data/DataForm.h"
-#include "gui/data/SheetChoiceDialog.h"
+#include "gui/files/ConfigureSaveDialog.h"
+#include "gui/editing/DataForm.h"
+#include "gui/files/SheetChoiceDialog.h"
 
 namespace dorove::gui::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/attrcharts/AttrPointLimits.h"
 #include "core/attrcharts/AttrSummary.h"
 #include "core/common/UserPrompts.h"
-#include "core/data/AnalysisData.h"
+#include "core/analysisdata/AnalysisData.h"
 
 namespace dorove {
 

@@ -6,7 +6,7 @@
 
 #include "core/attrcharts/AttrChartSettings.h"
 #include "core/attrcharts/AttrSetupModel.h"
-#include "core/data/RunInfo.h"
+#include "core/analysisdata/RunInfo.h"
 #include "core/charts/ChartArray.h"
 #include "core/charts/ControlTests.h"
 

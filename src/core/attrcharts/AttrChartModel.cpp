@@ -7,7 +7,7 @@
 #include "core/app/Workspace.h"
 #include "core/attrcharts/AttrSummary.h"
 #include "core/common/NumberFormat.h"
-#include "core/data/FilterTexts.h"
+#include "core/filters/FilterTexts.h"
 
 namespace dorove {
 

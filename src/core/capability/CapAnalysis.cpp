@@ -6,7 +6,7 @@
 #include "core/app/Workspace.h"
 #include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
-#include "core/data/AnalysisData.h"
+#include "core/analysisdata/AnalysisData.h"
 #include "core/stats/DistributionFit.h"
 
 namespace dorove {

@@ -10,7 +10,7 @@
 #include "core/capability/PlotData.h"
 #include "core/capability/StatsTable.h"
 #include "core/common/Constants.h"
-#include "core/data/RunInfo.h"
+#include "core/analysisdata/RunInfo.h"
 
 namespace dorove {
 

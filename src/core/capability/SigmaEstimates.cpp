@@ -11,8 +11,8 @@
 
 #include "core/app/Workspace.h"
 #include "core/capability/CapAnalysis.h"
-#include "core/data/AnalysisData.h"
-#include "core/data/CaseFilters.h"
+#include "core/analysisdata/AnalysisData.h"
+#include "core/filters/CaseFilters.h"
 #include "core/stats/SpanStats.h"
 #include "core/stats/ChartConstants.h"
 

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "core/common/NumberFormat.h"
-#include "core/data/FilterTexts.h"
+#include "core/filters/FilterTexts.h"
 
 namespace dorove {
 

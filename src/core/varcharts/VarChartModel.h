@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/charts/ChartModel.h"
-#include "core/data/CaseFilters.h"
-#include "core/data/DataDocument.h"
+#include "core/filters/CaseFilters.h"
+#include "core/table/DataDocument.h"
 #include "core/varcharts/VarChartSettings.h"
 #include "core/varcharts/VarPointTable.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/data/RunInfo.h"
+#include "core/analysisdata/RunInfo.h"
 #include "core/charts/ChartArray.h"
 #include "core/charts/ControlTests.h"
 #include "core/varcharts/VarChartSettings.h"

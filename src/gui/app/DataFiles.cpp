@@ -4,7 +4,7 @@
 
 #include "core/common/StatusCode.h"
 #include "gui/app/AppContext.h"
-#include "gui/data/DataForm.h"
+#include "gui/editing/DataForm.h"
 
 namespace dorove::gui {
 

@@ -9,7 +9,7 @@
 #include <qcustomplot.h>
 
 #include "core/app/Workspace.h"
-#include "core/data/AnalysisData.h"
+#include "core/analysisdata/AnalysisData.h"
 #include "core/common/UserPrompts.h"
 #include "charting/ChartTexts.h"
 #include "gui/app/AppContext.h"

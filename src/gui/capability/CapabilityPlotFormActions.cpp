@@ -22,7 +22,7 @@
 #include "charting/CapabilityPlotDraw.h"
 #include "core/app/Workspace.h"
 #include "core/common/UserPrompts.h"
-#include "core/data/FilterTexts.h"
+#include "core/filters/FilterTexts.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/DataFiles.h"
 #include "gui/capability/CapabilityPlotForm.h"

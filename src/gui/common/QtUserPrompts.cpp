@@ -6,7 +6,7 @@
 
 #include "gui/app/AppContext.h"
 #include "gui/app/MainWindow.h"
-#include "gui/data/ComputePromptDialogs.h"
+#include "gui/editing/ComputePromptDialogs.h"
 #include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {

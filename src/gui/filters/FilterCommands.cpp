@@ -1,7 +1,7 @@
 #include "gui/filters/FilterCommands.h"
 
 #include "gui/app/AppContext.h"
-#include "gui/data/DataForm.h"
+#include "gui/editing/DataForm.h"
 #include "gui/filters/MissingValuesDialog.h"
 #include "gui/filters/ProcessIfDialog.h"
 #include "gui/filters/TransformDialog.h"

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/data/FilterDialogs.h"
+#include "core/filters/FilterDialogs.h"
 #include "gui/widgets/DialogSupport.h"
 #include "gui/filters/RelationBlock.h"
 #include "gui/widgets/WindowPieces.h"

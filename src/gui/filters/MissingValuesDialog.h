@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-#include "core/data/CaseFilters.h"
+#include "core/filters/CaseFilters.h"
 
 class QPushButton;
 

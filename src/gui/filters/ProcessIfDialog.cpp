@@ -14,7 +14,7 @@
 
 #include "core/app/Workspace.h"
 #include "core/common/UserPrompts.h"
-#include "core/data/FilterDialogs.h"
+#include "core/filters/FilterDialogs.h"
 #include "gui/widgets/DialogSupport.h"
 #include "gui/widgets/WindowPieces.h"
 

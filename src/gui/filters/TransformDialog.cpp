@@ -16,8 +16,8 @@
 #include <functional>
 
 #include "core/app/Workspace.h"
-#include "core/data/FilterDialogs.h"
-#include "core/data/TransformedVariables.h"
+#include "core/filters/FilterDialogs.h"
+#include "core/filters/TransformedVariables.h"
 #include "gui/widgets/DialogSupport.h"
 #include "gui/widgets/WindowPieces.h"
 

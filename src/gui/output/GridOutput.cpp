@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <algorithm>
 
-#include "core/data/GridClipboard.h"
+#include "core/editing/GridClipboard.h"
 #include "gui/output/ReportOutput.h"
 
 namespace dorove::gui {

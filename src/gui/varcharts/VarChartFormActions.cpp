@@ -14,7 +14,7 @@
 #include <QSpinBox>
 
 #include "core/app/Workspace.h"
-#include "core/data/AnalysisData.h"
+#include "core/analysisdata/AnalysisData.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/DataFiles.h"
 #include "gui/varcharts/VarChartForm.h"

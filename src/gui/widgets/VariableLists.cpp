@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/data/DataDocument.h"
+#include "core/table/DataDocument.h"
 
 namespace dorove::gui {
 

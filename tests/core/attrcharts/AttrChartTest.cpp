@@ -5,8 +5,8 @@
 #include "core/app/Workspace.h"
 #include "core/attrcharts/AttrChart.h"
 #include "core/common/UserPrompts.h"
-#include "core/data/AnalysisData.h"
-#include "core/data/TableFixture.h"
+#include "core/analysisdata/AnalysisData.h"
+#include "support/TableFixture.h"
 
 namespace dorove {
 namespace {

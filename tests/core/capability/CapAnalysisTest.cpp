@@ -6,7 +6,7 @@
 
 #include "core/app/Workspace.h"
 #include "core/common/StatusCode.h"
-#include "core/data/LoadText.h"
+#include "core/files/LoadText.h"
 
 namespace dorove {
 namespace {

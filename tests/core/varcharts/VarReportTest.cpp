@@ -5,7 +5,7 @@
 #include "core/app/Workspace.h"
 #include "core/common/NumberFormat.h"
 #include "core/common/UserPrompts.h"
-#include "core/data/DataTable.h"
+#include "core/table/DataTable.h"
 #include "core/output/Report.h"
 #include "core/varcharts/PointInfoGrid.h"
 #include "core/varcharts/VarPointTable.h"
