@@ -22,7 +22,7 @@ namespace dorove {
 struct Workspace {
   // The table's filter hooks are installed here, so every workspace (the program's, the
   // command line's, a test's) switches its filters off as the table changes.
-  Workspace() { InstallFilterHooks(*this); }
+  Workspace() { InstallFilterHooks(data, filters); }
   // The hooks point into this object: a copy would act on the original's filters.
   Workspace(const Workspace&) = delete;
   Workspace& operator=(const Workspace&) = delete;

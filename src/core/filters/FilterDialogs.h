@@ -7,8 +7,6 @@
 
 namespace dorove {
 
-struct Workspace;
-
 // Reads an entry that should hold a number: commas and dollar signs are dropped as in
 // cells; a text that still does not read whole gives the number its longest readable
 // start holds, else 0.

@@ -1,13 +1,14 @@
 #include "core/filters/FilterHooks.h"
 
-#include "core/app/Workspace.h"
+#include "core/filters/CaseFilters.h"
+#include "core/table/DataDocument.h"
 
 namespace dorove {
 
-void InstallFilterHooks(Workspace& ws) {
-  CaseFilterState* f = &ws.filters;
-  ws.data.hooks.processIfOff = [f] { ProcessIfOff(*f); };
-  ws.data.hooks.filtersOffForNewTable = [f] {
+void InstallFilterHooks(DataDocument& doc, CaseFilterState& filters) {
+  CaseFilterState* f = &filters;
+  doc.hooks.processIfOff = [f] { ProcessIfOff(*f); };
+  doc.hooks.filtersOffForNewTable = [f] {
     if (f->ProcessIf.Active) ProcessIfOff(*f);
     f->Transform.no = 0;
   };

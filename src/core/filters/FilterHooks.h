@@ -4,8 +4,10 @@
 // both. Every Workspace installs them when it is constructed.
 namespace dorove {
 
-struct Workspace;
+struct CaseFilterState;
+class DataDocument;
 
-void InstallFilterHooks(Workspace& ws);
+// The hooks keep a pointer to `filters`: it must outlive `doc`'s use of them.
+void InstallFilterHooks(DataDocument& doc, CaseFilterState& filters);
 
 }  // namespace dorove

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "core/app/Workspace.h"
 #include "core/common/NumberFormat.h"
 #include "core/common/UserPrompts.h"
 #include "core/filters/FilterDialogs.h"
+#include "core/table/DataDocument.h"
 
 namespace dorove {
 
