@@ -47,11 +47,11 @@ void WalkAllRuns(benchmark::State& state, int levels1, int levels2) {
     RI.RefArray[0] = 2;
     RI.RefArray[1] = 1;
     RI.RefArray[2] = 2;
-    dorove::SetRunData(*ws, RI);
-    dorove::SetupIndex(*ws, RI);
+    dorove::SetRunData(ws->Analysis(), RI);
+    dorove::SetupIndex(ws->Analysis(), RI);
     long long values = 0;
     int runs = 0;
-    while (dorove::GetAR(*ws, RI)) {
+    while (dorove::GetAR(ws->Analysis(), RI)) {
       values += ws->sample.N;
       ++runs;
     }

@@ -298,7 +298,7 @@ int RunAttrChart(const std::vector<std::string>& words) {
     return ExitAnalysisFailed;
   }
   std::vector<Chart> charts;
-  SetupIndex(ws, ws.attrChart.Run);
+  SetupIndex(ws.Analysis(), ws.attrChart.Run);
   while (NextAttrRun(ws)) charts.push_back(TakeChart(ws));
   for (const auto& e : prompts.log)
     if (e.kind == "warning" || e.kind == "error") std::cerr << e.text << "\n";

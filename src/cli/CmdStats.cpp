@@ -59,11 +59,11 @@ std::vector<Run> CollectRuns(Workspace& ws, int col, int groupCol) {
     RI.index = groupCol;
     RI.RefArray[0] = 1;
     RI.RefArray[1] = static_cast<std::uint16_t>(groupCol);
-    SetRunData(ws, RI);
+    SetRunData(ws.Analysis(), RI);
   }
   std::vector<Run> runs;
-  SetupIndex(ws, RI);
-  while (GetAR(ws, RI)) {
+  SetupIndex(ws.Analysis(), RI);
+  while (GetAR(ws.Analysis(), RI)) {
     const auto& a = ws.sample.A_Array;
     runs.push_back({RI.CurrentName, std::vector<double>(a.begin() + 1, a.begin() + 1 + ws.sample.N)});
   }

@@ -18,7 +18,17 @@ namespace dorove {
 struct CaseFilterState;
 class DataDocument;
 struct RunIndex;
-struct Workspace;
+class SampleStats;
+
+// The records a load works on: the table it reads (refreshed when stale), the sample
+// workspace whose A_Array / N it fills, the case filters it applies (a transform that
+// fails is switched off) and the run and level indexes it walks.
+struct AnalysisRecords {
+  DataDocument& data;
+  SampleStats& sample;
+  CaseFilterState& filters;
+  RunIndex& runs;
+};
 
 // Name of the run of cases with a blank grouping value.
 inline constexpr const char* BlankRunName = "(blank)";
@@ -26,7 +36,7 @@ inline constexpr const char* BlankRunName = "(blank)";
 // Run numbers of every case from the grouping columns RI.RefArray[1..RefArray[0]]; sets
 // MaxLevel, Cpower, MinRun = 1, MaxRun and Afirst..Alast (for the level layouts, the
 // rounded low..high of column RI.index instead).
-void SetRunData(Workspace& ws, TRunInfo& RI);
+void SetRunData(const AnalysisRecords& rec, TRunInfo& RI);
 // Afirst..Alast = the rounded smallest..largest value of column RI.index (an empty range
 // when the column has no values).
 void SetLevelRange(DataDocument& doc, TRunInfo& RI);
@@ -35,26 +45,26 @@ void SetLevelRange(DataDocument& doc, TRunInfo& RI);
 std::string GetRunName(const DataDocument& doc, const RunIndex& runs, int RN, const TRunInfo& RI);
 
 // Starts a walk before the first run.
-void SetupIndex(Workspace& ws, TRunInfo& RI);
+void SetupIndex(const AnalysisRecords& rec, TRunInfo& RI);
 // Loads run R of the layout into A_Array; N = 0 when nothing passes.
-void DataToA_Array(Workspace& ws, int R, TRunInfo& RI);
+void DataToA_Array(const AnalysisRecords& rec, int R, TRunInfo& RI);
 // Moves to the next run that has values, loads and names it; false after the last run.
-bool GetAR(Workspace& ws, TRunInfo& RI);
+bool GetAR(const AnalysisRecords& rec, TRunInfo& RI);
 // Loads per-case statistic m (1 mean, 2 standard deviation, 3 count) of the cases of run v.
-void SubgroupStatsToA_Array(Workspace& ws, int m, TRunInfo& RI);
+void SubgroupStatsToA_Array(const AnalysisRecords& rec, int m, TRunInfo& RI);
 // As GetAR for per-case statistic m.
-bool GetARsubgroupStats(Workspace& ws, int m, TRunInfo& RI);
+bool GetARsubgroupStats(const AnalysisRecords& rec, int m, TRunInfo& RI);
 // Loads all runs at once; the result is named "(All)".
-void LoadAllToA_Array(Workspace& ws, TRunInfo& RI);
+void LoadAllToA_Array(const AnalysisRecords& rec, TRunInfo& RI);
 // NumberOfGroups and TotalCount: the runs with values and the values in them.
-void GetGroupCount(Workspace& ws, TRunInfo& RI);
+void GetGroupCount(const AnalysisRecords& rec, TRunInfo& RI);
 // Fills the run name and key lists by a full walk.
-void SetupVarList(Workspace& ws, TRunInfo& RI);
+void SetupVarList(const AnalysisRecords& rec, TRunInfo& RI);
 // CurrentName and CurrentTitle of run v.
-void SetCurrentTitles(Workspace& ws, TRunInfo& RI);
+void SetCurrentTitles(const AnalysisRecords& rec, TRunInfo& RI);
 
 // The rows of run R that pass ProcessOK, ascending: the cases a load of run R reads.
-std::vector<int> RunCaseRows(Workspace& ws, const TRunInfo& RI, int R);
+std::vector<int> RunCaseRows(const AnalysisRecords& rec, const TRunInfo& RI, int R);
 
 // The warning, at Action, for the chosen count, size or measurement columns that hold
 // text: such a column's values are the level codes 1, 2, 3… of its distinct texts, not
@@ -64,8 +74,8 @@ std::vector<int> RunCaseRows(Workspace& ws, const TRunInfo& RI, int R);
 // Empty when every column holds numbers.
 std::string TextColumnsWarning(const DataDocument& doc, const std::vector<int>& columns);
 
-// Capacity of A_Array: at least n.
-void MaxSizeA_Array(Workspace& ws, int n);
+// Capacity of A_Array: at least n (Acount of the table's list follows).
+void MaxSizeA_Array(DataDocument& doc, SampleStats& sample, int n);
 
 // The per-case statistic columns MaxCol + 1..3 (mean, standard deviation, count of the
 // valid values of the included columns, each transformed first when a transform is on)

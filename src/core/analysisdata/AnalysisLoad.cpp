@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/app/Workspace.h"
 #include "core/analysisdata/AnalysisData.h"
 #include "core/analysisdata/RunIndex.h"
+#include "core/filters/CaseFilters.h"
+#include "core/stats/SampleStats.h"
+#include "core/table/DataDocument.h"
 
 namespace dorove {
 
-void BuildLevelIndex(Workspace& ws, int col);
+void BuildLevelIndex(const AnalysisRecords& rec, int col);
 
 namespace {
 
@@ -23,22 +25,22 @@ bool IsRunLayout(int l) {
 }
 bool IsOnePass(int l) { return l == LayoutSubgroupRows || l == LayoutRepeated; }
 
-void Refresh(Workspace& ws) {
-  if (ws.data.DataStale) {
-    ws.data.UpdateData();
-    ws.runs.InvalidateLevels();
+void Refresh(const AnalysisRecords& rec) {
+  if (rec.data.DataStale) {
+    rec.data.UpdateData();
+    rec.runs.InvalidateLevels();
   }
 }
 
-void EnsureLevelIndex(Workspace& ws, int col) {
-  if (ws.runs.LevelColumn != col || ws.runs.LevelCases != ws.data.list.Ncount) BuildLevelIndex(ws, col);
+void EnsureLevelIndex(const AnalysisRecords& rec, int col) {
+  if (rec.runs.LevelColumn != col || rec.runs.LevelCases != rec.data.list.Ncount) BuildLevelIndex(rec, col);
 }
 
 // The slice of rows at level v of column col; empty when no case has that level.
-std::pair<const int*, const int*> LevelSlice(Workspace& ws, int col, int v) {
-  if (col < 1 || col > ws.data.MaxCol()) return {nullptr, nullptr};
-  EnsureLevelIndex(ws, col);
-  const RunIndex& idx = ws.runs;
+std::pair<const int*, const int*> LevelSlice(const AnalysisRecords& rec, int col, int v) {
+  if (col < 1 || col > rec.data.MaxCol()) return {nullptr, nullptr};
+  EnsureLevelIndex(rec, col);
+  const RunIndex& idx = rec.runs;
   auto it = std::lower_bound(idx.Levels.begin(), idx.Levels.end(), v);
   if (it == idx.Levels.end() || *it != v) return {nullptr, nullptr};
   const size_t j = static_cast<size_t>(it - idx.Levels.begin());
@@ -46,8 +48,8 @@ std::pair<const int*, const int*> LevelSlice(Workspace& ws, int col, int v) {
   return {base + idx.LevelStart[j], base + idx.LevelStart[j + 1]};
 }
 
-std::pair<const int*, const int*> RunSlice(const Workspace& ws, int run) {
-  const RunIndex& idx = ws.runs;
+std::pair<const int*, const int*> RunSlice(const AnalysisRecords& rec, int run) {
+  const RunIndex& idx = rec.runs;
   if (run < 1 || run + 1 >= static_cast<int>(idx.RunStart.size())) return {nullptr, nullptr};
   const int* base = idx.RunRows.data();
   return {base + idx.RunStart[run], base + idx.RunStart[run + 1]};
@@ -55,27 +57,27 @@ std::pair<const int*, const int*> RunSlice(const Workspace& ws, int run) {
 
 // The smallest level of column col that is >= v (INT_MAX when none): levels in between
 // hold no case, so a walk may step over them.
-int NextLevelFrom(Workspace& ws, int col, int v) {
-  if (col < 1 || col > ws.data.MaxCol()) return INT_MAX;
-  EnsureLevelIndex(ws, col);
-  const RunIndex& idx = ws.runs;
+int NextLevelFrom(const AnalysisRecords& rec, int col, int v) {
+  if (col < 1 || col > rec.data.MaxCol()) return INT_MAX;
+  EnsureLevelIndex(rec, col);
+  const RunIndex& idx = rec.runs;
   auto it = std::lower_bound(idx.Levels.begin(), idx.Levels.end(), v);
   return it == idx.Levels.end() ? INT_MAX : *it;
 }
 
 // Calls f(row) for every case of run R of the layout that passes ProcessOK, ascending.
 template <typename F>
-void ForRunCases(Workspace& ws, const TRunInfo& RI, int layout, int R, F&& f) {
-  const ProcessIfRec& pif = ws.filters.ProcessIf;
-  const int n = ws.data.list.Ncount;
+void ForRunCases(const AnalysisRecords& rec, const TRunInfo& RI, int layout, int R, F&& f) {
+  const ProcessIfRec& pif = rec.filters.ProcessIf;
+  const int n = rec.data.list.Ncount;
   if (IsLevelLayout(layout) || IsRunLayout(layout)) {
-    auto [b, e] = IsLevelLayout(layout) ? LevelSlice(ws, RI.index, R) : RunSlice(ws, R);
+    auto [b, e] = IsLevelLayout(layout) ? LevelSlice(rec, RI.index, R) : RunSlice(rec, R);
     for (const int* p = b; p != e; ++p)
-      if (*p <= n && ProcessOK(pif, ws.data.list, *p)) f(*p);
+      if (*p <= n && ProcessOK(pif, rec.data.list, *p)) f(*p);
     return;
   }
   for (int r = 1; r <= n; ++r)
-    if (ProcessOK(pif, ws.data.list, r)) f(r);
+    if (ProcessOK(pif, rec.data.list, r)) f(r);
 }
 
 int FirstIncluded(const DataDocument& d) {
@@ -91,51 +93,51 @@ std::vector<int> IncludedColumns(const DataDocument& d, int from, int to) {
   return cols;
 }
 
-void Push(Workspace& ws, double x) {
-  if (DataValid(ws.filters.Missing, x)) ws.sample.A_Array[++ws.sample.N] = x;
+void Push(const AnalysisRecords& rec, double x) {
+  if (DataValid(rec.filters.Missing, x)) rec.sample.A_Array[++rec.sample.N] = x;
 }
 
-void TransformLoaded(Workspace& ws, int layout) {
-  if (ws.sample.N > 0 && TransformOn(ws.filters.Transform) && layout != LayoutRepeated &&
+void TransformLoaded(const AnalysisRecords& rec, int layout) {
+  if (rec.sample.N > 0 && TransformOn(rec.filters.Transform) && layout != LayoutRepeated &&
       layout != LayoutMeansByRef && layout != LayoutMeansByRun) {
-    if (!TransformArray(ws.filters.Transform, ws.sample)) TransformErrorOff(ws.filters.Transform);
+    if (!TransformArray(rec.filters.Transform, rec.sample)) TransformErrorOff(rec.filters.Transform);
   }
 }
 
 // Next included column after c, up to ColLast (0 when none).
-int NextIncludedColumn(const Workspace& ws, const TRunInfo& RI, int c) {
-  const int last = std::min(RI.ColLast, static_cast<int>(ws.data.MaxCol()));
+int NextIncludedColumn(const AnalysisRecords& rec, const TRunInfo& RI, int c) {
+  const int last = std::min(RI.ColLast, static_cast<int>(rec.data.MaxCol()));
   for (int j = c + 1; j <= last; ++j)
-    if (ws.data.list.IncludeCol[j]) return j;
+    if (rec.data.list.IncludeCol[j]) return j;
   return 0;
 }
 
 }  // namespace
 
-std::vector<int> RunCaseRows(Workspace& ws, const TRunInfo& RI, int R) {
-  Refresh(ws);
+std::vector<int> RunCaseRows(const AnalysisRecords& rec, const TRunInfo& RI, int R) {
+  Refresh(rec);
   std::vector<int> rows;
-  ForRunCases(ws, RI, RI.ColRefRun, R, [&](int r) { rows.push_back(r); });
+  ForRunCases(rec, RI, RI.ColRefRun, R, [&](int r) { rows.push_back(r); });
   return rows;
 }
 
-void MaxSizeA_Array(Workspace& ws, int n) {
-  if (ws.data.list.Acount < n || static_cast<int>(ws.sample.A_Array.size()) < n + 1) {
-    ws.sample.A_Array.resize(static_cast<size_t>(n) + 1, 0.0);
-    ws.data.list.Acount = n;
+void MaxSizeA_Array(DataDocument& doc, SampleStats& sample, int n) {
+  if (doc.list.Acount < n || static_cast<int>(sample.A_Array.size()) < n + 1) {
+    sample.A_Array.resize(static_cast<size_t>(n) + 1, 0.0);
+    doc.list.Acount = n;
   }
 }
 
-void SetupIndex(Workspace& ws, TRunInfo& RI) {
+void SetupIndex(const AnalysisRecords& rec, TRunInfo& RI) {
   RI.v = RI.Afirst - 1;
   RI.ColIndex = RI.ColFirst;
-  ws.runs.InvalidateLevels();
+  rec.runs.InvalidateLevels();
 }
 
-void DataToA_Array(Workspace& ws, int R, TRunInfo& RI) {
-  Refresh(ws);
-  DataDocument& d = ws.data;
-  SampleStats& s = ws.sample;
+void DataToA_Array(const AnalysisRecords& rec, int R, TRunInfo& RI) {
+  Refresh(rec);
+  DataDocument& d = rec.data;
+  SampleStats& s = rec.sample;
   s.N = 0;
   const int layout = RI.ColRefRun;
   const int n = d.list.Ncount;
@@ -156,12 +158,12 @@ void DataToA_Array(Workspace& ws, int R, TRunInfo& RI) {
     // the columns, rather than all cases times all columns.
     long long rows = n;
     if (layout != LayoutSubgroupRows) {
-      auto [b, e] = layout == LayoutColsByRef ? LevelSlice(ws, RI.index, R) : RunSlice(ws, R);
+      auto [b, e] = layout == LayoutColsByRef ? LevelSlice(rec, RI.index, R) : RunSlice(rec, R);
       rows = e - b;
     }
-    MaxSizeA_Array(ws, static_cast<int>(std::max<long long>(n, rows * static_cast<long long>(cols.size()))));
+    MaxSizeA_Array(rec.data, rec.sample, static_cast<int>(std::max<long long>(n, rows * static_cast<long long>(cols.size()))));
   } else {
-    MaxSizeA_Array(ws, n);
+    MaxSizeA_Array(rec.data, rec.sample, n);
   }
   if (layout == LayoutColumns && (R < 1 || R > MaxVariables || R > lastCol || !d.list.IncludeCol[R])) return;
 
@@ -174,11 +176,11 @@ void DataToA_Array(Workspace& ws, int R, TRunInfo& RI) {
     default: break;
   }
   if (several) {
-    ForRunCases(ws, RI, layout, R, [&](int r) {
-      for (int c : cols) Push(ws, d.list.Value(c, r));
+    ForRunCases(rec, RI, layout, R, [&](int r) {
+      for (int c : cols) Push(rec, d.list.Value(c, r));
     });
   } else if (single > 0 && single <= lastCol) {
-    ForRunCases(ws, RI, layout, R, [&](int r) { Push(ws, d.list.Value(single, r)); });
+    ForRunCases(rec, RI, layout, R, [&](int r) { Push(rec, d.list.Value(single, r)); });
   }
   if (IsOnePass(layout)) RI.v = RI.Alast;
 
@@ -190,19 +192,19 @@ void DataToA_Array(Workspace& ws, int R, TRunInfo& RI) {
     case LayoutEachColByRef: case LayoutEachColByRun: d.list.DescCol = RI.ColIndex; break;
     default: d.list.DescCol = FirstIncluded(d); break;
   }
-  TransformLoaded(ws, layout);
+  TransformLoaded(rec, layout);
 }
 
-bool GetAR(Workspace& ws, TRunInfo& RI) {
+bool GetAR(const AnalysisRecords& rec, TRunInfo& RI) {
   const int layout = RI.ColRefRun;
   const bool perColumn = layout == LayoutEachColByRef || layout == LayoutEachColByRun;
   ++RI.v;
   for (;;) {
     // v is tested against Alast before every load, so the one-pass layouts (which set
     // v to Alast) end after one run.
-    if (IsLevelLayout(layout) && RI.v <= RI.Alast) RI.v = std::min(NextLevelFrom(ws, RI.index, RI.v), RI.Alast + 1);
+    if (IsLevelLayout(layout) && RI.v <= RI.Alast) RI.v = std::min(NextLevelFrom(rec, RI.index, RI.v), RI.Alast + 1);
     if (RI.v > RI.Alast) {
-      const int next = perColumn ? NextIncludedColumn(ws, RI, RI.ColIndex) : 0;
+      const int next = perColumn ? NextIncludedColumn(rec, RI, RI.ColIndex) : 0;
       if (next == 0) {
         RI.v = RI.Alast;
         return false;
@@ -211,20 +213,20 @@ bool GetAR(Workspace& ws, TRunInfo& RI) {
       RI.v = RI.Afirst;
       continue;
     }
-    DataToA_Array(ws, RI.v, RI);
-    if (ws.sample.N > 0) {
-      SetCurrentTitles(ws, RI);
+    DataToA_Array(rec, RI.v, RI);
+    if (rec.sample.N > 0) {
+      SetCurrentTitles(rec, RI);
       return true;
     }
     ++RI.v;
   }
 }
 
-void SubgroupStatsToA_Array(Workspace& ws, int m, TRunInfo& RI) {
-  Refresh(ws);
-  DataDocument& d = ws.data;
-  ws.sample.N = 0;
-  MaxSizeA_Array(ws, d.list.Ncount);
+void SubgroupStatsToA_Array(const AnalysisRecords& rec, int m, TRunInfo& RI) {
+  Refresh(rec);
+  DataDocument& d = rec.data;
+  rec.sample.N = 0;
+  MaxSizeA_Array(rec.data, rec.sample, d.list.Ncount);
   const int layout = RI.ColRefRun;
   if (!IsOnePass(layout) && layout != LayoutColsByRef && layout != LayoutMeansByRef &&
       layout != LayoutEachColByRef && layout != LayoutColsByRun && layout != LayoutMeansByRun &&
@@ -232,30 +234,30 @@ void SubgroupStatsToA_Array(Workspace& ws, int m, TRunInfo& RI) {
     return;
   if (m < 1 || m > 3) return;
   const int col = d.MaxCol() + m;
-  ForRunCases(ws, RI, layout, RI.v, [&](int r) { Push(ws, d.list.Value(col, r)); });
+  ForRunCases(rec, RI, layout, RI.v, [&](int r) { Push(rec, d.list.Value(col, r)); });
   // The one-pass layouts take every case whatever v is: one run, like GetAR.
   if (IsOnePass(layout)) RI.v = RI.Alast;
 }
 
-bool GetARsubgroupStats(Workspace& ws, int m, TRunInfo& RI) {
+bool GetARsubgroupStats(const AnalysisRecords& rec, int m, TRunInfo& RI) {
   const int layout = RI.ColRefRun;
   ++RI.v;
   for (;;) {
-    if (IsLevelLayout(layout) && RI.v <= RI.Alast) RI.v = std::min(NextLevelFrom(ws, RI.index, RI.v), RI.Alast + 1);
+    if (IsLevelLayout(layout) && RI.v <= RI.Alast) RI.v = std::min(NextLevelFrom(rec, RI.index, RI.v), RI.Alast + 1);
     if (RI.v > RI.Alast) {
       RI.v = RI.Alast;
       return false;
     }
     const int at = RI.v;
-    SubgroupStatsToA_Array(ws, m, RI);
-    if (ws.sample.N > 0) {
+    SubgroupStatsToA_Array(rec, m, RI);
+    if (rec.sample.N > 0) {
       switch (layout) {
         case LayoutSubgroupRows: RI.CurrentName = "Group"; break;
         case LayoutRepeated: RI.CurrentName = "Mean"; break;
         case LayoutColsByRun: case LayoutMeansByRun: case LayoutEachColByRun:
-          RI.CurrentName = GetRunName(ws.data, ws.runs, at, RI);
+          RI.CurrentName = GetRunName(rec.data, rec.runs, at, RI);
           break;
-        default: RI.CurrentName = ws.data.GetLevelName(RI.index, at); break;
+        default: RI.CurrentName = rec.data.GetLevelName(RI.index, at); break;
       }
       RI.CurrentTitle = RI.CurrentName;
       return true;
@@ -264,61 +266,61 @@ bool GetARsubgroupStats(Workspace& ws, int m, TRunInfo& RI) {
   }
 }
 
-void LoadAllToA_Array(Workspace& ws, TRunInfo& RI) {
-  Refresh(ws);
-  DataDocument& d = ws.data;
-  ws.sample.N = 0;
+void LoadAllToA_Array(const AnalysisRecords& rec, TRunInfo& RI) {
+  Refresh(rec);
+  DataDocument& d = rec.data;
+  rec.sample.N = 0;
   const int layout = RI.ColRefRun;
   const int n = d.list.Ncount;
   const std::vector<int> cols = IncludedColumns(d, 1, d.MaxCol());
   const bool many = layout == LayoutColumns || layout == LayoutSubgroupRows || layout == LayoutColsByRef ||
                     layout == LayoutColsByRun || layout == LayoutEachColByRef || layout == LayoutEachColByRun;
-  MaxSizeA_Array(ws, many ? n * static_cast<int>(std::max<size_t>(cols.size(), 1)) : n);
-  const ProcessIfRec& pif = ws.filters.ProcessIf;
+  MaxSizeA_Array(rec.data, rec.sample, many ? n * static_cast<int>(std::max<size_t>(cols.size(), 1)) : n);
+  const ProcessIfRec& pif = rec.filters.ProcessIf;
   for (int r = 1; r <= n; ++r) {
     if (!ProcessOK(pif, d.list, r)) continue;
     if (many) {
-      for (int c : cols) Push(ws, d.list.Value(c, r));
+      for (int c : cols) Push(rec, d.list.Value(c, r));
     } else if (layout == LayoutRef || layout == LayoutRuns || layout == LayoutRunsOneGroup) {
-      if (RI.measure >= 1 && RI.measure <= d.MaxCol()) Push(ws, d.list.Value(RI.measure, r));
+      if (RI.measure >= 1 && RI.measure <= d.MaxCol()) Push(rec, d.list.Value(RI.measure, r));
     } else if (layout == LayoutRepeated || layout == LayoutMeansByRef || layout == LayoutMeansByRun) {
-      Push(ws, d.list.Value(d.MaxCol() + 1, r));
+      Push(rec, d.list.Value(d.MaxCol() + 1, r));
     }
   }
-  TransformLoaded(ws, layout);
+  TransformLoaded(rec, layout);
   d.list.DescCol = (layout == LayoutRef || layout == LayoutRuns || layout == LayoutRunsOneGroup) ? RI.measure
                                                                                            : FirstIncluded(d);
   RI.CurrentName = RI.CurrentTitle = "(All)";
 }
 
-void GetGroupCount(Workspace& ws, TRunInfo& RI) {
+void GetGroupCount(const AnalysisRecords& rec, TRunInfo& RI) {
   RI.NumberOfGroups = 0;
   RI.TotalCount = 0;
-  SetupIndex(ws, RI);
+  SetupIndex(rec, RI);
   // The same runs a walk finds: every run that loads at least one value.
-  while (GetAR(ws, RI)) {
+  while (GetAR(rec, RI)) {
     ++RI.NumberOfGroups;
-    RI.TotalCount += ws.sample.N;
+    RI.TotalCount += rec.sample.N;
   }
-  SetupIndex(ws, RI);
+  SetupIndex(rec, RI);
 }
 
-void SetupVarList(Workspace& ws, TRunInfo& RI) {
-  RunIndex& idx = ws.runs;
-  SetupIndex(ws, RI);
+void SetupVarList(const AnalysisRecords& rec, TRunInfo& RI) {
+  RunIndex& idx = rec.runs;
+  SetupIndex(rec, RI);
   idx.RunNameList.clear();
   idx.RunKeyList.clear();
   const bool perColumn = RI.ColRefRun == LayoutEachColByRef || RI.ColRefRun == LayoutEachColByRun;
-  while (GetAR(ws, RI)) {
+  while (GetAR(rec, RI)) {
     idx.RunNameList.push_back(RI.CurrentName);
     idx.RunKeyList.push_back(perColumn ? std::to_string(RI.ColIndex) + "," + std::to_string(RI.v)
                                        : std::to_string(RI.v));
   }
-  SetupIndex(ws, RI);
+  SetupIndex(rec, RI);
 }
 
-void SetCurrentTitles(Workspace& ws, TRunInfo& RI) {
-  const DataDocument& d = ws.data;
+void SetCurrentTitles(const AnalysisRecords& rec, TRunInfo& RI) {
+  const DataDocument& d = rec.data;
   const int v = RI.v;
   const int maxCol = d.MaxCol();
   switch (RI.ColRefRun) {
@@ -335,7 +337,7 @@ void SetCurrentTitles(Workspace& ws, TRunInfo& RI) {
       RI.CurrentName = RI.CurrentTitle = d.GetLevelName(RI.index, v);
       break;
     case LayoutRuns: case LayoutRunsOneGroup: case LayoutColsByRun: case LayoutMeansByRun:
-      RI.CurrentName = RI.CurrentTitle = GetRunName(ws.data, ws.runs, v, RI);
+      RI.CurrentName = RI.CurrentTitle = GetRunName(rec.data, rec.runs, v, RI);
       break;
     case LayoutSubgroupRows:
       RI.CurrentName = RI.CurrentTitle = "Group";
@@ -351,7 +353,7 @@ void SetCurrentTitles(Workspace& ws, TRunInfo& RI) {
     }
     case LayoutEachColByRef: case LayoutEachColByRun: {
       const std::string run =
-          RI.ColRefRun == LayoutEachColByRef ? d.GetLevelName(RI.index, v) : GetRunName(ws.data, ws.runs, v, RI);
+          RI.ColRefRun == LayoutEachColByRef ? d.GetLevelName(RI.index, v) : GetRunName(rec.data, rec.runs, v, RI);
       RI.CurrentName = d.ColumnName(RI.ColIndex) + "(" + run + ")";
       RI.CurrentTitle = d.ColumnTitleOrName(RI.ColIndex) + "(" + run + ")";
       break;

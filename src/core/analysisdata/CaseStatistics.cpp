@@ -4,8 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "core/app/Workspace.h"
 #include "core/analysisdata/AnalysisData.h"
+#include "core/filters/CaseFilters.h"
+#include "core/table/DataDocument.h"
 #include "core/stats/SpanStats.h"
 
 namespace dorove {

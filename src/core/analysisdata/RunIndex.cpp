@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cmath>
 
-#include "core/app/Workspace.h"
 #include "core/analysisdata/AnalysisData.h"
 #include "core/analysisdata/RunIndex.h"
+#include "core/table/DataDocument.h"
 
 namespace dorove {
 
@@ -86,11 +86,11 @@ void GroupRows(int n, const std::vector<Key>& keys, const std::vector<char>& ski
 
 }  // namespace
 
-void SetRunData(Workspace& ws, TRunInfo& RI) {
-  DataDocument& doc = ws.data;
+void SetRunData(const AnalysisRecords& rec, TRunInfo& RI) {
+  DataDocument& doc = rec.data;
   doc.RefreshIfStale();
   const TDataList& data = doc.list;
-  RunIndex& idx = ws.runs;
+  RunIndex& idx = rec.runs;
   const int k = RI.RefArray[0];
   const int n = data.Ncount;
 
@@ -190,7 +190,7 @@ void SetRunData(Workspace& ws, TRunInfo& RI) {
   RI.Alast = RI.MaxRun;
   // The level layouts compare v with the rounded grouping value, so their walk runs
   // over those values, not over run numbers.
-  if (IsLevelLayout(RI.ColRefRun)) SetLevelRange(ws.data, RI);
+  if (IsLevelLayout(RI.ColRefRun)) SetLevelRange(rec.data, RI);
 }
 
 void SetLevelRange(DataDocument& doc, TRunInfo& RI) {
@@ -220,9 +220,9 @@ std::string GetRunName(const DataDocument& doc, const RunIndex& runs, int RN, co
 }
 
 // Cases by rounded value of column col (blank cells at no level).
-void BuildLevelIndex(Workspace& ws, int col) {
-  const TDataList& data = ws.data.list;
-  RunIndex& idx = ws.runs;
+void BuildLevelIndex(const AnalysisRecords& rec, int col) {
+  const TDataList& data = rec.data.list;
+  RunIndex& idx = rec.runs;
   const int n = data.Ncount;
   std::vector<int> keys(n + 1, 0);
   std::vector<char> skip(n + 1, 1);

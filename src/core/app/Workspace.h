@@ -4,6 +4,7 @@
 #include "core/filters/CaseFilters.h"
 #include "core/table/DataDocument.h"
 #include "core/filters/FilterHooks.h"
+#include "core/analysisdata/AnalysisData.h"
 #include "core/analysisdata/RunIndex.h"
 #include "core/editing/SampleDataVariables.h"
 #include "core/stats/ConfidenceCorrelation.h"
@@ -52,6 +53,9 @@ struct Workspace {
   AcrossRowsCounters computedCounters;
   // The attributes chart: settings, run description, point table of the current run.
   AttrChartState attrChart;
+
+  // The records the analysis data assembly loads from and into.
+  AnalysisRecords Analysis() { return {data, sample, filters, runs}; }
 };
 
 }  // namespace dorove

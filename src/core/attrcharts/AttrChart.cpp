@@ -61,7 +61,7 @@ bool ValidateAttrSetup(Workspace& ws, const AttrSetupModel& m) {
   } else {
     for (int c : layout.Groups) RI.GroupName += (RI.GroupName.empty() ? "" : ", ") + d.ColumnName(c);
   }
-  SetRunData(ws, RI);
+  SetRunData(ws.Analysis(), RI);
   RI.MeasureName = d.ColumnTitleOrName(layout.Measure);
   return TextColumnsChecked(ws);
 }
@@ -127,7 +127,7 @@ void CollectAttrRun(Workspace& ws, int run) {
   const int col = columns ? run : RI.measure;
   const bool usable = columns ? ValidColumn(ws, run) && ws.data.list.IncludeCol[run] : ValidColumn(ws, col);
   if (usable)
-    for (int row : RunCaseRows(ws, RI, run)) AddAttrPoint(ws, col, row);
+    for (int row : RunCaseRows(ws.Analysis(), RI, run)) AddAttrPoint(ws, col, row);
   if (a.N == 0 && s.SetColumn != 0) s.FirstSet = s.LastSet = 0;
   ComputeAttrPointLimits(s, a.Table, a.N, ws.sample);
   const ControlTestRows rows{AttrRow::Stat, AttrRow::LCL, AttrRow::CL, AttrRow::UCL,
@@ -176,7 +176,7 @@ bool NextAttrRun(Workspace& ws) {
 
 void BuildAttrRunList(Workspace& ws) {
   AttrChartState& a = ws.attrChart;
-  SetupIndex(ws, a.Run);
+  SetupIndex(ws.Analysis(), a.Run);
   a.RunNames.clear();
   a.RunNumbers.clear();
   std::string warning;
@@ -186,7 +186,7 @@ void BuildAttrRunList(Workspace& ws) {
     // A blank line between the lines: each names a run and a kind, and wraps in the box.
     for (const std::string& line : AttrRunLeftOutLines(a)) warning += (warning.empty() ? "" : "\n\n") + line;
   }
-  SetupIndex(ws, a.Run);
+  SetupIndex(ws.Analysis(), a.Run);
   if (!warning.empty()) Prompts().Warning(warning);
 }
 

@@ -79,7 +79,7 @@ bool CapabilityAction(Workspace& ws, const CapSetupModel& setup, CapAnalysis& ca
     default:  // 3, 7, 10, 12, 20: runs of the group columns
       RI.ColFirst = first;
       RI.ColLast = last;
-      SetRunData(ws, RI);
+      SetRunData(ws.Analysis(), RI);
       break;
   }
   RI.MeasureName = CapMeasureName(ws, cap);
@@ -106,11 +106,11 @@ void BuildSelectionList(Workspace& ws, CapAnalysis& cap) {
   cap.Selection = 0;
   if (RI.ColRefRun == 0) return;
   // Run numbers depend on the table; the level layouts keep their level range.
-  if (RI.RefArray[0] > 0) SetRunData(ws, RI);
+  if (RI.RefArray[0] > 0) SetRunData(ws.Analysis(), RI);
   if (IsRowStatsLayout(RI.ColRefRun)) ComputeRowStats(ws, cap);
-  SetupIndex(ws, RI);
-  while (GetAR(ws, RI)) cap.Runs.push_back({RI.CurrentName, RI.CurrentTitle, RI.v, RI.ColIndex});
-  SetupIndex(ws, RI);
+  SetupIndex(ws.Analysis(), RI);
+  while (GetAR(ws.Analysis(), RI)) cap.Runs.push_back({RI.CurrentName, RI.CurrentTitle, RI.v, RI.ColIndex});
+  SetupIndex(ws.Analysis(), RI);
   if (cap.Runs.size() > 1) cap.SelectionList.push_back("(All)");
   for (const CapRunEntry& e : cap.Runs) cap.SelectionList.push_back(e.Name);
   LoadRunInCaseOrder(ws, cap, cap.Runs.size() > 1 ? -1 : 0);
@@ -125,7 +125,7 @@ void LoadRunInCaseOrder(Workspace& ws, CapAnalysis& cap, int run) {
   TRunInfo& RI = cap.Run;
   ws.sample.N = 0;
   if (run < 0) {
-    LoadAllToA_Array(ws, RI);
+    LoadAllToA_Array(ws.Analysis(), RI);
     return;
   }
   if (run >= static_cast<int>(cap.Runs.size())) return;
@@ -133,9 +133,9 @@ void LoadRunInCaseOrder(Workspace& ws, CapAnalysis& cap, int run) {
   RI.v = e.v;
   RI.ColIndex = e.ColIndex;
   if (IsMeansLayout(RI.ColRefRun)) {
-    SubgroupStatsToA_Array(ws, 1, RI);  // the per-case means
+    SubgroupStatsToA_Array(ws.Analysis(), 1, RI);  // the per-case means
   } else {
-    DataToA_Array(ws, e.v, RI);
+    DataToA_Array(ws.Analysis(), e.v, RI);
   }
   RI.CurrentName = e.Name;
   RI.CurrentTitle = e.Title;

@@ -88,7 +88,7 @@ Estimate SampleSubgroupEstimate(Workspace& ws, CapAnalysis& cap, int run) {
   const CapRunEntry& e = cap.Runs[run];
   RI.v = e.v;
   RI.ColIndex = e.ColIndex;
-  const std::vector<int> rows = RunCaseRows(ws, RI, e.v);
+  const std::vector<int> rows = RunCaseRows(ws.Analysis(), RI, e.v);
   const TDataList& list = ws.data.list;
   const int col = ValueColumn(ws, RI, e);
   const bool raw = col <= ws.data.MaxCol();
@@ -141,7 +141,7 @@ Estimate RowSubgroupEstimate(Workspace& ws, CapAnalysis& cap, int run) {
   const TDataList& list = ws.data.list;
   const int sdCol = ws.data.MaxCol() + 2, countCol = ws.data.MaxCol() + 3;
   std::vector<long double> sizes, sds;
-  for (int r : RunCaseRows(ws, RI, e.v)) {
+  for (int r : RunCaseRows(ws.Analysis(), RI, e.v)) {
     const double n = list.Value(countCol, r);
     if (IsMissing(n) || n < 2) continue;
     sizes.push_back(n);

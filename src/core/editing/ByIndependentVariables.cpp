@@ -59,22 +59,22 @@ std::vector<RunValues> CollectRuns(Workspace& ws, TRunInfo& RI, const ByGroupsRe
       RI.index = req.independents[0];
       RI.GroupName = doc.ColumnTitleOrName(RI.index);
     }
-    SetRunData(ws, RI);
+    SetRunData(ws.Analysis(), RI);
   }
   std::vector<RunValues> runs;
-  SetupIndex(ws, RI);
-  while (GetAR(ws, RI)) {
+  SetupIndex(ws.Analysis(), RI);
+  while (GetAR(ws.Analysis(), RI)) {
     RunValues rv;
     rv.name = RI.CurrentName;
     rv.values.assign(ws.sample.A_Array.begin() + 1, ws.sample.A_Array.begin() + 1 + ws.sample.N);
-    rv.rows = RunCaseRows(ws, RI, RI.v);
+    rv.rows = RunCaseRows(ws.Analysis(), RI, RI.v);
     for (int r : rv.rows)
       if (DataValid(ws.filters.Missing, doc.list.Value(req.dependent, r))) rv.valueRows.push_back(r);
     rv.valueRows.resize(std::min(rv.valueRows.size(), rv.values.size()));
     rv.values.resize(rv.valueRows.size());
     runs.push_back(std::move(rv));
   }
-  SetupIndex(ws, RI);
+  SetupIndex(ws.Analysis(), RI);
   return runs;
 }
 

@@ -6,7 +6,7 @@
 namespace dorove {
 
 void SampleOf(Workspace& ws, const std::vector<double>& values) {
-  MaxSizeA_Array(ws, static_cast<int>(values.size()));
+  MaxSizeA_Array(ws.data, ws.sample, static_cast<int>(values.size()));
   SampleStats& s = ws.sample;
   s.N = static_cast<int>(values.size());
   for (int i = 0; i < s.N; ++i) s.A_Array[i + 1] = values[i];

@@ -83,7 +83,7 @@ int GenerateRunNumbers(Workspace& ws, std::vector<int> columns) {
   RI.ColRefRun = LayoutRuns;
   RI.RefArray[0] = static_cast<std::uint16_t>(columns.size());
   for (size_t i = 0; i < columns.size(); ++i) RI.RefArray[i + 1] = static_cast<std::uint16_t>(columns[i]);
-  SetRunData(ws, RI);
+  SetRunData(ws.Analysis(), RI);
   const int cases = doc.list.Ncount;
   if (cases < 2 || doc.MaxCol() >= MaxVariables) return 0;
   std::string name = "Run";

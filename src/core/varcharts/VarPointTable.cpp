@@ -326,7 +326,7 @@ void VarChartSession::SetupRunInfo(const VarSetupModel& m) {
   }
   if (!m.ChartGroups.empty()) {
     RI.ColRefRun = LayoutRuns;
-    SetRunData(ws_, RI);
+    SetRunData(ws_.Analysis(), RI);
     FirstRun = RI.MinRun;
     LastRun = RI.MaxRun;
   } else {
@@ -373,7 +373,7 @@ void VarChartSession::BuildPointTable() {
   if (ws_.data.DataStale) {
     ws_.data.UpdateData();
     if (RI.RefArray[0] > 0) {
-      SetRunData(ws_, RI);
+      SetRunData(ws_.Analysis(), RI);
       FirstRun = RI.MinRun;
       LastRun = RI.MaxRun;
     }

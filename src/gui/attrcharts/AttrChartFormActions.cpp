@@ -43,7 +43,7 @@ bool AttrChartForm::StartRuns() {
   for (const auto& name : a.RunNames) runs_->addItem(Q(name));
   bool found = false;
   if (!a.RunNames.empty()) {
-    SetupIndex(ws, a.Run);
+    SetupIndex(ws.Analysis(), a.Run);
     found = NextAttrRun(ws);
   }
   if (found) runs_->setCurrentRow(0);

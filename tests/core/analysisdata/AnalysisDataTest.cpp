@@ -31,8 +31,8 @@ std::ostream& operator<<(std::ostream& os, const Walked& r) {
 
 std::vector<Walked> Walk(Workspace& ws, TRunInfo& RI) {
   std::vector<Walked> runs;
-  SetupIndex(ws, RI);
-  while (GetAR(ws, RI)) {
+  SetupIndex(ws.Analysis(), RI);
+  while (GetAR(ws.Analysis(), RI)) {
     runs.push_back({RI.CurrentName, Loaded(ws)});
     if (runs.size() > 10000) break;  // a walk that never ends
   }
@@ -55,7 +55,7 @@ TEST(RunNumbers, ShiftByMachineOrdersRunsByFirstColumnThenSecond) {
                  {"Machine", "A", "B", "C", "A", "C", "B"},
                  {"Value", "10", "11", "12", "13", "14", "15"}});
   TRunInfo RI = Grouped(LayoutRuns, {1, 2}, 3);
-  SetRunData(ws, RI);
+  SetRunData(ws.Analysis(), RI);
   EXPECT_EQ(RI.MaxLevel[1], 2);
   EXPECT_EQ(RI.MaxLevel[2], 3);
   EXPECT_EQ(RI.Cpower[1], 3);
@@ -75,7 +75,7 @@ TEST(RunNumbers, SparseValuesBlanksAndRounding) {
   // Without the last row: codes 1 + (value - 10) = 1, 11, 21.
   ws.data.table.SetText(1, 6, "");
   ws.data.UpdateData();
-  SetRunData(ws, RI);
+  SetRunData(ws.Analysis(), RI);
   EXPECT_EQ(ws.runs.CaseCode, (std::vector<std::int64_t>{0, 1, 11, 21, 11, 0, 0}));
   EXPECT_EQ(RI.MaxRun, 4);  // the blank cases form run 1 of their own
   EXPECT_EQ(GetRunName(ws.data, ws.runs, 1, RI), BlankRunName);
@@ -83,7 +83,7 @@ TEST(RunNumbers, SparseValuesBlanksAndRounding) {
 
   // Rounding halves to even: 2.5 -> 2, 3.5 -> 4.
   TRunInfo R2 = Grouped(LayoutRuns, {2}, 1);
-  SetRunData(ws, R2);
+  SetRunData(ws.Analysis(), R2);
   EXPECT_EQ(ws.runs.CaseCode, (std::vector<std::int64_t>{0, 2, 4, 2, 4, 1, 0}));
 }
 
@@ -95,7 +95,7 @@ TEST(RunNumbers, WideRangesKeepRunsDistinctAndOrdered) {
                  {"C", "7", "1000000000", "-1000000000", "5"},
                  {"X", "1", "2", "3", "4"}});
   TRunInfo RI = Grouped(LayoutRuns, {1, 2, 3}, 4);
-  SetRunData(ws, RI);
+  SetRunData(ws.Analysis(), RI);
   EXPECT_EQ(RI.MaxRun, 4);
   // Ordered by A, then B, then C.
   EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"-1000000000, -1000000000, -1000000000", {3}},
@@ -111,7 +111,7 @@ TEST(RunNumbers, MissingRuleDoesNotTouchGroupingValues) {
   MissingSetRelation(ws.filters, 1, 1);
   MissingDialogOK(ws.filters, "2", "0");  // "X = 2" catches a grouping value
   TRunInfo RI = Grouped(LayoutRunsOneGroup, {1}, 2);
-  SetRunData(ws, RI);
+  SetRunData(ws.Analysis(), RI);
   EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"1", {5, 7}}, {"2", {6}}}));
 }
 
@@ -119,12 +119,12 @@ TEST(RunNumbers, OneCaseTableIsOneRun) {
   Workspace ws;
   FillTable(ws, {{"G", "7"}, {"X", "3"}});
   TRunInfo RI = Grouped(LayoutRunsOneGroup, {1}, 2);
-  SetRunData(ws, RI);
+  SetRunData(ws.Analysis(), RI);
   EXPECT_EQ(RI.MaxRun, 1);
   EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"7", {3}}}));
   ws.data.table.SetText(1, 1, "");
   ws.data.UpdateData();
-  SetRunData(ws, RI);
+  SetRunData(ws.Analysis(), RI);
   EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{BlankRunName, {3}}}));
 }
 
@@ -132,7 +132,7 @@ TEST(Layouts, LevelLayoutsWalkTheRoundedGroupingValues) {
   Workspace ws;
   FillTable(ws, {{"G", "10", "20", "30", "20", "19.5"}, {"X", "1", "2", "3", "4", "5"}});
   TRunInfo RI = Grouped(LayoutRef, {1}, 2);
-  SetRunData(ws, RI);
+  SetRunData(ws.Analysis(), RI);
   EXPECT_EQ(RI.Afirst, 10);
   EXPECT_EQ(RI.Alast, 30);
   // 19.5 rounds to 20.
@@ -166,10 +166,10 @@ TEST(Layouts, EachColumnByLevelWalksColumnsThenLevels) {
     RI.ColFirst = 2;
     RI.ColLast = 3;
     SetLevelRange(ws.data, RI);
-    SetupIndex(ws, RI);
+    SetupIndex(ws.Analysis(), RI);
     std::vector<Walked> runs;
     std::vector<int> descCols;
-    while (GetAR(ws, RI)) {
+    while (GetAR(ws.Analysis(), RI)) {
       runs.push_back({RI.CurrentName, Loaded(ws)});
       descCols.push_back(ws.data.list.DescCol);
     }
@@ -178,7 +178,7 @@ TEST(Layouts, EachColumnByLevelWalksColumnsThenLevels) {
                                       {"B(" + g(3) + ")", {3, 6}}}));
     // Each run is judged against its own column's specification limits.
     EXPECT_EQ(descCols, (std::vector<int>{2, 2, 3, 3, 3}));
-    SetupVarList(ws, RI);
+    SetupVarList(ws.Analysis(), RI);
     EXPECT_EQ(ws.runs.RunKeyList.front(), "2," + g(1));
     EXPECT_EQ(ws.runs.RunKeyList.back(), "3," + g(3));
   }
@@ -193,7 +193,7 @@ TEST(Layouts, OnePassLayoutsEndAfterOneRun) {
   RI.Afirst = 1;
   RI.Alast = 3;
   EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"Group", {1, 3, 5, 2, 4}}}));
-  SetupVarList(ws, RI);
+  SetupVarList(ws.Analysis(), RI);
   EXPECT_EQ(ws.runs.RunNameList, (std::vector<std::string>{"Group"}));
 
   ComputeCaseStatistics(ws.data, ws.filters);
@@ -204,12 +204,12 @@ TEST(Layouts, OnePassLayoutsEndAfterOneRun) {
   EXPECT_NEAR(cv[5][2], std::sqrt(2.0), 1e-15);
   RI.ColRefRun = LayoutRepeated;
   EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"Mean(Temp1,Temp2,Temp3)", {3, 3}}}));
-  SetupIndex(ws, RI);
-  ASSERT_TRUE(GetARsubgroupStats(ws, 3, RI));
+  SetupIndex(ws.Analysis(), RI);
+  ASSERT_TRUE(GetARsubgroupStats(ws.Analysis(), 3, RI));
   EXPECT_EQ(Loaded(ws), (std::vector<double>{3, 2}));
-  EXPECT_FALSE(GetARsubgroupStats(ws, 3, RI));
+  EXPECT_FALSE(GetARsubgroupStats(ws.Analysis(), 3, RI));
 
-  LoadAllToA_Array(ws, RI);
+  LoadAllToA_Array(ws.Analysis(), RI);
   EXPECT_EQ(RI.CurrentName, "(All)");
   EXPECT_EQ(Loaded(ws), (std::vector<double>{3, 3}));
 }
@@ -294,21 +294,21 @@ TEST(Layouts, IndexedWalkMatchesAScanOfEveryCase) {
     return out;
   };
   TRunInfo runs = Grouped(LayoutRuns, {1, 2}, 3);
-  SetRunData(ws, runs);
+  SetRunData(ws.Analysis(), runs);
   EXPECT_EQ(values(Walk(ws, runs)), ScanReference(ws, runs, {3}));
 
   TRunInfo each = Grouped(LayoutEachColByRun, {1, 2}, 0);
   each.ColFirst = 3;
   each.ColLast = 4;
-  SetRunData(ws, each);
+  SetRunData(ws.Analysis(), each);
   EXPECT_EQ(values(Walk(ws, each)), ScanReference(ws, each, {3, 4}));
 
   TRunInfo lev = Grouped(LayoutRef, {1}, 3);
-  SetRunData(ws, lev);
+  SetRunData(ws.Analysis(), lev);
   EXPECT_EQ(values(Walk(ws, lev)), ScanReference(ws, lev, {3}));
 
-  SetRunData(ws, runs);  // the run numbers are shared: renumber before the walk
-  GetGroupCount(ws, runs);
+  SetRunData(ws.Analysis(), runs);  // the run numbers are shared: renumber before the walk
+  GetGroupCount(ws.Analysis(), runs);
   const std::vector<Walked> ref = ScanReference(ws, runs, {3});
   EXPECT_EQ(runs.NumberOfGroups, static_cast<int>(ref.size()));
   int total = 0;

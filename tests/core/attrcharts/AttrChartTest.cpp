@@ -85,7 +85,7 @@ TEST_F(AttrChartTest, ReferenceRunsSetsAndFilters) {
   BuildAttrRunList(ws);
   EXPECT_EQ(a.RunNames, (std::vector<std::string>{"A", "B"}));
 
-  SetupIndex(ws, ws.attrChart.Run);
+  SetupIndex(ws.Analysis(), ws.attrChart.Run);
   ASSERT_TRUE(NextAttrRun(ws));
   EXPECT_EQ(a.Run.CurrentName, "A");
   // Run A: cases 1, 2, 6 labelled by row; sets 1, 3 (2.6 rounds to 3), 3.
@@ -116,14 +116,14 @@ TEST_F(AttrChartTest, NoCodesWithoutLimitsAndLabelsSurviveRecollecting) {
   // The same points against a centre line alone are marked.
   m.SelectCalc(AttrCalc::CenterlineOnly);
   ASSERT_TRUE(ValidateAttrSetup(ws, m));
-  SetupIndex(ws, a.Run);
+  SetupIndex(ws.Analysis(), a.Run);
   ASSERT_TRUE(NextAttrRun(ws));
   EXPECT_NE(GetPointCodes(a.Codes, 0, 8), "");
 
   m.SelectCalc(AttrCalc::Exact);
   m.ChooseSets(0, 2);
   ASSERT_TRUE(ValidateAttrSetup(ws, m));
-  SetupIndex(ws, a.Run);
+  SetupIndex(ws.Analysis(), a.Run);
   ASSERT_TRUE(NextAttrRun(ws));
   // A blank set cell is a set of its own, numbered by the missing-value marker.
   EXPECT_EQ(a.Table[AttrRow::Set][9], -2147483647.0);
@@ -172,7 +172,7 @@ TEST_F(AttrChartTest, ImpossibleCountsAndSizesAreLeftOutAndNamed) {
               std::vector<std::string>{counts + "\n\nDefects: Sample Sizes of Zero or Below Left Out of the Limits "
                                                 "and Drawn as Gaps: Rows 6, 10"});
 
-    SetupIndex(ws, ws.attrChart.Run);
+    SetupIndex(ws.Analysis(), ws.attrChart.Run);
     ASSERT_TRUE(NextAttrRun(ws));
     const auto& a = ws.attrChart;
     ASSERT_EQ(a.N, 10);
@@ -200,7 +200,7 @@ TEST_F(AttrChartTest, LongRowListsAreCut) {
   m.SelectType(AttrType::C);
   m.IncludeMeasure(1);
   ASSERT_TRUE(ValidateAttrSetup(ws, m));
-  SetupIndex(ws, ws.attrChart.Run);
+  SetupIndex(ws.Analysis(), ws.attrChart.Run);
   ASSERT_TRUE(NextAttrRun(ws));
   EXPECT_EQ(AttrLeftOutLines(ws.attrChart),
             std::vector<std::string>{"Counts Below Zero Left Out of the Limits and Drawn as Gaps: Rows 1, 2, 3, 4, 5, 6, "
