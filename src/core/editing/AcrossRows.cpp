@@ -2,12 +2,15 @@
 // statistic of the valid values its row holds in the chosen columns.
 #include <optional>
 
-#include "core/app/Workspace.h"
+#include "core/analysisdata/AnalysisData.h"
 #include "core/common/NumberFormat.h"
 #include "core/common/NumberText.h"
 #include "core/common/UserPrompts.h"
 #include "core/editing/SampleDataVariables.h"
 #include "core/editing/SampleWork.h"
+#include "core/filters/CaseFilters.h"
+#include "core/stats/SampleStats.h"
+#include "core/table/DataDocument.h"
 
 namespace dorove {
 
@@ -36,9 +39,9 @@ bool MinimumRangeOKEnabled(const std::string& entry) {
   return ScanNumber(NormalizeNumberText(entry).text, v) == 0 && v > 0;
 }
 
-ComputeOutcome ComputeAcrossRows(Workspace& ws, int stat, const std::vector<int>& columns, const std::string& newName) {
+ComputeOutcome ComputeAcrossRows(const AnalysisRecords& rec, AcrossRowsCounters& counters, int stat, const std::vector<int>& columns, const std::string& newName) {
   ComputeOutcome outcome;
-  DataDocument& doc = ws.data;
+  DataDocument& doc = rec.data;
   if (doc.MaxCol() >= MaxVariables) {
     Prompts().ErrorBox("Maximum Number of Columns Exceeded.");
     return outcome;
@@ -46,29 +49,29 @@ ComputeOutcome ComputeAcrossRows(Workspace& ws, int stat, const std::vector<int>
   if (stat < 0 || stat >= AcrossRowsStatCount || columns.size() < 2) return outcome;
   doc.RefreshIfStale();
   const std::string name =
-      newName.empty() ? DefaultAcrossRowsName(ws.computedCounters, stat, static_cast<int>(columns.size())) : newName;
+      newName.empty() ? DefaultAcrossRowsName(counters, stat, static_cast<int>(columns.size())) : newName;
   const int cases = doc.list.Ncount;
   std::vector<std::optional<double>> out(cases + 1);
   std::vector<double> vals;
   for (int r = 1; r <= cases; ++r) {
-    if (!ProcessOK(ws.filters.ProcessIf, doc.list, r)) continue;
+    if (!ProcessOK(rec.filters.ProcessIf, doc.list, r)) continue;
     vals.clear();
     for (int c : columns) {
       const double x = doc.list.Value(c, r);
-      if (DataValid(ws.filters.Missing, x)) vals.push_back(x);
+      if (DataValid(rec.filters.Missing, x)) vals.push_back(x);
     }
     if (vals.empty()) continue;
     if (kStatOption[stat] == 17) {
       out[r] = static_cast<double>(vals.size());
       continue;
     }
-    SampleOf(ws, vals);
-    out[r] = static_cast<double>(RunStatistic(ws.sample, kStatOption[stat]));
+    SampleOf(rec.data, rec.sample, vals);
+    out[r] = static_cast<double>(RunStatistic(rec.sample, kStatOption[stat]));
   }
   if (!doc.AppendColumn()) return outcome;
   const int col = doc.MaxCol();
   doc.SetColumnName(col, name);
-  ++ws.computedCounters.added[stat];
+  ++counters.added[stat];
   for (int r = 1; r <= cases; ++r)
     if (out[r]) doc.table.SetText(col, r, kStatOption[stat] == 17 ? std::to_string(static_cast<long long>(*out[r]))
                                                                   : FormatGeneral(*out[r]));
@@ -81,7 +84,7 @@ ComputeOutcome ComputeAcrossRows(Workspace& ws, int stat, const std::vector<int>
   outcome.column = col;
   outcome.name = name;
   outcome.log = {name + " added to Data Editor", std::string("\t* ") + kStatCaptions[stat] + " of " + names, ""};
-  FinishComputedColumn(ws.data);
+  FinishComputedColumn(rec.data);
   return outcome;
 }
 

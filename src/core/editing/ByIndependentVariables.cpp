@@ -10,13 +10,15 @@
 #include <cmath>
 #include <optional>
 
-#include "core/app/Workspace.h"
 #include "core/common/NumberFormat.h"
 #include "core/common/UserPrompts.h"
 #include "core/analysisdata/AnalysisData.h"
 #include "core/editing/SampleDataVariables.h"
 #include "core/editing/SampleWork.h"
 #include "core/stats/RandomNumbers.h"
+#include "core/filters/CaseFilters.h"
+#include "core/stats/SampleStats.h"
+#include "core/table/DataDocument.h"
 
 namespace dorove {
 
@@ -39,8 +41,8 @@ constexpr const char* kSuffixes[ByGroupsOptionCount] = {
     "_STD", "_VAR", "_Low", "_High", "_R", "_Sum", "_Rank", "_n", "_Mode"};
 
 // Builds the run description and walks it, collecting every run with values.
-std::vector<RunValues> CollectRuns(Workspace& ws, TRunInfo& RI, const ByGroupsRequest& req) {
-  DataDocument& doc = ws.data;
+std::vector<RunValues> CollectRuns(const AnalysisRecords& rec, TRunInfo& RI, const ByGroupsRequest& req) {
+  DataDocument& doc = rec.data;
   doc.RefreshIfStale();
   RI.InitRunInfo();
   for (int c = 1; c <= MaxVariables; ++c) doc.list.IncludeCol[c] = false;
@@ -59,40 +61,40 @@ std::vector<RunValues> CollectRuns(Workspace& ws, TRunInfo& RI, const ByGroupsRe
       RI.index = req.independents[0];
       RI.GroupName = doc.ColumnTitleOrName(RI.index);
     }
-    SetRunData(ws.Analysis(), RI);
+    SetRunData(rec, RI);
   }
   std::vector<RunValues> runs;
-  SetupIndex(ws.Analysis(), RI);
-  while (GetAR(ws.Analysis(), RI)) {
+  SetupIndex(rec, RI);
+  while (GetAR(rec, RI)) {
     RunValues rv;
     rv.name = RI.CurrentName;
-    rv.values.assign(ws.sample.A_Array.begin() + 1, ws.sample.A_Array.begin() + 1 + ws.sample.N);
-    rv.rows = RunCaseRows(ws.Analysis(), RI, RI.v);
+    rv.values.assign(rec.sample.A_Array.begin() + 1, rec.sample.A_Array.begin() + 1 + rec.sample.N);
+    rv.rows = RunCaseRows(rec, RI, RI.v);
     for (int r : rv.rows)
-      if (DataValid(ws.filters.Missing, doc.list.Value(req.dependent, r))) rv.valueRows.push_back(r);
+      if (DataValid(rec.filters.Missing, doc.list.Value(req.dependent, r))) rv.valueRows.push_back(r);
     rv.valueRows.resize(std::min(rv.valueRows.size(), rv.values.size()));
     rv.values.resize(rv.valueRows.size());
     runs.push_back(std::move(rv));
   }
-  SetupIndex(ws.Analysis(), RI);
+  SetupIndex(rec, RI);
   return runs;
 }
 
 using Column = std::vector<std::optional<double>>;
 
-void Deviations(Workspace& ws, int option, const std::vector<RunValues>& runs, Column& out) {
+void Deviations(const AnalysisRecords& rec, int option, const std::vector<RunValues>& runs, Column& out) {
   for (const RunValues& rv : runs) {
     const int m = static_cast<int>(rv.values.size());
     if (m < 2) continue;
-    SampleOf(ws, rv.values);
+    SampleOf(rec.data, rec.sample, rv.values);
     const bool useMean = option == 2 || option == 6;
     long double c;
     double middle = 0.0;
     if (useMean) {
-      c = SampleMeanOf(ws.sample);
+      c = SampleMeanOf(rec.sample);
     } else {
-      c = SampleMedianOf(ws.sample);  // sorts A_Array
-      middle = ws.sample.A_Array[(m + 1) / 2];
+      c = SampleMedianOf(rec.sample);  // sorts A_Array
+      middle = rec.sample.A_Array[(m + 1) / 2];
     }
     bool leftOut = option != 0;
     for (int i = 0; i < m; ++i) {
@@ -108,7 +110,7 @@ void Deviations(Workspace& ws, int option, const std::vector<RunValues>& runs, C
 }
 
 // Returns false when a question was cancelled.
-bool BartlettKendall(Workspace& ws, const ByGroupsRequest& req, std::vector<RunValues>& runs, Column& out) {
+bool BartlettKendall(const AnalysisRecords& rec, const ByGroupsRequest& req, std::vector<RunValues>& runs, Column& out) {
   int k = 1;
   if (req.option == 4) {
     if (req.seedFromClock) SeedRandomFromClock();
@@ -150,8 +152,8 @@ bool BartlettKendall(Workspace& ws, const ByGroupsRequest& req, std::vector<RunV
     for (int j = 0; j < groups && j < static_cast<int>(rv.rows.size()); ++j) {
       const int first = j * s;
       const int last = (j == groups - 1) ? m : std::min(m, first + s);
-      SampleOf(ws, std::vector<double>(vals.begin() + first, vals.begin() + last));
-      const long double var = SampleVarianceOf(ws.sample);
+      SampleOf(rec.data, rec.sample, std::vector<double>(vals.begin() + first, vals.begin() + last));
+      const long double var = SampleVarianceOf(rec.sample);
       long double value;
       if (var > 0) {
         value = std::log(var);
@@ -171,16 +173,16 @@ bool BartlettKendall(Workspace& ws, const ByGroupsRequest& req, std::vector<RunV
   return true;
 }
 
-void Combinable(Workspace& ws, const std::vector<RunValues>& runs, Column& out) {
+void Combinable(const AnalysisRecords& rec, const std::vector<RunValues>& runs, Column& out) {
   long double pooledNum = 0, pooledDen = 0, grand = 0, count = 0;
   std::vector<long double> means(runs.size(), 0), shifts(runs.size(), 0);
   for (size_t i = 0; i < runs.size(); ++i) {
     const auto& v = runs[i].values;
     if (v.empty()) continue;
-    SampleOf(ws, v);
-    means[i] = SampleMeanOf(ws.sample);
+    SampleOf(rec.data, rec.sample, v);
+    means[i] = SampleMeanOf(rec.sample);
     if (v.size() >= 2) {
-      pooledNum += (v.size() - 1) * SampleVarianceOf(ws.sample);
+      pooledNum += (v.size() - 1) * SampleVarianceOf(rec.sample);
       pooledDen += v.size() - 1;
     }
     for (double x : v) grand += x;
@@ -203,13 +205,13 @@ void Combinable(Workspace& ws, const std::vector<RunValues>& runs, Column& out) 
   }
 }
 
-void RunStatistics(Workspace& ws, int option, const std::vector<RunValues>& runs, Column& out) {
+void RunStatistics(const AnalysisRecords& rec, int option, const std::vector<RunValues>& runs, Column& out) {
   for (const RunValues& rv : runs) {
     const size_t n = rv.values.size();
     if (n == 0 || rv.rows.empty()) continue;
     if ((option == 10 || option == 11 || option == 14) && n < 2) continue;
-    SampleOf(ws, rv.values);
-    out[rv.rows.front()] = static_cast<double>(RunStatistic(ws.sample, option));
+    SampleOf(rec.data, rec.sample, rv.values);
+    out[rv.rows.front()] = static_cast<double>(RunStatistic(rec.sample, option));
   }
 }
 
@@ -236,9 +238,9 @@ const char* ByGroupsSuffix(int option) {
   return option >= 0 && option < ByGroupsOptionCount ? kSuffixes[option] : "";
 }
 
-std::string DefaultByGroupsName(const Workspace& ws, int dependent, int option) {
-  if (dependent < 1 || dependent > ws.data.MaxCol()) return std::string();
-  return ws.data.ColumnName(dependent) + ByGroupsSuffix(option);
+std::string DefaultByGroupsName(const DataDocument& doc, int dependent, int option) {
+  if (dependent < 1 || dependent > doc.MaxCol()) return std::string();
+  return doc.ColumnName(dependent) + ByGroupsSuffix(option);
 }
 
 std::string NewVariableNameFromField(const std::string& typed) {
@@ -252,9 +254,9 @@ bool SubgroupsOKEnabled(const std::string& spinText) {
   return std::any_of(spinText.begin(), spinText.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
-ComputeOutcome ComputeByIndependentVariables(Workspace& ws, const ByGroupsRequest& req) {
+ComputeOutcome ComputeByIndependentVariables(const AnalysisRecords& rec, const ByGroupsRequest& req) {
   ComputeOutcome outcome;
-  DataDocument& doc = ws.data;
+  DataDocument& doc = rec.data;
   if (doc.MaxCol() >= MaxVariables) {
     Prompts().ErrorBox("Maximum Number of Columns Exceeded.");
     return outcome;
@@ -262,22 +264,22 @@ ComputeOutcome ComputeByIndependentVariables(Workspace& ws, const ByGroupsReques
   if (req.dependent < 1 || req.dependent > doc.MaxCol() || req.option < 0 || req.option >= ByGroupsOptionCount)
     return outcome;
   TRunInfo RI;
-  std::vector<RunValues> runs = CollectRuns(ws, RI, req);
+  std::vector<RunValues> runs = CollectRuns(rec, RI, req);
   const std::string name =
-      req.newName.empty() ? DefaultByGroupsName(ws, req.dependent, req.option) : req.newName;
+      req.newName.empty() ? DefaultByGroupsName(rec.data, req.dependent, req.option) : req.newName;
 
   Column out(doc.list.Ncount + 1);
   const int option = req.option;
   if (option <= 2 || option == 5 || option == 6) {
-    Deviations(ws, option, runs, out);
+    Deviations(rec, option, runs, out);
   } else if (option == 3 || option == 4) {
-    if (!BartlettKendall(ws, req, runs, out)) return outcome;
+    if (!BartlettKendall(rec, req, runs, out)) return outcome;
   } else if (option == 7) {
-    Combinable(ws, runs, out);
+    Combinable(rec, runs, out);
   } else if (option == 16) {
     Ranks(runs, out);
   } else {
-    RunStatistics(ws, option, runs, out);
+    RunStatistics(rec, option, runs, out);
   }
 
   if (!doc.AppendColumn()) return outcome;
@@ -293,7 +295,7 @@ ComputeOutcome ComputeByIndependentVariables(Workspace& ws, const ByGroupsReques
   for (size_t i = 0; i < req.independents.size(); ++i)
     by += (i == 0 ? " by " : ", ") + doc.ColumnName(req.independents[i]);
   outcome.log = {name + " added to Data Editor", std::string("\t* ") + ByGroupsCaption(option), by, ""};
-  FinishComputedColumn(ws.data);
+  FinishComputedColumn(rec.data);
   return outcome;
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/app/Workspace.h"
 #include "core/common/NumberText.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
 #include "core/filters/FilterDialogs.h"
+#include "core/table/DataDocument.h"
 
 namespace dorove {
 

@@ -9,7 +9,8 @@
 
 namespace dorove {
 
-struct Workspace;
+struct AnalysisRecords;
+class DataDocument;
 
 // Options of the page "By Independent Variables", 0..18.
 inline constexpr int ByGroupsOptionCount = 19;
@@ -17,7 +18,7 @@ const char* ByGroupsCaption(int option);
 const char* ByGroupsSuffix(int option);
 
 // The dependent variable's name + the option's suffix; empty without a dependent variable.
-std::string DefaultByGroupsName(const Workspace& ws, int dependent, int option);
+std::string DefaultByGroupsName(const DataDocument& doc, int dependent, int option);
 
 // The new name as typed: a blank becomes "_".
 std::string NewVariableNameFromField(const std::string& typed);
@@ -50,7 +51,7 @@ bool MinimumRangeOKEnabled(const std::string& entry);
 // "&Action" of the page "By Independent Variables". The Bartlett-Kendall-Box questions
 // go through Prompts().AskSubgroupCount and Prompts().AskMinimumRange; a cancelled
 // question adds nothing.
-ComputeOutcome ComputeByIndependentVariables(Workspace& ws, const ByGroupsRequest& req);
+ComputeOutcome ComputeByIndependentVariables(const AnalysisRecords& rec, const ByGroupsRequest& req);
 
 // Statistics of the page "Across Rows", 0..9.
 inline constexpr int AcrossRowsStatCount = 10;
@@ -64,6 +65,6 @@ struct AcrossRowsCounters {
 std::string DefaultAcrossRowsName(const AcrossRowsCounters& counters, int stat, int selectedCount);
 
 // "&Action" of the page "Across Rows".
-ComputeOutcome ComputeAcrossRows(Workspace& ws, int stat, const std::vector<int>& columns, const std::string& newName);
+ComputeOutcome ComputeAcrossRows(const AnalysisRecords& rec, AcrossRowsCounters& counters, int stat, const std::vector<int>& columns, const std::string& newName);
 
 }  // namespace dorove

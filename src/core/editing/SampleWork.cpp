@@ -1,13 +1,14 @@
 #include "core/editing/SampleWork.h"
 
-#include "core/app/Workspace.h"
 #include "core/analysisdata/AnalysisData.h"
+#include "core/stats/SampleStats.h"
+#include "core/table/DataDocument.h"
 
 namespace dorove {
 
-void SampleOf(Workspace& ws, const std::vector<double>& values) {
-  MaxSizeA_Array(ws.data, ws.sample, static_cast<int>(values.size()));
-  SampleStats& s = ws.sample;
+void SampleOf(DataDocument& doc, SampleStats& sample, const std::vector<double>& values) {
+  MaxSizeA_Array(doc, sample, static_cast<int>(values.size()));
+  SampleStats& s = sample;
   s.N = static_cast<int>(values.size());
   for (int i = 0; i < s.N; ++i) s.A_Array[i + 1] = values[i];
 }

@@ -7,10 +7,9 @@ namespace dorove {
 
 class DataDocument;
 class SampleStats;
-struct Workspace;
 
 // A_Array[1..N] = values.
-void SampleOf(Workspace& ws, const std::vector<double>& values);
+void SampleOf(DataDocument& doc, SampleStats& sample, const std::vector<double>& values);
 long double SampleMeanOf(SampleStats& sample);
 // Sorts A_Array[1..N].
 long double SampleMedianOf(SampleStats& sample);

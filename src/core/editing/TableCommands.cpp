@@ -4,9 +4,11 @@
 #include <climits>
 #include <cmath>
 
-#include "core/app/Workspace.h"
 #include "core/common/UserPrompts.h"
 #include "core/analysisdata/AnalysisData.h"
+#include "core/analysisdata/RunIndex.h"
+#include "core/filters/CaseFilters.h"
+#include "core/table/DataDocument.h"
 
 namespace dorove {
 
@@ -52,10 +54,9 @@ std::string WeightCasesQuestion(std::int64_t total) {
   return "New Row Count = " + std::to_string(total) + ", Continue?";
 }
 
-bool WeightCases(Workspace& ws, int weightCol) {
-  DataDocument& doc = ws.data;
+bool WeightCases(DataDocument& doc, int weightCol) {
   if (weightCol < 1 || weightCol > doc.MaxCol()) return false;
-  const std::int64_t total = WeightedRowCount(ws.data, weightCol);
+  const std::int64_t total = WeightedRowCount(doc, weightCol);
   if (Prompts().AskYesNo(WeightCasesQuestion(total)) != PromptAnswer::Yes) return false;
   const int cases = doc.list.Ncount;
   if (total > INT_MAX - 1) return false;  // beyond the grid's row numbers
@@ -74,8 +75,8 @@ bool WeightCases(Workspace& ws, int weightCol) {
   return true;
 }
 
-int GenerateRunNumbers(Workspace& ws, std::vector<int> columns) {
-  DataDocument& doc = ws.data;
+int GenerateRunNumbers(const AnalysisRecords& rec, std::vector<int> columns) {
+  DataDocument& doc = rec.data;
   doc.UpdateData();
   std::sort(columns.begin(), columns.end());
   columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
@@ -83,14 +84,14 @@ int GenerateRunNumbers(Workspace& ws, std::vector<int> columns) {
   RI.ColRefRun = LayoutRuns;
   RI.RefArray[0] = static_cast<std::uint16_t>(columns.size());
   for (size_t i = 0; i < columns.size(); ++i) RI.RefArray[i + 1] = static_cast<std::uint16_t>(columns[i]);
-  SetRunData(ws.Analysis(), RI);
+  SetRunData(rec, RI);
   const int cases = doc.list.Ncount;
   if (cases < 2 || doc.MaxCol() >= MaxVariables) return 0;
   std::string name = "Run";
   for (int k = 2; NameTaken(doc, name); ++k) name = "Run" + std::to_string(k);
   const int col = AppendNamedColumn(doc, name);
   if (col == 0) return 0;
-  for (int r = 1; r <= cases; ++r) doc.table.SetText(col, r, std::to_string(ws.runs.CaseRun[r]));
+  for (int r = 1; r <= cases; ++r) doc.table.SetText(col, r, std::to_string(rec.runs.CaseRun[r]));
   Finish(doc);
   return col;
 }

@@ -9,7 +9,7 @@ namespace dorove {
 
 struct CaseFilterState;
 class DataDocument;
-struct Workspace;
+struct AnalysisRecords;
 
 // The row count Weight Cases leads to: every case stays once and gains w - 1 copies
 // when its weight, rounded to the nearest whole number, is w >= 2 (blank, zero and
@@ -19,12 +19,12 @@ std::int64_t WeightedRowCount(DataDocument& doc, int weightCol);
 std::string WeightCasesQuestion(std::int64_t total);
 // OK with a weight variable: asks the question through Prompts(); with Yes appends the
 // copies and returns true (the dialog closes); with No changes nothing and returns false.
-bool WeightCases(Workspace& ws, int weightCol);
+bool WeightCases(DataDocument& doc, int weightCol);
 
 // Numbers the combinations of the grouping columns (taken in column order) as runs and
 // appends them as a column "Run" (or "Run2", "Run3", ... when that name is taken). Does
 // nothing with fewer than two cases or at 512 variables. Returns the new column or 0.
-int GenerateRunNumbers(Workspace& ws, std::vector<int> columns);
+int GenerateRunNumbers(const AnalysisRecords& rec, std::vector<int> columns);
 
 // For each column (in column order) appends name + "_R" holding 1 for the smallest valid
 // value, 2 for the next larger distinct one, and so on (all cases; invalid values stay

@@ -40,7 +40,7 @@ RunNumbersDialog::RunNumbersDialog(Workspace& ws, Role role, QWidget* parent)
 void RunNumbersDialog::OK() {
   const std::vector<int> cols = lists_->Chosen();
   if (cols.empty()) return;
-  if (role_ == Role::RunNumbers) GenerateRunNumbers(ws_, cols);
+  if (role_ == Role::RunNumbers) GenerateRunNumbers(ws_.Analysis(), cols);
   else AutoRecode(ws_.data, ws_.filters, cols);
   accept();
 }

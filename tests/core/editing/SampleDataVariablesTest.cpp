@@ -21,7 +21,7 @@ ComputeOutcome ByGroups(Workspace& ws, int option, int dependent, std::vector<in
   q.dependent = dependent;
   q.independents = std::move(independents);
   q.seedFromClock = false;
-  return ComputeByIndependentVariables(ws, q);
+  return ComputeByIndependentVariables(ws.Analysis(), q);
 }
 
 std::vector<double> Numbers(const Workspace& ws, int col) {
@@ -122,7 +122,7 @@ TEST_F(ComputeTest, AcrossRowsUsesEachRowsValidValues) {
   FillTable(ws, {{"X", "2", "", ""}, {"Y", "4", "5", ""}});
   EXPECT_EQ(DefaultAcrossRowsName(ws.computedCounters, 2, 1), "");
   EXPECT_EQ(DefaultAcrossRowsName(ws.computedCounters, 2, 2), "Std_Dev1");
-  ComputeOutcome o = ComputeAcrossRows(ws, 2, {1, 2}, "");
+  ComputeOutcome o = ComputeAcrossRows(ws.Analysis(), ws.computedCounters, 2, {1, 2}, "");
   ASSERT_TRUE(o.added);
   EXPECT_EQ(o.name, "Std_Dev1");
   const std::vector<double> v = Numbers(ws, 3);

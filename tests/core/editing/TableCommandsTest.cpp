@@ -97,13 +97,13 @@ TEST(WeightCases, CopiesEachCaseByItsWeightAndCountsWhatIsAdded) {
   FillTable(ws, {{"X", "a", "b", "c", "d", "e", "f"}, {"W", "1", "3", "2.5", "", "0", "-4"}});
   // Every case once, plus 2 copies of b and 1 of c (2.5 rounds to 2).
   EXPECT_EQ(WeightedRowCount(ws.data, 2), 9);
-  ASSERT_TRUE(WeightCases(ws, 2));
+  ASSERT_TRUE(WeightCases(ws.data, 2));
   EXPECT_EQ(prompts.Texts("yesno"), (Strings{"New Row Count = 9, Continue?"}));
   EXPECT_EQ(Texts(ws, 1), (Strings{"a", "b", "c", "d", "e", "f", "b", "b", "c"}));
   EXPECT_EQ(ws.data.table.DataGridCell(0, 9), "9");
 
   prompts.SetDefaultAnswer(PromptAnswer::No);
-  EXPECT_FALSE(WeightCases(ws, 2));
+  EXPECT_FALSE(WeightCases(ws.data, 2));
   EXPECT_EQ(ws.data.table.CaseCount(), 9);
 }
 
@@ -111,7 +111,7 @@ TEST(GenerateRunNumbers, NumbersTheOccurringCombinations) {
   Workspace ws;
   FillTable(ws, {{"Machine", "B", "A", "B", "A", ""}, {"Shift", "2", "1", "1", "2", "1"}, {"Run", "", "", "", "", ""}});
   // Column order: Machine first (levels B = 1, A = 2), then Shift.
-  const int col = GenerateRunNumbers(ws, {2, 1});
+  const int col = GenerateRunNumbers(ws.Analysis(), {2, 1});
   ASSERT_EQ(col, 4);
   EXPECT_EQ(ws.data.ColumnName(col), "Run2");  // "Run" is taken
   // Runs by (level of Machine, Shift): blank = 1, (B,1) = 2, (B,2) = 3, (A,1) = 4, (A,2) = 5.
@@ -120,7 +120,7 @@ TEST(GenerateRunNumbers, NumbersTheOccurringCombinations) {
 
   Workspace one;
   FillTable(one, {{"G", "1"}});
-  EXPECT_EQ(GenerateRunNumbers(one, {1}), 0);
+  EXPECT_EQ(GenerateRunNumbers(one.Analysis(), {1}), 0);
   EXPECT_EQ(one.data.MaxCol(), 1);
 }
 
