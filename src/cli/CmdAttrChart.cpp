@@ -55,7 +55,7 @@ Chart TakeChart(const Workspace& ws) {
   Chart c;
   c.name = a.Run.CurrentName;
   c.run = a.Run.v;
-  c.title = a.Settings.TypeText + " Chart: " + AttrChartTextsFor(ws).RunTitle;
+  c.title = a.Settings.TypeText + " Chart: " + AttrChartTextsFor(ws.attrChart, ws.data, ws.filters).RunTitle;
   c.firstSet = a.Settings.FirstSet;
   c.lastSet = a.Settings.LastSet;
   for (int i = 1; i <= a.N; ++i) {
@@ -140,10 +140,10 @@ bool ReadView(const ParsedArgs& a, AttrChartView& v, std::string& error) {
 // Collects the run again, draws it as the chart window does and saves the picture.
 bool SaveImage(Workspace& ws, const Chart& chart, const PictureRequest& picture, const AttrChartView& view) {
   AttrChartState& a = ws.attrChart;
-  CollectAttrRun(ws, chart.run);
+  CollectAttrRun(ws.AttrCharts(), chart.run);
   a.Run.v = chart.run;
   a.Run.CurrentName = chart.name;
-  const AttrChartPicture model = BuildAttrChartModel(a, AttrChartTextsFor(ws), view);
+  const AttrChartPicture model = BuildAttrChartModel(a, AttrChartTextsFor(ws.attrChart, ws.data, ws.filters), view);
   return SavePicture("attrchart", picture, [&](QCustomPlot& plot) {
 #ifdef DOROVE_CLI_WITH_CHARTING
     charting::DrawControlChart(plot, model.Model, charting::ChartDrawOptions{});
@@ -292,14 +292,14 @@ int RunAttrChart(const std::vector<std::string>& words) {
 
   ScriptedPrompts prompts;
   ScopedPrompts scoped(prompts);
-  if (!ValidateAttrSetup(ws, m)) {
+  if (!ValidateAttrSetup(ws.AttrCharts(), m)) {
     for (const auto& text : prompts.Texts("error")) std::cerr << text << "\n";
     if (prompts.Count("error") == 0) std::cerr << "dorove-cli attrchart: no measure or grouping variable chosen\n";
     return ExitAnalysisFailed;
   }
   std::vector<Chart> charts;
   SetupIndex(ws.Analysis(), ws.attrChart.Run);
-  while (NextAttrRun(ws)) charts.push_back(TakeChart(ws));
+  while (NextAttrRun(ws.AttrCharts())) charts.push_back(TakeChart(ws));
   for (const auto& e : prompts.log)
     if (e.kind == "warning" || e.kind == "error") std::cerr << e.text << "\n";
   for (const Chart& c : charts)

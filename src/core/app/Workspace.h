@@ -56,6 +56,8 @@ struct Workspace {
 
   // The records the analysis data assembly loads from and into.
   AnalysisRecords Analysis() { return {data, sample, filters, runs}; }
+  // The records of the attributes chart.
+  AttrChartRecords AttrCharts() { return {Analysis(), attrChart, controlTests}; }
 };
 
 }  // namespace dorove

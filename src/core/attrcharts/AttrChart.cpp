@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/Workspace.h"
 #include "core/attrcharts/AttrPointLimits.h"
 #include "core/attrcharts/AttrSummary.h"
 #include "core/common/UserPrompts.h"
 #include "core/analysisdata/AnalysisData.h"
+#include "core/analysisdata/RunIndex.h"
+#include "core/filters/CaseFilters.h"
+#include "core/stats/SampleStats.h"
+#include "core/table/DataDocument.h"
 
 namespace dorove {
 
@@ -15,11 +18,12 @@ namespace {
 
 constexpr int kUnsetSet = -2147483647;
 
-bool ValidColumn(const Workspace& ws, int col) { return col >= 1 && col <= ws.data.MaxCol(); }
+bool ValidColumn(const DataDocument& doc, int col) { return col >= 1 && col <= doc.MaxCol(); }
 
 // A validated setup goes on after the warning that a count or size column holds text.
-bool TextColumnsChecked(const Workspace& ws) {
-  if (const std::string warning = AttrTextColumnsWarning(ws); !warning.empty()) Prompts().Warning(warning);
+bool TextColumnsChecked(const AttrChartRecords& rec) {
+  if (const std::string warning = AttrTextColumnsWarning(rec.chart, rec.analysis.data); !warning.empty())
+    Prompts().Warning(warning);
   return true;
 }
 
@@ -34,13 +38,13 @@ std::string RowList(const std::vector<int>& rows) {
 
 }  // namespace
 
-bool ValidateAttrSetup(Workspace& ws, const AttrSetupModel& m) {
-  AttrChartState& a = ws.attrChart;
+bool ValidateAttrSetup(const AttrChartRecords& rec, const AttrSetupModel& m) {
+  AttrChartState& a = rec.chart;
   AttrRunLayout layout;
   if (!ValidateAttrChoices(m, a.Settings, layout)) return false;
   TRunInfo& RI = a.Run;
   RI.InitRunInfo();
-  DataDocument& d = ws.data;
+  DataDocument& d = rec.analysis.data;
   d.RefreshIfStale();
   for (auto& included : d.list.IncludeCol) included = false;
   RI.ColRefRun = static_cast<std::uint8_t>(layout.ColRefRun);
@@ -49,7 +53,7 @@ bool ValidateAttrSetup(Workspace& ws, const AttrSetupModel& m) {
     RI.Afirst = layout.Measures.front();
     RI.Alast = layout.Measures.back();
     RI.MeasureName = "Value";
-    return TextColumnsChecked(ws);
+    return TextColumnsChecked(rec);
   }
   RI.measure = layout.Measure;
   d.list.IncludeCol[layout.Measure] = true;
@@ -61,18 +65,18 @@ bool ValidateAttrSetup(Workspace& ws, const AttrSetupModel& m) {
   } else {
     for (int c : layout.Groups) RI.GroupName += (RI.GroupName.empty() ? "" : ", ") + d.ColumnName(c);
   }
-  SetRunData(ws.Analysis(), RI);
+  SetRunData(rec.analysis, RI);
   RI.MeasureName = d.ColumnTitleOrName(layout.Measure);
-  return TextColumnsChecked(ws);
+  return TextColumnsChecked(rec);
 }
 
-void AddAttrPoint(Workspace& ws, int col, int row) {
-  AttrChartState& a = ws.attrChart;
+void AddAttrPoint(const AttrChartRecords& rec, int col, int row) {
+  AttrChartState& a = rec.chart;
   const AttrChartSettings& s = a.Settings;
   ChartArrayType& t = a.Table;
-  const TDataList& list = ws.data.list;
+  const TDataList& list = rec.analysis.data.list;
   const double value = list.Value(col, row);
-  if (!DataValid(ws.filters.Missing, value)) {
+  if (!DataValid(rec.analysis.filters.Missing, value)) {
     if (a.ShowBreaks && a.N > 0) t[AttrRow::Break][a.N] = 1.0;
     return;
   }
@@ -82,14 +86,14 @@ void AddAttrPoint(Workspace& ws, int col, int row) {
   t[AttrRow::Count][i] = value;
   t[AttrRow::Label][i] = s.AxisLabelColumn != 0 ? row : i;
   const double n = s.ConstantSampleSize        ? s.ConstantN
-                   : ValidColumn(ws, s.SampleSizeColumn) ? list.Value(s.SampleSizeColumn, row)
+                   : ValidColumn(rec.analysis.data, s.SampleSizeColumn) ? list.Value(s.SampleSizeColumn, row)
                                                         : MissingValue;
   t[AttrRow::N][i] = n;
   const bool perUnit = s.ChartType == AttrType::P || s.ChartType == AttrType::U;
   const bool binomial = s.ChartType == AttrType::P || s.ChartType == AttrType::Np;
   // A missing sample size leaves the point without a statistic; an impossible count or
   // size does too, and is named in the warning.
-  const bool sized = DataValid(ws.filters.Missing, n);
+  const bool sized = DataValid(rec.analysis.filters.Missing, n);
   const bool badSize = sized && !(n > 0);
   const bool badCount = value < 0 || (binomial && sized && !badSize && value > n);
   if (badSize) a.BadSizeRows.push_back(row);
@@ -97,7 +101,7 @@ void AddAttrPoint(Workspace& ws, int col, int row) {
   t[AttrRow::Stat][i] = sized && !badSize && !badCount ? (perUnit ? value / n : value) : MissingValue;
   int set = 0;
   if (s.SetColumn != 0) {
-    const double x = ValidColumn(ws, s.SetColumn) ? list.Value(s.SetColumn, row) : MissingValue;
+    const double x = ValidColumn(rec.analysis.data, s.SetColumn) ? list.Value(s.SetColumn, row) : MissingValue;
     // A blank set cell forms a set of its own (the missing-value marker's number).
     const double r = std::isfinite(x) ? std::nearbyint(x) : MissingValue;
     set = static_cast<int>(std::clamp(r, -2147483647.0, 2147483647.0));
@@ -113,37 +117,38 @@ void AddAttrPoint(Workspace& ws, int col, int row) {
   for (int row3 : {AttrRow::LCL, AttrRow::CL, AttrRow::UCL, AttrRow::Sigma}) t[row3][i] = MissingValue;
 }
 
-void CollectAttrRun(Workspace& ws, int run) {
-  AttrChartState& a = ws.attrChart;
+void CollectAttrRun(const AttrChartRecords& rec, int run) {
+  AttrChartState& a = rec.chart;
   AttrChartSettings& s = a.Settings;
   const TRunInfo& RI = a.Run;
   s.FirstSet = s.LastSet = s.SetColumn != 0 ? kUnsetSet : 0;
-  ws.data.RefreshIfStale();
+  rec.analysis.data.RefreshIfStale();
   a.N = 0;
   a.BadCountRows.clear();
   a.BadSizeRows.clear();
-  a.Table.Ensure(AttrRow::Rows, ws.data.list.Ncount + 1);
+  a.Table.Ensure(AttrRow::Rows, rec.analysis.data.list.Ncount + 1);
   const bool columns = RI.ColRefRun == LayoutColumns;
   const int col = columns ? run : RI.measure;
-  const bool usable = columns ? ValidColumn(ws, run) && ws.data.list.IncludeCol[run] : ValidColumn(ws, col);
+  const DataDocument& doc = rec.analysis.data;
+  const bool usable = columns ? ValidColumn(doc, run) && doc.list.IncludeCol[run] : ValidColumn(doc, col);
   if (usable)
-    for (int row : RunCaseRows(ws.Analysis(), RI, run)) AddAttrPoint(ws, col, row);
+    for (int row : RunCaseRows(rec.analysis, RI, run)) AddAttrPoint(rec, col, row);
   if (a.N == 0 && s.SetColumn != 0) s.FirstSet = s.LastSet = 0;
-  ComputeAttrPointLimits(s, a.Table, a.N, ws.sample);
+  ComputeAttrPointLimits(s, a.Table, a.N, rec.analysis.sample);
   const ControlTestRows rows{AttrRow::Stat, AttrRow::LCL, AttrRow::CL, AttrRow::UCL,
                              AttrRow::Sigma, AttrRow::Set, AttrRow::Break};
   // Without limits there is nothing to test the points against: no codes at all.
   if (s.LimitCalc == AttrCalc::None) a.Codes.Reset(0, a.N + 1);
-  else RunControlTests(a.Table, a.N, rows, 0, false, ws.controlTests, a.Codes);
+  else RunControlTests(a.Table, a.N, rows, 0, false, rec.tests, a.Codes);
   a.PointLabels.assign(static_cast<size_t>(a.N + 1), std::string());
 }
 
-void RecollectAttrRun(Workspace& ws, int run) {
-  AttrChartState& a = ws.attrChart;
+void RecollectAttrRun(const AttrChartRecords& rec, int run) {
+  AttrChartState& a = rec.chart;
   const bool same = run == a.Run.v;
   std::vector<std::string> labels = std::move(a.PointLabels);
   const int before = a.N;
-  CollectAttrRun(ws, run);
+  CollectAttrRun(rec, run);
   a.Run.v = run;
   if (same && a.N == before) a.PointLabels = std::move(labels);
 }
@@ -156,37 +161,38 @@ bool AnyAttrPointLabel(const AttrChartState& a) {
   return std::any_of(a.PointLabels.begin(), a.PointLabels.end(), [](const std::string& l) { return !l.empty(); });
 }
 
-bool NextAttrRun(Workspace& ws) {
-  AttrChartState& a = ws.attrChart;
+bool NextAttrRun(const AttrChartRecords& rec) {
+  AttrChartState& a = rec.chart;
   TRunInfo& RI = a.Run;
   bool found = false;
   for (++RI.v; RI.v <= RI.Alast; ++RI.v) {
-    CollectAttrRun(ws, RI.v);
+    CollectAttrRun(rec, RI.v);
     if (a.N > 0) {
       found = true;
       break;
     }
   }
   if (found) {
-    RI.CurrentName = RI.ColRefRun == LayoutColumns ? ws.data.ColumnName(RI.v) : GetRunName(ws.data, ws.runs, RI.v, RI);
+    const DataDocument& doc = rec.analysis.data;
+    RI.CurrentName = RI.ColRefRun == LayoutColumns ? doc.ColumnName(RI.v) : GetRunName(doc, rec.analysis.runs, RI.v, RI);
   }
   RI.v = std::min(RI.v, RI.Alast);
   return found;
 }
 
-void BuildAttrRunList(Workspace& ws) {
-  AttrChartState& a = ws.attrChart;
-  SetupIndex(ws.Analysis(), a.Run);
+void BuildAttrRunList(const AttrChartRecords& rec) {
+  AttrChartState& a = rec.chart;
+  SetupIndex(rec.analysis, a.Run);
   a.RunNames.clear();
   a.RunNumbers.clear();
   std::string warning;
-  while (NextAttrRun(ws)) {
+  while (NextAttrRun(rec)) {
     a.RunNames.push_back(a.Run.CurrentName);
     a.RunNumbers.push_back(std::to_string(a.Run.v));
     // A blank line between the lines: each names a run and a kind, and wraps in the box.
     for (const std::string& line : AttrRunLeftOutLines(a)) warning += (warning.empty() ? "" : "\n\n") + line;
   }
-  SetupIndex(ws.Analysis(), a.Run);
+  SetupIndex(rec.analysis, a.Run);
   if (!warning.empty()) Prompts().Warning(warning);
 }
 
@@ -213,18 +219,17 @@ std::vector<std::string> AttrReportLines(const AttrChartState& a) {
   return lines;
 }
 
-std::string AttrTextColumnsWarning(const Workspace& ws) {
-  const AttrChartState& a = ws.attrChart;
+std::string AttrTextColumnsWarning(const AttrChartState& a, const DataDocument& doc) {
   std::vector<int> columns;
   if (a.Run.ColRefRun == LayoutColumns) {
-    for (int c = 1; c <= ws.data.MaxCol(); ++c)
-      if (ws.data.list.IncludeCol[c]) columns.push_back(c);
+    for (int c = 1; c <= doc.MaxCol(); ++c)
+      if (doc.list.IncludeCol[c]) columns.push_back(c);
   } else {
     columns.push_back(a.Run.measure);
   }
-  if (!a.Settings.ConstantSampleSize && ValidColumn(ws, a.Settings.SampleSizeColumn))
+  if (!a.Settings.ConstantSampleSize && ValidColumn(doc, a.Settings.SampleSizeColumn))
     columns.push_back(a.Settings.SampleSizeColumn);
-  return TextColumnsWarning(ws.data, columns);
+  return TextColumnsWarning(doc, columns);
 }
 
 }  // namespace dorove

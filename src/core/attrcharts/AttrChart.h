@@ -6,13 +6,12 @@
 
 #include "core/attrcharts/AttrChartSettings.h"
 #include "core/attrcharts/AttrSetupModel.h"
+#include "core/analysisdata/AnalysisData.h"
 #include "core/analysisdata/RunInfo.h"
 #include "core/charts/ChartArray.h"
 #include "core/charts/ControlTests.h"
 
 namespace dorove {
-
-struct Workspace;
 
 struct AttrChartState {
   AttrChartSettings Settings;
@@ -35,33 +34,41 @@ struct AttrChartState {
   std::vector<int> BadCountRows, BadSizeRows;
 };
 
+// The records the attributes chart works on: the analysis records it loads its runs
+// through, its own state and the control test switches.
+struct AttrChartRecords {
+  AnalysisRecords analysis;
+  AttrChartState& chart;
+  const ControlTestSettings& tests;
+};
+
 // The Action step's validation: the choices into the settings and the run description
 // (columns included, layout, first and last run, names; the run numbers of the grouping
 // variables). False after an error message or a beep.
-bool ValidateAttrSetup(Workspace& ws, const AttrSetupModel& m);
+bool ValidateAttrSetup(const AttrChartRecords& rec, const AttrSetupModel& m);
 
 // Appends case `row` of column `col` to the point table (or marks a break after the last
 // point when the value is missing or rejected and breaks are shown).
-void AddAttrPoint(Workspace& ws, int col, int row);
+void AddAttrPoint(const AttrChartRecords& rec, int col, int row);
 
 // Clears and refills the point table with run `run` of the run description, then computes
 // the limits and runs the control tests.
-void CollectAttrRun(Workspace& ws, int run);
+void CollectAttrRun(const AttrChartRecords& rec, int run);
 
 // Collects run `run` again (Enter in the chart window's run list) and makes it the
 // current run. When it already was, and still has as many points, its point labels stay.
-void RecollectAttrRun(Workspace& ws, int run);
+void RecollectAttrRun(const AttrChartRecords& rec, int run);
 
 void ClearAttrPointLabels(AttrChartState& a);
 bool AnyAttrPointLabel(const AttrChartState& a);
 
 // Moves Run.v to the next run that has points, collects and names it; false after the
 // last run.
-bool NextAttrRun(Workspace& ws);
+bool NextAttrRun(const AttrChartRecords& rec);
 
 // Lists the names and numbers of all runs that have points. When any run has impossible
 // points, one warning lists AttrRunLeftOutLines of every such run, a blank line apart.
-void BuildAttrRunList(Workspace& ws);
+void BuildAttrRunList(const AttrChartRecords& rec);
 
 // The current run's impossible points, one line per kind naming their rows, e.g.
 // "Counts Above the Sample Size or Below Zero Left Out of the Limits and Drawn as Gaps:
@@ -76,6 +83,6 @@ std::vector<std::string> AttrReportLines(const AttrChartState& a);
 
 // The warning, at Action, that a count or sample-size column of the validated setup holds
 // text, so that its values are level codes (TextColumnsWarning); empty when none does.
-std::string AttrTextColumnsWarning(const Workspace& ws);
+std::string AttrTextColumnsWarning(const AttrChartState& a, const DataDocument& doc);
 
 }  // namespace dorove

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "core/app/Workspace.h"
 #include "core/attrcharts/AttrSummary.h"
 #include "core/common/NumberFormat.h"
+#include "core/filters/CaseFilters.h"
 #include "core/filters/FilterTexts.h"
+#include "core/table/DataDocument.h"
 
 namespace dorove {
 
@@ -146,10 +147,9 @@ void AttrValueRange(const AttrChartState& a, double& lower, double& upper) {
   if (lo >= 0) lower = std::max(lower, 0.0);
 }
 
-AttrChartTexts AttrChartTextsFor(const Workspace& ws) {
-  const AttrChartState& a = ws.attrChart;
+AttrChartTexts AttrChartTextsFor(const AttrChartState& a, const DataDocument& doc, const CaseFilterState& filters) {
   const AttrChartSettings& s = a.Settings;
-  const DataDocument& d = ws.data;
+  const DataDocument& d = doc;
   AttrChartTexts t;
   t.RunTitle = a.Run.ColRefRun == LayoutColumns ? d.ColumnTitleOrName(a.Run.v)
                                                 : a.Run.MeasureName + " (" + a.Run.CurrentName + ")";
@@ -171,7 +171,7 @@ AttrChartTexts AttrChartTextsFor(const Workspace& ws) {
     }
   }
   FileModStrings mods;
-  if (GetFileModString(ws.filters, mods)) t.ModRecord = mods.FileModString;
+  if (GetFileModString(filters, mods)) t.ModRecord = mods.FileModString;
   return t;
 }
 

@@ -12,7 +12,7 @@
 
 namespace dorove {
 
-struct Workspace;
+struct CaseFilterState;
 
 // The chart window's view options (and dorove-cli's picture options).
 struct AttrChartView {
@@ -37,7 +37,7 @@ struct AttrChartTexts {
 };
 
 // The texts of the current run of ws.attrChart.
-AttrChartTexts AttrChartTextsFor(const Workspace& ws);
+AttrChartTexts AttrChartTextsFor(const AttrChartState& a, const DataDocument& doc, const CaseFilterState& filters);
 
 struct AttrChartPicture {
   ControlChartModel Model;

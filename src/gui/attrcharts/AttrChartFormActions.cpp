@@ -38,13 +38,13 @@ bool AttrChartForm::StartRuns() {
   variablesSeen_ = ws.data.VariablesChangeCount;
   newTableSeen_ = ws.data.NewTableCount;
   titles_ = ChartTitleOverride{};
-  BuildAttrRunList(ws);
+  BuildAttrRunList(ws.AttrCharts());
   runs_->clear();
   for (const auto& name : a.RunNames) runs_->addItem(Q(name));
   bool found = false;
   if (!a.RunNames.empty()) {
     SetupIndex(ws.Analysis(), a.Run);
-    found = NextAttrRun(ws);
+    found = NextAttrRun(ws.AttrCharts());
   }
   if (found) runs_->setCurrentRow(0);
   else a.N = 0;
@@ -97,7 +97,7 @@ void AttrChartForm::DrawChart(bool keepZoom) {
 
 AttrChartPicture AttrChartForm::Picture() const {
   Workspace& ws = TheWorkspace();
-  AttrChartPicture p = BuildAttrChartModel(ws.attrChart, AttrChartTextsFor(ws), view_);
+  AttrChartPicture p = BuildAttrChartModel(ws.attrChart, AttrChartTextsFor(ws.attrChart, ws.data, ws.filters), view_);
   if (titles_.Set && titles_.Run == ws.attrChart.Run.v) {
     p.Model.Title.clear();
     const QStringList lines = Q(titles_.Title).split(QLatin1Char('\n'));
@@ -116,9 +116,9 @@ void AttrChartForm::RunPicked(int row, bool keepLabels) {
   {
     BusyCursor busy;
     if (keepLabels) {
-      RecollectAttrRun(ws, run);
+      RecollectAttrRun(ws.AttrCharts(), run);
     } else {
-      CollectAttrRun(ws, run);
+      CollectAttrRun(ws.AttrCharts(), run);
       a.Run.v = run;
     }
     a.Run.CurrentName = a.RunNames[size_t(row)];
@@ -132,7 +132,7 @@ void AttrChartForm::ShowBreaksToggled(bool on) {
   a.ShowBreaks = on;
   if (a.RunNames.empty() || !ColumnsCurrent()) return;
   // Breaks are decided while collecting: the run again, its labels cleared.
-  CollectAttrRun(ws, a.Run.v);
+  CollectAttrRun(ws.AttrCharts(), a.Run.v);
   ClearAttrPointLabels(a);
   DisplayAttrChart();
 }

@@ -427,7 +427,7 @@ void AttrSetupForm::TakeTexts() {
 void AttrSetupForm::Action() {
   TakeTexts();
   Workspace& ws = TheWorkspace();
-  if (!ValidateAttrSetup(ws, model_)) return;
+  if (!ValidateAttrSetup(ws.AttrCharts(), model_)) return;
   AttrChartForm& chart = TheAttrChartForm();
   if (!chart.StartRuns()) {
     // Nothing to draw: no run of the chosen columns has a point.

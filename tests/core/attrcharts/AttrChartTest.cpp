@@ -39,14 +39,14 @@ TEST_F(AttrChartTest, ColumnsBreaksAndCodes) {
   m.IncludeMeasure(4);
   m.ChooseSampleSize(0, 3);
   ws.attrChart.ShowBreaks = true;
-  ASSERT_TRUE(ValidateAttrSetup(ws, m));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
   EXPECT_EQ(ws.attrChart.Run.Afirst, 1);
   EXPECT_EQ(ws.attrChart.Run.Alast, 4);
-  BuildAttrRunList(ws);
+  BuildAttrRunList(ws.AttrCharts());
   EXPECT_EQ(ws.attrChart.RunNames, std::vector<std::string>{"Defects"});
   EXPECT_EQ(ws.attrChart.RunNumbers, std::vector<std::string>{"1"});
 
-  CollectAttrRun(ws, 1);
+  CollectAttrRun(ws.AttrCharts(), 1);
   const auto& a = ws.attrChart;
   ASSERT_EQ(a.N, 4);
   EXPECT_EQ(Row(ws, AttrRow::Count), (std::vector<double>{5, 8, 30, 6}));
@@ -78,15 +78,15 @@ TEST_F(AttrChartTest, ReferenceRunsSetsAndFilters) {
   ws.filters.Missing.Active = true;
   ws.filters.Missing.Sign1 = 4;  // <
   ws.filters.Missing.X1 = 0;
-  ASSERT_TRUE(ValidateAttrSetup(ws, m));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
   const auto& a = ws.attrChart;
   EXPECT_EQ(a.Run.ColRefRun, 20);
   EXPECT_EQ(a.Settings.SetColumn, 3);
-  BuildAttrRunList(ws);
+  BuildAttrRunList(ws.AttrCharts());
   EXPECT_EQ(a.RunNames, (std::vector<std::string>{"A", "B"}));
 
   SetupIndex(ws.Analysis(), ws.attrChart.Run);
-  ASSERT_TRUE(NextAttrRun(ws));
+  ASSERT_TRUE(NextAttrRun(ws.AttrCharts()));
   EXPECT_EQ(a.Run.CurrentName, "A");
   // Run A: cases 1, 2, 6 labelled by row; sets 1, 3 (2.6 rounds to 3), 3.
   EXPECT_EQ(Row(ws, AttrRow::Label), (std::vector<double>{1, 2, 6}));
@@ -95,10 +95,10 @@ TEST_F(AttrChartTest, ReferenceRunsSetsAndFilters) {
   EXPECT_EQ(a.Settings.LastSet, 3);
   // Each set's centre from its own counts: 3; (4 + 5) / 2.
   EXPECT_EQ(Row(ws, AttrRow::CL), (std::vector<double>{3, 4.5, 4.5}));
-  ASSERT_TRUE(NextAttrRun(ws));
+  ASSERT_TRUE(NextAttrRun(ws.AttrCharts()));
   EXPECT_EQ(a.Run.CurrentName, "B");
   EXPECT_EQ(Row(ws, AttrRow::Count), (std::vector<double>{7, 9}));
-  EXPECT_FALSE(NextAttrRun(ws));
+  EXPECT_FALSE(NextAttrRun(ws.AttrCharts()));
 }
 
 TEST_F(AttrChartTest, NoCodesWithoutLimitsAndLabelsSurviveRecollecting) {
@@ -108,35 +108,35 @@ TEST_F(AttrChartTest, NoCodesWithoutLimitsAndLabelsSurviveRecollecting) {
   m.IncludeMeasure(1);
   m.SelectType(AttrType::C);
   m.SelectCalc(AttrCalc::None);
-  ASSERT_TRUE(ValidateAttrSetup(ws, m));
-  BuildAttrRunList(ws);
-  ASSERT_TRUE(NextAttrRun(ws));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
+  BuildAttrRunList(ws.AttrCharts());
+  ASSERT_TRUE(NextAttrRun(ws.AttrCharts()));
   auto& a = ws.attrChart;
   for (int i = 1; i <= a.N; ++i) EXPECT_EQ(GetPointCodes(a.Codes, 0, i), "") << i;
   // The same points against a centre line alone are marked.
   m.SelectCalc(AttrCalc::CenterlineOnly);
-  ASSERT_TRUE(ValidateAttrSetup(ws, m));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
   SetupIndex(ws.Analysis(), a.Run);
-  ASSERT_TRUE(NextAttrRun(ws));
+  ASSERT_TRUE(NextAttrRun(ws.AttrCharts()));
   EXPECT_NE(GetPointCodes(a.Codes, 0, 8), "");
 
   m.SelectCalc(AttrCalc::Exact);
   m.ChooseSets(0, 2);
-  ASSERT_TRUE(ValidateAttrSetup(ws, m));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
   SetupIndex(ws.Analysis(), a.Run);
-  ASSERT_TRUE(NextAttrRun(ws));
+  ASSERT_TRUE(NextAttrRun(ws.AttrCharts()));
   // A blank set cell is a set of its own, numbered by the missing-value marker.
   EXPECT_EQ(a.Table[AttrRow::Set][9], -2147483647.0);
   a.PointLabels[1] = "first";
   a.PointLabels[9] = "last";
   EXPECT_TRUE(AnyAttrPointLabel(a));
-  RecollectAttrRun(ws, a.Run.v);  // Enter in the run list
+  RecollectAttrRun(ws.AttrCharts(), a.Run.v);  // Enter in the run list
   EXPECT_EQ(a.PointLabels[1], "first");
   EXPECT_EQ(a.PointLabels[9], "last");
   ClearAttrPointLabels(a);
   EXPECT_FALSE(AnyAttrPointLabel(a));
   a.PointLabels[9] = "again";
-  CollectAttrRun(ws, a.Run.v);  // a fresh collection starts without labels
+  CollectAttrRun(ws.AttrCharts(), a.Run.v);  // a fresh collection starts without labels
   EXPECT_FALSE(AnyAttrPointLabel(a));
 }
 
@@ -162,8 +162,8 @@ TEST_F(AttrChartTest, ImpossibleCountsAndSizesAreLeftOutAndNamed) {
     m.SetConstantSampleSize(0, false);  // c and u charts start with the constant 1
     m.ChooseSampleSize(0, 2);
     prompts.log.clear();
-    ASSERT_TRUE(ValidateAttrSetup(ws, m));
-    BuildAttrRunList(ws);
+    ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
+    BuildAttrRunList(ws.AttrCharts());
     const bool binomial = k.type == AttrType::P || k.type == AttrType::Np;
     const std::string counts = binomial ? "Defects: Counts Above the Sample Size or Below Zero Left Out of the "
                                           "Limits and Drawn as Gaps: Rows 4, 7"
@@ -173,7 +173,7 @@ TEST_F(AttrChartTest, ImpossibleCountsAndSizesAreLeftOutAndNamed) {
                                                 "and Drawn as Gaps: Rows 6, 10"});
 
     SetupIndex(ws.Analysis(), ws.attrChart.Run);
-    ASSERT_TRUE(NextAttrRun(ws));
+    ASSERT_TRUE(NextAttrRun(ws.AttrCharts()));
     const auto& a = ws.attrChart;
     ASSERT_EQ(a.N, 10);
     EXPECT_EQ(a.BadCountRows, k.badCounts);
@@ -199,9 +199,9 @@ TEST_F(AttrChartTest, LongRowListsAreCut) {
   m.Reset(ws.data.ColumnNames());
   m.SelectType(AttrType::C);
   m.IncludeMeasure(1);
-  ASSERT_TRUE(ValidateAttrSetup(ws, m));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
   SetupIndex(ws.Analysis(), ws.attrChart.Run);
-  ASSERT_TRUE(NextAttrRun(ws));
+  ASSERT_TRUE(NextAttrRun(ws.AttrCharts()));
   EXPECT_EQ(AttrLeftOutLines(ws.attrChart),
             std::vector<std::string>{"Counts Below Zero Left Out of the Limits and Drawn as Gaps: Rows 1, 2, 3, 4, 5, 6, "
                                      "7, 8, 9, 10 and 2 More"});
@@ -214,7 +214,7 @@ TEST_F(AttrChartTest, TextInACountOrSizeColumnIsNamedAtAction) {
   m.Reset(ws.data.ColumnNames());
   m.IncludeMeasure(1);
   m.ChooseSampleSize(0, 2);
-  ASSERT_TRUE(ValidateAttrSetup(ws, m));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
   EXPECT_EQ(prompts.Texts("warning"),
             std::vector<std::string>{
                 "Column \"Defects\" Holds Text (\"n/a\" in Row 3): Its Values Are Taken as Level Codes 1, 2, "
@@ -228,7 +228,7 @@ TEST_F(AttrChartTest, TextInACountOrSizeColumnIsNamedAtAction) {
   m.SelectPage(1);
   m.IncludeGroup(2);
   m.ChooseRefMeasure(1);
-  ASSERT_TRUE(ValidateAttrSetup(ws, m));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
   EXPECT_TRUE(prompts.Texts("warning").empty());
 }
 
