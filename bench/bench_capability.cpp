@@ -84,12 +84,12 @@ void BM_RedrawFromTable(benchmark::State& state) {
   CapSetupModel setup;
   setup.Reset({"", ws.data.ColumnName(1)});
   CapAnalysis cap;
-  CapabilityAction(ws, setup, cap);
-  BuildSelectionList(ws, cap);
+  CapabilityAction(ws.Capability(), setup, cap);
+  BuildSelectionList(ws.Capability(), cap);
   ws.dist.DistKind = DistJohnson;
   PlotOptions opt;
   for (auto _ : state) {
-    const HistogramData h = RedrawHistogram(ws, cap, opt);
+    const HistogramData h = RedrawHistogram(ws.Capability(), cap, opt);
     benchmark::DoNotOptimize(h.Bars.data());
   }
   state.SetItemsProcessed(state.iterations() * ws.sample.N);

@@ -238,9 +238,9 @@ bool SaveImage(Workspace& ws, CapAnalysis& cap, const PictureRequest& picture, c
   return SavePicture("capability", picture, [&](QCustomPlot& plot) {
 #ifdef DOROVE_CLI_WITH_CHARTING
     if (choice.chart == 2) {
-      charting::DrawCapabilityProbabilityPlot(plot, RedrawProbabilityPlot(ws, cap, opt), false);
+      charting::DrawCapabilityProbabilityPlot(plot, RedrawProbabilityPlot(ws.Capability(), cap, opt), false);
     } else {
-      charting::DrawCapabilityHistogram(plot, RedrawHistogram(ws, cap, opt), opt.Polygon, false);
+      charting::DrawCapabilityHistogram(plot, RedrawHistogram(ws.Capability(), cap, opt), opt.Polygon, false);
     }
 #else
     (void)plot, (void)ws, (void)cap;
@@ -322,7 +322,7 @@ int RunCapability(const std::vector<std::string>& words) {
   CapSetupModel setup;
   BuildSetup(ws, o, setup);
   CapAnalysis cap;
-  if (!CapabilityAction(ws, setup, cap) || TransformFailed(prompts)) {
+  if (!CapabilityAction(ws.Capability(), setup, cap) || TransformFailed(prompts)) {
     flushMessages();
     return ExitAnalysisFailed;
   }
@@ -342,7 +342,7 @@ int RunCapability(const std::vector<std::string>& words) {
     ws.dist.DistKind = kind;
   }
   SetCapabilityMode(ws.dist, cap, !o.performance);
-  BuildSelectionList(ws, cap);
+  BuildSelectionList(ws.Capability(), cap);
   if (cap.SelectionList.empty()) {
     std::cerr << "dorove-cli capability: no values to analyse\n";
     return ExitAnalysisFailed;
@@ -363,7 +363,7 @@ int RunCapability(const std::vector<std::string>& words) {
   bool specOrderWarned = false;
   for (int i : entries) {
     cap.Selection = i;
-    if (!BuildStatsTable(ws, cap)) continue;
+    if (!BuildStatsTable(ws.Capability(), cap)) continue;
     if (!ws.spec.LimitsInOrder && !specOrderWarned) {
       prompts.Warning(SpecOrderWarning);
       specOrderWarned = true;

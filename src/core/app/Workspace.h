@@ -1,5 +1,6 @@
 #pragma once
 #include "core/attrcharts/AttrChart.h"
+#include "core/capability/CapAnalysis.h"
 #include "core/capability/SpecLimits.h"
 #include "core/filters/CaseFilters.h"
 #include "core/table/DataDocument.h"
@@ -58,6 +59,8 @@ struct Workspace {
   AnalysisRecords Analysis() { return {data, sample, filters, runs}; }
   // The records of the attributes chart.
   AttrChartRecords AttrCharts() { return {Analysis(), attrChart, controlTests}; }
+  // The records of the capability analysis.
+  CapRecords Capability() { return {Analysis(), spec, dist, johnson, confI}; }
 };
 
 }  // namespace dorove

@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/Workspace.h"
 #include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/analysisdata/AnalysisData.h"
 #include "core/stats/DistributionFit.h"
+#include "core/capability/SpecLimits.h"
+#include "core/filters/CaseFilters.h"
+#include "core/stats/ConfidenceCorrelation.h"
+#include "core/stats/DistributionState.h"
+#include "core/stats/JohnsonFit.h"
+#include "core/stats/SampleStats.h"
+#include "core/table/DataDocument.h"
 
 namespace dorove {
 
@@ -20,11 +26,11 @@ bool TitledWithGroup(int layout) {
          layout == 10;
 }
 
-std::string JoinNames(const Workspace& ws, const std::vector<int>& cols, const char* sep) {
+std::string JoinNames(const DataDocument& doc, const std::vector<int>& cols, const char* sep) {
   std::string t;
   for (size_t i = 0; i < cols.size(); ++i) {
     if (i > 0) t += sep;
-    t += ws.data.ColumnName(cols[i]);
+    t += doc.ColumnName(cols[i]);
   }
   return t;
 }
@@ -41,7 +47,7 @@ CapAnalysisView CapAnalysisViewOf(const CapAnalysis& cap, int distKind) {
   return v;
 }
 
-bool CapabilityAction(Workspace& ws, const CapSetupModel& setup, CapAnalysis& cap) {
+bool CapabilityAction(const CapRecords& rec, const CapSetupModel& setup, CapAnalysis& cap) {
   StatusCode = 0;
   cap.Settings = ReadCapSettings(setup);
   const CapSettings& s = cap.Settings;
@@ -49,8 +55,8 @@ bool CapabilityAction(Workspace& ws, const CapSetupModel& setup, CapAnalysis& ca
     StatusCode = 1;
     return false;
   }
-  ws.data.RefreshIfStale();
-  TDataList& list = ws.data.list;
+  rec.analysis.data.RefreshIfStale();
+  TDataList& list = rec.analysis.data.list;
   list.IncludeCol.fill(false);
   for (int c : s.Measures) list.IncludeCol[c] = true;
 
@@ -74,58 +80,61 @@ bool CapabilityAction(Workspace& ws, const CapSetupModel& setup, CapAnalysis& ca
       RI.index = s.Groups.front();
       RI.ColFirst = first;
       RI.ColLast = last;
-      SetLevelRange(ws.data, RI);
+      SetLevelRange(rec.analysis.data, RI);
       break;
     default:  // 3, 7, 10, 12, 20: runs of the group columns
       RI.ColFirst = first;
       RI.ColLast = last;
-      SetRunData(ws.Analysis(), RI);
+      SetRunData(rec.analysis, RI);
       break;
   }
-  RI.MeasureName = CapMeasureName(ws, cap);
-  RI.GroupName = JoinNames(ws, s.Groups, ", ");
+  RI.MeasureName = CapMeasureName(rec.analysis.data, cap);
+  RI.GroupName = JoinNames(rec.analysis.data, s.Groups, ", ");
   if (StatusCode != 0) return false;
   // A measurement column with a text cell holds level codes: say so before they are
   // analysed as measurements.
-  if (const std::string warning = TextColumnsWarning(ws.data, s.Measures); !warning.empty()) Prompts().Warning(warning);
+  if (const std::string warning = TextColumnsWarning(rec.analysis.data, s.Measures); !warning.empty())
+    Prompts().Warning(warning);
   return true;
 }
 
-std::string CapMeasureName(const Workspace& ws, const CapAnalysis& cap) {
+std::string CapMeasureName(const DataDocument& doc, const CapAnalysis& cap) {
   const CapSettings& s = cap.Settings;
   if (s.Measures.empty()) return "";
-  if (s.MeasureCount == 1) return ws.data.ColumnName(s.Measures.front());
-  if (IsMeansLayout(s.ColRefRun)) return "Mean(" + JoinNames(ws, s.Measures, ",") + ")";
-  return JoinNames(ws, s.Measures, ", ");
+  if (s.MeasureCount == 1) return doc.ColumnName(s.Measures.front());
+  if (IsMeansLayout(s.ColRefRun)) return "Mean(" + JoinNames(doc, s.Measures, ",") + ")";
+  return JoinNames(doc, s.Measures, ", ");
 }
 
-void BuildSelectionList(Workspace& ws, CapAnalysis& cap) {
+void BuildSelectionList(const CapRecords& rec, CapAnalysis& cap) {
   TRunInfo& RI = cap.Run;
   cap.Runs.clear();
   cap.SelectionList.clear();
   cap.Selection = 0;
   if (RI.ColRefRun == 0) return;
   // Run numbers depend on the table; the level layouts keep their level range.
-  if (RI.RefArray[0] > 0) SetRunData(ws.Analysis(), RI);
-  if (IsRowStatsLayout(RI.ColRefRun)) ComputeRowStats(ws, cap);
-  SetupIndex(ws.Analysis(), RI);
-  while (GetAR(ws.Analysis(), RI)) cap.Runs.push_back({RI.CurrentName, RI.CurrentTitle, RI.v, RI.ColIndex});
-  SetupIndex(ws.Analysis(), RI);
+  if (RI.RefArray[0] > 0) SetRunData(rec.analysis, RI);
+  if (IsRowStatsLayout(RI.ColRefRun)) ComputeRowStats(rec, cap);
+  SetupIndex(rec.analysis, RI);
+  while (GetAR(rec.analysis, RI)) cap.Runs.push_back({RI.CurrentName, RI.CurrentTitle, RI.v, RI.ColIndex});
+  SetupIndex(rec.analysis, RI);
   if (cap.Runs.size() > 1) cap.SelectionList.push_back("(All)");
   for (const CapRunEntry& e : cap.Runs) cap.SelectionList.push_back(e.Name);
-  LoadRunInCaseOrder(ws, cap, cap.Runs.size() > 1 ? -1 : 0);
-  ws.sample.SampleMinMax();
-  cap.GrandLow = static_cast<double>(ws.sample.Min);
-  cap.GrandHigh = static_cast<double>(ws.sample.Max);
+  LoadRunInCaseOrder(rec, cap, cap.Runs.size() > 1 ? -1 : 0);
+  rec.analysis.sample.SampleMinMax();
+  cap.GrandLow = static_cast<double>(rec.analysis.sample.Min);
+  cap.GrandHigh = static_cast<double>(rec.analysis.sample.Max);
 }
 
-void ComputeRowStats(Workspace& ws, CapAnalysis&) { ComputeCaseStatistics(ws.data, ws.filters); }
+void ComputeRowStats(const CapRecords& rec, CapAnalysis&) {
+  ComputeCaseStatistics(rec.analysis.data, rec.analysis.filters);
+}
 
-void LoadRunInCaseOrder(Workspace& ws, CapAnalysis& cap, int run) {
+void LoadRunInCaseOrder(const CapRecords& rec, CapAnalysis& cap, int run) {
   TRunInfo& RI = cap.Run;
-  ws.sample.N = 0;
+  rec.analysis.sample.N = 0;
   if (run < 0) {
-    LoadAllToA_Array(ws.Analysis(), RI);
+    LoadAllToA_Array(rec.analysis, RI);
     return;
   }
   if (run >= static_cast<int>(cap.Runs.size())) return;
@@ -133,37 +142,37 @@ void LoadRunInCaseOrder(Workspace& ws, CapAnalysis& cap, int run) {
   RI.v = e.v;
   RI.ColIndex = e.ColIndex;
   if (IsMeansLayout(RI.ColRefRun)) {
-    SubgroupStatsToA_Array(ws.Analysis(), 1, RI);  // the per-case means
+    SubgroupStatsToA_Array(rec.analysis, 1, RI);  // the per-case means
   } else {
-    DataToA_Array(ws.Analysis(), e.v, RI);
+    DataToA_Array(rec.analysis, e.v, RI);
   }
   RI.CurrentName = e.Name;
   RI.CurrentTitle = e.Title;
 }
 
-void LoadSelection(Workspace& ws, CapAnalysis& cap) {
-  ws.sample.N = 0;
+void LoadSelection(const CapRecords& rec, CapAnalysis& cap) {
+  rec.analysis.sample.N = 0;
   if (cap.Runs.empty()) return;
   // Every layout that reads the per-case columns needs them fresh for this table.
-  if (IsRowStatsLayout(cap.Run.ColRefRun)) ComputeRowStats(ws, cap);
+  if (IsRowStatsLayout(cap.Run.ColRefRun)) ComputeRowStats(rec, cap);
   if (cap.AllChosen()) {
-    LoadRunInCaseOrder(ws, cap, -1);
+    LoadRunInCaseOrder(rec, cap, -1);
     cap.AnalysisTitle = "(All)";
   } else {
     const int i = cap.Runs.size() > 1 ? cap.Selection - 1 : 0;
-    LoadRunInCaseOrder(ws, cap, i);
+    LoadRunInCaseOrder(rec, cap, i);
     const CapRunEntry& e = cap.Runs[i];
     cap.AnalysisTitle = TitledWithGroup(cap.Run.ColRefRun)
                             ? cap.Run.GroupName + " (" + e.Title + ")"
                             : e.Title;
   }
-  if (ws.sample.N <= 0) return;
+  if (rec.analysis.sample.N <= 0) return;
   if (cap.Interpolate) {
-    ws.sample.SpreadTies();
+    rec.analysis.sample.SpreadTies();
   } else {
-    ws.sample.SampleOrderStats();
+    rec.analysis.sample.SampleOrderStats();
   }
-  ws.sample.SampleMeanSD();
+  rec.analysis.sample.SampleMeanSD();
 }
 
 void ApplyColumnSpecLimits(DataDocument& doc, SpecLimits& spec) {
@@ -175,38 +184,38 @@ void ApplyColumnSpecLimits(DataDocument& doc, SpecLimits& spec) {
   SetSpecLimits(spec, doc.ColumnUSL(c), doc.ColumnTarget(c), doc.ColumnLSL(c));
 }
 
-bool BuildStatsTable(Workspace& ws, CapAnalysis& cap) {
-  LoadSelection(ws, cap);
+bool BuildStatsTable(const CapRecords& rec, CapAnalysis& cap) {
+  LoadSelection(rec, cap);
   // The table always reads the analysed column's limits; "Display Specifications" only
   // governs the lines and the range of the charts.
-  ApplyColumnSpecLimits(ws.data, ws.spec);
-  if (ws.sample.N <= 0) return false;
-  SampleStats& s = ws.sample;
+  ApplyColumnSpecLimits(rec.analysis.data, rec.spec);
+  if (rec.analysis.sample.N <= 0) return false;
+  SampleStats& s = rec.analysis.sample;
   // Performance mode describes the data without a family, fixed or estimated.
-  const int savedFixed = ws.dist.FixedKind;
+  const int savedFixed = rec.dist.FixedKind;
   if (!cap.CapabilityMode) {
-    ws.dist.FixedKind = 0;
-    ws.dist.DistKind = DistNone;
+    rec.dist.FixedKind = 0;
+    rec.dist.DistKind = DistNone;
   }
   s.SampleMeanSD();
-  EstimateDistribution(s, ws.dist, ws.johnson);
-  if (ws.dist.DistKind == DistJohnson) LoadSelection(ws, cap);
-  ComputeSigmaPot(ws, cap);
-  LoadSelection(ws, cap);
+  EstimateDistribution(s, rec.dist, rec.johnson);
+  if (rec.dist.DistKind == DistJohnson) LoadSelection(rec, cap);
+  ComputeSigmaPot(rec, cap);
+  LoadSelection(rec, cap);
   if (!cap.CapabilityMode) {
-    ComputeSigmaStream(ws, cap);
-    LoadSelection(ws, cap);
+    ComputeSigmaStream(rec, cap);
+    LoadSelection(rec, cap);
   } else {
     cap.SigmaStream = MissingValue;
   }
   s.SampleOrderStats();
-  StatsTableInput in{s, ws.dist, ws.johnson, ws.spec, cap.CapabilityMode, cap.Decimals,
+  StatsTableInput in{s, rec.dist, rec.johnson, rec.spec, cap.CapabilityMode, cap.Decimals,
                      cap.Sections};
   in.SigmaPot = cap.SigmaPot;
   in.SigmaStream = cap.SigmaStream;
-  in.Alpha = ws.confI.alpha;
+  in.Alpha = rec.confI.alpha;
   cap.Table = BuildStatsRows(in);
-  ws.dist.FixedKind = savedFixed;
+  rec.dist.FixedKind = savedFixed;
   return true;
 }
 
@@ -227,23 +236,23 @@ void ChooseDistKind(DistributionState& dist, CapAnalysis& cap, int kind) {
   dist.FixedKind = 0;
 }
 
-HistogramData RedrawHistogram(Workspace& ws, CapAnalysis& cap, const PlotOptions& opt) {
-  if (!BuildStatsTable(ws, cap)) return HistogramData{};
+HistogramData RedrawHistogram(const CapRecords& rec, CapAnalysis& cap, const PlotOptions& opt) {
+  if (!BuildStatsTable(rec, cap)) return HistogramData{};
   PlotOptions o = opt;
   o.Classes.DisplaySpecs = cap.DisplaySpecs;
   o.Classes.GrandLow = cap.GrandLow;
   o.Classes.GrandHigh = cap.GrandHigh;
-  return ComputeHistogram(ws.sample, ws.spec, {ws.dist, ws.johnson}, o, cap.AnalysisTitle,
-                          CapMeasureName(ws, cap));
+  return ComputeHistogram(rec.analysis.sample, rec.spec, {rec.dist, rec.johnson}, o, cap.AnalysisTitle,
+                          CapMeasureName(rec.analysis.data, cap));
 }
 
-ProbabilityPlotData RedrawProbabilityPlot(Workspace& ws, CapAnalysis& cap,
+ProbabilityPlotData RedrawProbabilityPlot(const CapRecords& rec, CapAnalysis& cap,
                                           const PlotOptions& opt) {
-  if (!BuildStatsTable(ws, cap)) return ProbabilityPlotData{};
+  if (!BuildStatsTable(rec, cap)) return ProbabilityPlotData{};
   PlotOptions o = opt;
   o.Classes.DisplaySpecs = cap.DisplaySpecs;
-  return ComputeProbabilityPlot(ws.sample, ws.spec, {ws.dist, ws.johnson}, o,
-                                cap.AnalysisTitle, CapMeasureName(ws, cap));
+  return ComputeProbabilityPlot(rec.analysis.sample, rec.spec, {rec.dist, rec.johnson}, o,
+                                cap.AnalysisTitle, CapMeasureName(rec.analysis.data, cap));
 }
 
 }  // namespace dorove

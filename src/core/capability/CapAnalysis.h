@@ -10,6 +10,7 @@
 #include "core/capability/PlotData.h"
 #include "core/capability/StatsTable.h"
 #include "core/common/Constants.h"
+#include "core/analysisdata/AnalysisData.h"
 #include "core/analysisdata/RunInfo.h"
 
 namespace dorove {
@@ -17,7 +18,19 @@ namespace dorove {
 class DataDocument;
 struct DistributionState;
 struct SpecLimits;
-struct Workspace;
+class JohnsonO;
+class TConfI;
+
+// The records the capability analysis works on: the analysis records it loads the
+// selection through, the specification limits of the measure, the fitted distribution
+// with its Johnson curve, and the confidence level of the statistics table.
+struct CapRecords {
+  AnalysisRecords analysis;
+  SpecLimits& spec;
+  DistributionState& dist;
+  JohnsonO& johnson;
+  const TConfI& confI;
+};
 
 // One run of the selection list, as the walk found it.
 struct CapRunEntry {
@@ -62,33 +75,33 @@ CapAnalysisView CapAnalysisViewOf(const CapAnalysis& cap, int distKind);
 // Setup Action: StatusCode 0, the settings, the include flags and the run description
 // (run numbers for group columns, the level range for the level layouts). False (with
 // StatusCode set) when the layout cannot run.
-bool CapabilityAction(Workspace& ws, const CapSetupModel& setup, CapAnalysis& cap);
+bool CapabilityAction(const CapRecords& rec, const CapSetupModel& setup, CapAnalysis& cap);
 
 // Opening or activation: renumbers the runs when there are group columns, rebuilds the
 // selection list, chooses entry 0 and notes its value range.
-void BuildSelectionList(Workspace& ws, CapAnalysis& cap);
+void BuildSelectionList(const CapRecords& rec, CapAnalysis& cap);
 
 // Per-case mean, standard deviation and count over the measure columns.
-void ComputeRowStats(Workspace& ws, CapAnalysis& cap);
+void ComputeRowStats(const CapRecords& rec, CapAnalysis& cap);
 
 // Loads the chosen selection, sorted (ties spread with Interpolate), with SampleMeanSD;
 // sets the analysis title. N = 0 when there is nothing to load.
-void LoadSelection(Workspace& ws, CapAnalysis& cap);
+void LoadSelection(const CapRecords& rec, CapAnalysis& cap);
 // Loads one run (index into Runs, or -1 for all runs) in case order, unsorted.
-void LoadRunInCaseOrder(Workspace& ws, CapAnalysis& cap, int run);
+void LoadRunInCaseOrder(const CapRecords& rec, CapAnalysis& cap, int run);
 
 // Potential (short-term) standard deviation by the layout code C; MissingValue when the
 // layout has none or there is nothing to estimate from.
-void ComputeSigmaPot(Workspace& ws, CapAnalysis& cap);
+void ComputeSigmaPot(const CapRecords& rec, CapAnalysis& cap);
 // Pooled within-stream standard deviation over all runs of a stream layout with "(All)".
-void ComputeSigmaStream(Workspace& ws, CapAnalysis& cap);
+void ComputeSigmaStream(const CapRecords& rec, CapAnalysis& cap);
 // The layout code C of the potential standard deviation.
 int SigmaPotCode(const CapSettings& s);
 
 // Specification limits of the analysed column into ws.spec.
 void ApplyColumnSpecLimits(DataDocument& doc, SpecLimits& spec);
 // Rebuilds cap.Table from the chosen selection; false (table unchanged) when N = 0.
-bool BuildStatsTable(Workspace& ws, CapAnalysis& cap);
+bool BuildStatsTable(const CapRecords& rec, CapAnalysis& cap);
 
 // Mode and family changes as the window makes them.
 void SetCapabilityMode(DistributionState& dist, CapAnalysis& cap, bool capability);
@@ -96,11 +109,11 @@ void SetCapabilityMode(DistributionState& dist, CapAnalysis& cap, bool capabilit
 void ChooseDistKind(DistributionState& dist, CapAnalysis& cap, int kind);
 
 // The measure's name for the bottom axis.
-std::string CapMeasureName(const Workspace& ws, const CapAnalysis& cap);
+std::string CapMeasureName(const DataDocument& doc, const CapAnalysis& cap);
 
 // A redraw of each page: selection, statistics table, page data.
-HistogramData RedrawHistogram(Workspace& ws, CapAnalysis& cap, const PlotOptions& opt);
-ProbabilityPlotData RedrawProbabilityPlot(Workspace& ws, CapAnalysis& cap,
+HistogramData RedrawHistogram(const CapRecords& rec, CapAnalysis& cap, const PlotOptions& opt);
+ProbabilityPlotData RedrawProbabilityPlot(const CapRecords& rec, CapAnalysis& cap,
                                           const PlotOptions& opt);
 
 }  // namespace dorove

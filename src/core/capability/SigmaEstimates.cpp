@@ -9,12 +9,13 @@
 #include <cmath>
 #include <utility>
 
-#include "core/app/Workspace.h"
 #include "core/capability/CapAnalysis.h"
 #include "core/analysisdata/AnalysisData.h"
 #include "core/filters/CaseFilters.h"
 #include "core/stats/SpanStats.h"
 #include "core/stats/ChartConstants.h"
+#include "core/stats/SampleStats.h"
+#include "core/table/DataDocument.h"
 
 namespace dorove {
 
@@ -56,10 +57,10 @@ Estimate FromSubgroups(std::vector<long double>& sizes, std::vector<long double>
   return e;
 }
 
-Estimate MovingRangeEstimate(Workspace& ws, CapAnalysis& cap, int run) {
-  LoadRunInCaseOrder(ws, cap, run);
+Estimate MovingRangeEstimate(const CapRecords& rec, CapAnalysis& cap, int run) {
+  LoadRunInCaseOrder(rec, cap, run);
   Estimate e;
-  SampleStats& s = ws.sample;
+  SampleStats& s = rec.analysis.sample;
   if (s.N < 2) return e;
   const int n = s.N;
   s.SampleMovingRanges();
@@ -71,29 +72,29 @@ Estimate MovingRangeEstimate(Workspace& ws, CapAnalysis& cap, int run) {
 }
 
 // The column whose values form the subgroups of a run.
-int ValueColumn(const Workspace& ws, const TRunInfo& RI, const CapRunEntry& e) {
+int ValueColumn(const DataDocument& doc, const TRunInfo& RI, const CapRunEntry& e) {
   switch (RI.ColRefRun) {
     case 1: return e.v;
     case 11:
     case 12: return e.ColIndex;
     case 8:
     case 9:
-    case 10: return ws.data.MaxCol() + 1;
+    case 10: return doc.MaxCol() + 1;
     default: return RI.measure;
   }
 }
 
-Estimate SampleSubgroupEstimate(Workspace& ws, CapAnalysis& cap, int run) {
+Estimate SampleSubgroupEstimate(const CapRecords& rec, CapAnalysis& cap, int run) {
   TRunInfo& RI = cap.Run;
   const CapRunEntry& e = cap.Runs[run];
   RI.v = e.v;
   RI.ColIndex = e.ColIndex;
-  const std::vector<int> rows = RunCaseRows(ws.Analysis(), RI, e.v);
-  const TDataList& list = ws.data.list;
-  const int col = ValueColumn(ws, RI, e);
-  const bool raw = col <= ws.data.MaxCol();
+  const std::vector<int> rows = RunCaseRows(rec.analysis, RI, e.v);
+  const TDataList& list = rec.analysis.data.list;
+  const int col = ValueColumn(rec.analysis.data, RI, e);
+  const bool raw = col <= rec.analysis.data.MaxCol();
   const int sampleCol = cap.Settings.SampleColumn;
-  TransformRec& t = ws.filters.Transform;
+  TransformRec& t = rec.analysis.filters.Transform;
   // (rounded sample value, value) pairs; a stable sort keeps case order within a subgroup.
   std::vector<std::pair<long long, double>> pairs;
   pairs.reserve(rows.size());
@@ -106,7 +107,7 @@ Estimate SampleSubgroupEstimate(Workspace& ws, CapAnalysis& cap, int run) {
       const double j = list.Value(sampleCol, r);
       if (IsMissing(j)) continue;
       double x = list.Value(col, r);
-      if (!DataValid(ws.filters.Missing, x)) continue;
+      if (!DataValid(rec.analysis.filters.Missing, x)) continue;
       if (raw && TransformOn(t)) {
         t.Error = false;
         if (!TransformValue(t, x)) {
@@ -133,15 +134,15 @@ Estimate SampleSubgroupEstimate(Workspace& ws, CapAnalysis& cap, int run) {
   return FromSubgroups(sizes, sds);
 }
 
-Estimate RowSubgroupEstimate(Workspace& ws, CapAnalysis& cap, int run) {
+Estimate RowSubgroupEstimate(const CapRecords& rec, CapAnalysis& cap, int run) {
   TRunInfo& RI = cap.Run;
   const CapRunEntry& e = cap.Runs[run];
   RI.v = e.v;
   RI.ColIndex = e.ColIndex;
-  const TDataList& list = ws.data.list;
-  const int sdCol = ws.data.MaxCol() + 2, countCol = ws.data.MaxCol() + 3;
+  const TDataList& list = rec.analysis.data.list;
+  const int sdCol = rec.analysis.data.MaxCol() + 2, countCol = rec.analysis.data.MaxCol() + 3;
   std::vector<long double> sizes, sds;
-  for (int r : RunCaseRows(ws.Analysis(), RI, e.v)) {
+  for (int r : RunCaseRows(rec.analysis, RI, e.v)) {
     const double n = list.Value(countCol, r);
     if (IsMissing(n) || n < 2) continue;
     sizes.push_back(n);
@@ -159,16 +160,16 @@ int SigmaPotCode(const CapSettings& s) {
   return c;
 }
 
-void ComputeSigmaPot(Workspace& ws, CapAnalysis& cap) {
+void ComputeSigmaPot(const CapRecords& rec, CapAnalysis& cap) {
   cap.SigmaPot = MissingValue;
   const PotMethod method = MethodOf(SigmaPotCode(cap.Settings));
   if (method == PotMethod::None || cap.Runs.empty()) return;
-  if (method == PotMethod::RowSubgroups) ComputeRowStats(ws, cap);
+  if (method == PotMethod::RowSubgroups) ComputeRowStats(rec, cap);
   auto estimate = [&](int run) {
     switch (method) {
-      case PotMethod::MovingRange: return MovingRangeEstimate(ws, cap, run);
-      case PotMethod::SampleSubgroups: return SampleSubgroupEstimate(ws, cap, run);
-      default: return RowSubgroupEstimate(ws, cap, run);
+      case PotMethod::MovingRange: return MovingRangeEstimate(rec, cap, run);
+      case PotMethod::SampleSubgroups: return SampleSubgroupEstimate(rec, cap, run);
+      default: return RowSubgroupEstimate(rec, cap, run);
     }
   };
   if (cap.AllChosen()) {
@@ -187,14 +188,14 @@ void ComputeSigmaPot(Workspace& ws, CapAnalysis& cap) {
   if (e.valid) cap.SigmaPot = static_cast<double>(e.value);
 }
 
-void ComputeSigmaStream(Workspace& ws, CapAnalysis& cap) {
+void ComputeSigmaStream(const CapRecords& rec, CapAnalysis& cap) {
   cap.SigmaStream = MissingValue;
   const CapSettings& s = cap.Settings;
   if (!cap.AllChosen() || !(s.MeasuresAreStreams || s.GroupsAreStreams)) return;
   long double S = 0, W = 0;
   for (int i = 0; i < static_cast<int>(cap.Runs.size()); ++i) {
-    LoadRunInCaseOrder(ws, cap, i);
-    SampleStats& sample = ws.sample;
+    LoadRunInCaseOrder(rec, cap, i);
+    SampleStats& sample = rec.analysis.sample;
     if (sample.N < 1) continue;
     sample.SampleMeanSD();
     S += (sample.N - 1) * sample.Variance;

@@ -78,7 +78,7 @@ void CapabilityPlotForm::ReturnToCaller() {
 
 void CapabilityPlotForm::FillSelectionList() {
   filling_ = true;
-  BuildSelectionList(TheWorkspace(), cap_);
+  BuildSelectionList(TheWorkspace().Capability(), cap_);
   selection_->clear();
   for (const std::string& name : cap_.SelectionList) selection_->addItem(Q(name));
   if (selection_->count() > 0) selection_->setCurrentRow(0);
@@ -243,14 +243,14 @@ void CapabilityPlotForm::Redraw() {
                    sections_[3]->isChecked()};
   const PlotOptions opt = CurrentPlotOptions();
   if (pages_->currentIndex() == 0) {
-    const HistogramData h = RedrawHistogram(ws, cap_, opt);
+    const HistogramData h = RedrawHistogram(ws.Capability(), cap_, opt);
     charting::DrawCapabilityHistogram(*chart1_, h, opt.Polygon, BlackAndWhite(), Footer());
     mouse1_->Drawn();
     sizeUsed_->setText(Q(h.Classes.SizeUsedText));
     firstUsed_->setText(Q(h.Classes.FirstUsedText));
     chart1_->replot();
   } else {
-    const ProbabilityPlotData p = RedrawProbabilityPlot(ws, cap_, opt);
+    const ProbabilityPlotData p = RedrawProbabilityPlot(ws.Capability(), cap_, opt);
     charting::DrawCapabilityProbabilityPlot(*chart2_, p, BlackAndWhite(), pointSize_->value(), Footer());
     mouse2_->Drawn();
     chart2_->replot();
@@ -263,7 +263,7 @@ void CapabilityPlotForm::Redraw() {
 void CapabilityPlotForm::RebuildTable() {
   if (!opened_ || cap_.SelectionList.empty() || !ColumnsCurrent()) return;
   cap_.Decimals = decimals_->Value();
-  if (BuildStatsTable(TheWorkspace(), cap_)) ShowTable();
+  if (BuildStatsTable(TheWorkspace().Capability(), cap_)) ShowTable();
 }
 
 void CapabilityPlotForm::ShowTable() {

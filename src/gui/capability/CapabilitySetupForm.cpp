@@ -259,7 +259,7 @@ void CapabilitySetupForm::SelectDataVariables(const std::vector<int>& columns) {
 void CapabilitySetupForm::Action() {
   if (!action_->isEnabled()) return;
   CapabilityPlotForm& plot = TheCapabilityPlotForm();
-  if (!CapabilityAction(TheWorkspace(), model_, plot.Analysis())) return;
+  if (!CapabilityAction(TheWorkspace().Capability(), model_, plot.Analysis())) return;
   if (StatusCode == 0) plot.ShowFrom(this, FormName);
 }
 

@@ -27,8 +27,8 @@ struct Analysis {
     setup.Reset(ws.data.ColumnNames());
   }
   void Open() {
-    ASSERT_TRUE(CapabilityAction(ws, setup, cap));
-    BuildSelectionList(ws, cap);
+    ASSERT_TRUE(CapabilityAction(ws.Capability(), setup, cap));
+    BuildSelectionList(ws.Capability(), cap);
   }
 };
 
@@ -44,7 +44,7 @@ TEST(CapAnalysis, PotentialSigmaUsesDataOrder) {
   a.Open();
   ASSERT_EQ(a.cap.SelectionList, std::vector<std::string>{"X"});
   a.ws.dist.DistKind = DistNormal;
-  ASSERT_TRUE(BuildStatsTable(a.ws, a.cap));
+  ASSERT_TRUE(BuildStatsTable(a.ws.Capability(), a.cap));
   // Median moving range of the values in file order, 2.395, over 0.954 (computed
   // independently); moving ranges of the sorted values would give about a tenth of it.
   EXPECT_NEAR(a.cap.SigmaPot, 2.395 / 0.954, 1e-9);
@@ -66,7 +66,7 @@ TEST(CapAnalysis, TwoStreamsPoolTheirVariances) {
   a.Open();
   ASSERT_EQ(a.cap.SelectionList, (std::vector<std::string>{"(All)", "1", "2"}));
   SetCapabilityMode(a.ws.dist, a.cap, false);
-  ASSERT_TRUE(BuildStatsTable(a.ws, a.cap));
+  ASSERT_TRUE(BuildStatsTable(a.ws.Capability(), a.cap));
   // sqrt((6 s1^2 + 4 s2^2)/10) = 0.337723; Var(Stream) = s^2 - that^2 = 0.406776;
   // potential sigma: MR estimates of each stream in its own case order weighted 6 and 4
   // = 0.492662 (independent computation).
@@ -77,7 +77,7 @@ TEST(CapAnalysis, TwoStreamsPoolTheirVariances) {
 
   // A single stream chosen: no stream sigma.
   a.cap.Selection = 1;
-  ASSERT_TRUE(BuildStatsTable(a.ws, a.cap));
+  ASSERT_TRUE(BuildStatsTable(a.ws.Capability(), a.cap));
   EXPECT_EQ(a.cap.SigmaStream, MissingValue);
   EXPECT_EQ(a.cap.AnalysisTitle, "1");  // one group column: the run title alone
   EXPECT_EQ(Value(a.cap.Table, "n"), "7");
@@ -102,7 +102,7 @@ TEST(CapAnalysis, SubgroupsInRowsUseMedianCaseDeviation) {
   a.setup.SetLayoutIndex(1);
   a.Open();
   EXPECT_EQ(a.cap.Run.ColRefRun, 5);
-  ASSERT_TRUE(BuildStatsTable(a.ws, a.cap));
+  ASSERT_TRUE(BuildStatsTable(a.ws.Capability(), a.cap));
   // Median of the 20 case SDs 0.935303 times sqrt(4/3.356694) (chi-square median, 4 df).
   EXPECT_NEAR(a.cap.SigmaPot, 1.021002, 1e-5);
   EXPECT_EQ(Value(a.cap.Table, "n"), "100");
@@ -119,12 +119,12 @@ TEST(CapAnalysis, RepeatedMeasuresLoadCaseMeans) {
   ASSERT_EQ(a.cap.SelectionList.size(), 3u);
   // Level 2: case means 6 and 4 (the blank B is skipped).
   a.cap.Selection = 2;
-  ASSERT_TRUE(BuildStatsTable(a.ws, a.cap));
+  ASSERT_TRUE(BuildStatsTable(a.ws.Capability(), a.cap));
   EXPECT_EQ(Value(a.cap.Table, "n"), "2");
   EXPECT_EQ(Value(a.cap.Table, "Mean"), "5.0000");
   EXPECT_EQ(a.cap.AnalysisTitle, "L (2)");
   a.cap.Selection = 0;
-  ASSERT_TRUE(BuildStatsTable(a.ws, a.cap));
+  ASSERT_TRUE(BuildStatsTable(a.ws.Capability(), a.cap));
   EXPECT_EQ(Value(a.cap.Table, "Mean"), "4.0000");  // means 2, 4, 6, 4
 }
 
@@ -135,7 +135,7 @@ TEST(CapAnalysis, SampleVariableSubgroups) {
   a.setup.IncludeMeasure(1);
   a.setup.ChooseSampleVariable(2);
   a.Open();
-  ASSERT_TRUE(BuildStatsTable(a.ws, a.cap));
+  ASSERT_TRUE(BuildStatsTable(a.ws.Capability(), a.cap));
   EXPECT_EQ(SigmaPotCode(a.cap.Settings), 10001);
   EXPECT_NEAR(a.cap.SigmaPot, std::sqrt(2.0) / std::sqrt(0.45493642311957), 1e-6);
 }
@@ -152,7 +152,7 @@ TEST(CapAnalysis, LevelLayoutsKeepTheGroupValues) {
   EXPECT_EQ(a.cap.Run.ColRefRun, 6);
   ASSERT_EQ(a.cap.SelectionList, (std::vector<std::string>{"(All)", "10", "20"}));
   a.cap.Selection = 2;
-  ASSERT_TRUE(BuildStatsTable(a.ws, a.cap));
+  ASSERT_TRUE(BuildStatsTable(a.ws.Capability(), a.cap));
   EXPECT_EQ(Value(a.cap.Table, "Mean"), "9.0000");  // 7, 8, 9, 12
   // Two cases of two values: SDs 0.7071 and 2.1213, median 1.4142 with n 2 (closed form).
   EXPECT_NEAR(a.cap.SigmaPot, std::sqrt(2.0) / std::sqrt(0.45493642311957), 1e-6);
