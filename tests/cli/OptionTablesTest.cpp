@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,11 +37,27 @@ std::map<std::string, std::string> DocSections() {
   return sections;
 }
 
+// Every "--name" in a text: two dashes, a lower-case letter, then letters and digits
+// in groups joined by single dashes. (A hand scan: std::regex trips a false
+// maybe-uninitialized warning of GCC 12 under the sanitizers.)
 std::set<std::string> OptionsNamed(const std::string& text) {
-  static const std::regex option("--[a-z][a-z0-9]*(-[a-z0-9]+)*");
+  const auto word = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); };
   std::set<std::string> names;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
-    names.insert(it->str());
+  size_t i = 0;
+  while (i + 2 < text.size()) {
+    if (text[i] != '-' || text[i + 1] != '-' || text[i + 2] < 'a' || text[i + 2] > 'z') {
+      ++i;
+      continue;
+    }
+    size_t end = i + 3;
+    while (end < text.size() && word(text[end])) ++end;
+    while (end + 1 < text.size() && text[end] == '-' && word(text[end + 1])) {
+      end += 2;
+      while (end < text.size() && word(text[end])) ++end;
+    }
+    names.insert(text.substr(i, end - i));
+    i = end;
+  }
   return names;
 }
 
