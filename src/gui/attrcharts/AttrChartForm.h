@@ -104,8 +104,7 @@ class AttrChartForm : public KeptWindow {
     int Run = 0;
     std::string Title, Y, X;
   } titles_;
-  std::uint32_t variablesSeen_ = 0;
-  std::uint32_t newTableSeen_ = 0;
+  TableSeen seen_;
 };
 
 // The chart window, made on the setup's first Action.

@@ -316,8 +316,7 @@ void AttrSetupForm::BuildMenus() {
 void AttrSetupForm::RebuildLists() {
   Workspace& ws = TheWorkspace();
   model_.Reset(ws.data.ColumnNames());
-  variablesSeen_ = ws.data.VariablesChangeCount;
-  newTableSeen_ = ws.data.NewTableCount;
+  seen_.Note(ws.data);
   showing_ = true;
   axisLabels_->clear();
   for (const auto& text : model_.AxisLabels) axisLabels_->addItem(Q(text));
@@ -419,7 +418,7 @@ void AttrSetupForm::Action() {
 void AttrSetupForm::Activated() {
   Workspace& ws = TheWorkspace();
   setWindowTitle(Q(AttrSetupCaption(ws.data.DataFilename)));
-  if (ws.data.VariablesChangeCount != variablesSeen_ || ws.data.NewTableCount != newTableSeen_) {
+  if (!seen_.Current(ws.data)) {
     RebuildLists();
     if (AttrChartForm* chart = ExistingAttrChartForm()) chart->hide();
   }

@@ -111,8 +111,7 @@ class AttrSetupForm : public KeptWindow {
   QPushButton* action_ = nullptr;
   QAction* copy_ = nullptr;
   QAction* paste_ = nullptr;
-  std::uint32_t variablesSeen_ = 0;
-  std::uint32_t newTableSeen_ = 0;
+  TableSeen seen_;
   QMetaObject::Connection focusWatch_;
 };
 

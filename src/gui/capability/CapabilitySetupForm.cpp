@@ -166,8 +166,7 @@ void CapabilitySetupForm::BuildMenus() {
 void CapabilitySetupForm::RebuildLists() {
   Workspace& ws = TheWorkspace();
   model_.Reset(ws.data.ColumnNames());
-  variablesSeen_ = ws.data.VariablesChangeCount;
-  newTableSeen_ = ws.data.NewTableCount;
+  seen_.Note(ws.data);
   ShowModel();
   if (dataVars_->count() > 0) dataVars_->setCurrentRow(0);
 }
@@ -246,8 +245,7 @@ void CapabilitySetupForm::Activated() {
   Workspace& ws = TheWorkspace();
   const std::string& file = ws.data.DataFilename;
   setWindowTitle(Q(CapSetupCaption(file)));
-  if (ws.data.VariablesChangeCount != variablesSeen_ || ws.data.NewTableCount != newTableSeen_)
-    RebuildLists();
+  if (!seen_.Current(ws.data)) RebuildLists();
 }
 
 }  // namespace dorove::gui

@@ -72,8 +72,7 @@ class CapabilitySetupForm : public KeptWindow {
   QGroupBox* groupsBox_;
   QButtonGroup* groupsRepresent_;
   QPushButton* action_;
-  std::uint32_t variablesSeen_ = 0;
-  std::uint32_t newTableSeen_ = 0;
+  TableSeen seen_;
 };
 
 // The program's one setup window, made on first use.

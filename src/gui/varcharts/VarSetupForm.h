@@ -128,8 +128,7 @@ class VarSetupForm : public KeptWindow {
   QPushButton* action_ = nullptr;
   QAction *copyTool_ = nullptr, *pasteTool_ = nullptr;
   bool showing_ = false;  // the controls are being set from the model
-  std::uint32_t variablesSeen_ = 0;
-  std::uint32_t newTableSeen_ = 0;
+  TableSeen seen_;
   QMetaObject::Connection focusWatch_;
 };
 
