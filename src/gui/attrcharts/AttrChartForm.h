@@ -1,21 +1,12 @@
 #pragma once
 #include <QPointer>
-#include <cstdint>
 
 #include "charting/ControlChartDraw.h"
 #include "core/attrcharts/AttrChartModel.h"
 #include "gui/widgets/KeptWindow.h"
+#include "gui/widgets/WidgetsForward.h"
 
-class QAction;
-class QActionGroup;
 class QCustomPlot;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QPlainTextEdit;
-class QSlider;
-class QSpinBox;
-class QToolButton;
 
 namespace dorove::gui {
 

@@ -1,20 +1,9 @@
 #pragma once
 #include <array>
-#include <cstdint>
 
 #include "core/attrcharts/AttrSetupModel.h"
 #include "gui/widgets/KeptWindow.h"
-
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QTabWidget;
+#include "gui/widgets/WidgetsForward.h"
 
 namespace dorove::gui {
 

@@ -1,16 +1,8 @@
 #pragma once
-#include <cstdint>
 
 #include "core/capability/CapSetup.h"
 #include "gui/widgets/KeptWindow.h"
-
-class QAction;
-class QButtonGroup;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include "gui/widgets/WidgetsForward.h"
 
 namespace dorove::gui {
 

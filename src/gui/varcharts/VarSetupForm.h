@@ -1,20 +1,9 @@
 #pragma once
 #include <array>
-#include <cstdint>
 
 #include "core/varcharts/VarSetupModel.h"
 #include "gui/widgets/KeptWindow.h"
-
-class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include "gui/widgets/WidgetsForward.h"
 
 namespace dorove::gui {
 
