@@ -1,6 +1,7 @@
 // The setup windows keep still while the user works in them: options that come and go
 // have their room kept, so neither the window's size nor the place of Action changes, and
 // "Maximize Form Size" keeps the whole window, its Help button included, on the screen.
+// Each setup window's menus and tool bar hold their items, captions and shortcuts.
 #include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
@@ -8,6 +9,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -16,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <functional>
 
 #include "core/app/Workspace.h"
@@ -235,6 +239,57 @@ TEST_F(SetupWindowLayoutTest, ControlLimitCalculatorKeepsStillAndOnScreen) {
   steps.push_back([f] { Click(f->PageOf(3).choices->buttons().front()); });
   ExpectStill(f, f->ActionButton(), steps, QStringLiteral("control-limits-options"));
   ExpectMaximizedOnScreen(f, ButtonCalled(f, "&Help"), QStringLiteral("control-limits-maximized"));
+}
+
+// Items as the user sees them: "caption [shortcut]", "-" for a separator; a tool bar's
+// buttons by their tool tips. Only the first `count` (a File menu ends with the recent files).
+QStringList Items(const QList<QAction*>& actions, qsizetype count, bool tips = false) {
+  QStringList out;
+  for (QAction* a : actions.first(std::min(count, actions.size()))) {
+    const QString key = a->shortcut().isEmpty() ? QString() : " [" + a->shortcut().toString() + "]";
+    out << (a->isSeparator() ? QStringLiteral("-") : tips ? a->toolTip() : a->text() + key);
+  }
+  return out;
+}
+
+TEST_F(SetupWindowLayoutTest, SetupWindowsMenusAndToolBars) {
+  struct Case {
+    std::function<QMainWindow*()> open;
+    QStringList menus, file, help, tools;
+  };
+  const QStringList bare = {"&File", "&View", "&Help"};
+  const Case cases[] = {
+      {[this] { return Open<VarSetupForm>(main->Button_VarCharts); },
+       {"&File", "&Edit", "&View", "&Help"},
+       {"&New Data", "&Open Data File [F3]", "&Data Editor [F4]", "&Process If [F8]", "-", "&Return to Main Form [F6]"},
+       {"&Contents", "&Help on Variables Chart Setup [F1]"},
+       {"Return to Main Form", "Open Data File", "Data Editor", "Process If", "Copy", "Paste", "Maximize Form Size",
+        "Help"}},
+      {[this] { return Open<AttrSetupForm>(main->Button_AttrCharts); },
+       bare,
+       {"&New Data", "&Open Data File", "&Data Editor [F4]", "&Process If [F8]", "-", "&Return to Main Form"},
+       {"&Contents", "&Help on Attribute Charts Setup [F1]"},
+       {"Return to Main Form", "Open Data File", "Data Editor", "Copy", "Paste", "Maximize Form Size", "Help"}},
+      {[this] { return Open<CapabilitySetupForm>(main->Button_Capability); },
+       bare,
+       {"&New Data", "&Open Data File", "&Data Editor [F4]", "&Process If [F8]", "-", "&Return to Main Form"},
+       {"&Contents", "&Help on Capability Setup [F1]"},
+       {"Return to Main Form", "Open Data File", "Data Editor", "Process If", "Maximize Form Size", "Help"}},
+  };
+  for (const Case& c : cases) {
+    QMainWindow* w = c.open();
+    ASSERT_TRUE(w);
+    SCOPED_TRACE(w->objectName().toStdString());
+    const QList<QAction*> menus = w->menuBar()->actions();
+    EXPECT_EQ(Items(menus, 9), c.menus);
+    EXPECT_EQ(Items(menus.front()->menu()->actions(), 6), c.file);
+    EXPECT_EQ(Items(menus.back()->menu()->actions(), 9), c.help);
+    EXPECT_EQ(Items(menus[menus.size() - 2]->menu()->actions(), 9), QStringList{"&Form Resize"});
+    const QToolBar* bar = w->findChild<QToolBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(Items(bar->actions(), 99, true), c.tools);
+    w->hide();
+  }
 }
 
 }  // namespace

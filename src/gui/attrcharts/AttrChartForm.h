@@ -1,21 +1,12 @@
 #pragma once
 #include <QPointer>
-#include <cstdint>
 
 #include "charting/ControlChartDraw.h"
 #include "core/attrcharts/AttrChartModel.h"
 #include "gui/widgets/KeptWindow.h"
+#include "gui/widgets/WidgetsForward.h"
 
-class QAction;
-class QActionGroup;
 class QCustomPlot;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QPlainTextEdit;
-class QSlider;
-class QSpinBox;
-class QToolButton;
 
 namespace dorove::gui {
 
@@ -104,8 +95,7 @@ class AttrChartForm : public KeptWindow {
     int Run = 0;
     std::string Title, Y, X;
   } titles_;
-  std::uint32_t variablesSeen_ = 0;
-  std::uint32_t newTableSeen_ = 0;
+  TableSeen seen_;
 };
 
 // The chart window, made on the setup's first Action.

@@ -35,8 +35,7 @@ QString Caption(const std::string& file) {
 bool AttrChartForm::StartRuns() {
   Workspace& ws = TheWorkspace();
   AttrChartState& a = ws.attrChart;
-  variablesSeen_ = ws.data.VariablesChangeCount;
-  newTableSeen_ = ws.data.NewTableCount;
+  seen_.Note(ws.data);
   titles_ = ChartTitleOverride{};
   BuildAttrRunList(ws.AttrCharts());
   runs_->clear();
@@ -185,7 +184,7 @@ void AttrChartForm::Activated() {
 bool AttrChartForm::ColumnsCurrent() {
   LeaveDataEditor();
   Workspace& ws = TheWorkspace();
-  if (ws.data.VariablesChangeCount == variablesSeen_ && ws.data.NewTableCount == newTableSeen_) return true;
+  if (seen_.Current(ws.data)) return true;
   // The run description holds the column numbers of the table the Action saw: after a
   // change of the table's variables nothing of the chart is valid any longer.
   ws.attrChart.RunNames.clear();

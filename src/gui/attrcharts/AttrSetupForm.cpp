@@ -26,13 +26,10 @@
 #include "core/attrcharts/AttrChart.h"
 #include "core/common/UserPrompts.h"
 #include "gui/app/AppContext.h"
-#include "gui/app/DataFiles.h"
-#include "gui/app/RecentFilesMenu.h"
 #include "gui/attrcharts/AttrChartForm.h"
-#include "gui/common/Help.h"
 #include "gui/widgets/DialogSupport.h"
-#include "gui/filters/FilterCommands.h"
 #include "gui/output/FormResize.h"
+#include "gui/widgets/SetupWindowPieces.h"
 #include "gui/widgets/WindowPieces.h"
 #include "gui/widgets/ColumnLists.h"
 
@@ -300,29 +297,11 @@ void AttrSetupForm::Connect() {
 }
 
 void AttrSetupForm::BuildMenus() {
-  auto editor = [this] { ShowDataEditorFrom(this, FormName); };
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  MenuAction(file, this, "&New Data", [this] { NewDataAndShowEditor(this, FormName); });
-  MenuAction(file, this, "&Open Data File", [this] { OpenDataFileDialog(this, FormName); });
-  MenuAction(file, this, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
-  MenuAction(file, this, "&Process If", [this] { ShowProcessIfDialog(this); }, QKeySequence(Qt::Key_F8));
-  file->addSeparator();
-  MenuAction(file, this, "&Return to Main Form", [] { ShowMainForm(); });
-  AddRecentFileItems(file, this);
+  SetupFileMenu(this, FormName);
+  QAction* resize = SetupViewMenu(this);
+  SetupHelpMenu(this, QStringLiteral("&Help on Attribute Charts Setup"), HelpTopicSetup);
 
-  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-  QAction* resize = view->addAction(QStringLiteral("&Form Resize"));
-  connect(resize, &QAction::triggered, this, [this, resize] { ToggleFormSize(this, resize); });
-  SetFormResizeAction(resize, 1.0);
-
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  MenuAction(help, this, "&Contents", [] { ShowHelpContents(); });
-  MenuAction(help, this, "&Help on Attribute Charts Setup", [] { ShowHelpTopic(HelpTopicSetup); }, QKeySequence(Qt::Key_F1));
-
-  QToolBar* bar = WindowToolBar(this, QStringLiteral("AttrSetupToolBar"));
-  ToolAction(bar, this, "return", "Return to Main Form", [] { ShowMainForm(); });
-  ToolAction(bar, this, "open", "Open Data File", [this] { OpenDataFileDialog(this, FormName); });
-  ToolAction(bar, this, "editor", "Data Editor", editor);
+  QToolBar* bar = SetupToolBar(this, QStringLiteral("AttrSetupToolBar"), FormName);
   copy_ = ToolAction(bar, this, "copy", "Copy", [] {
     if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) e->copy();
   });
@@ -331,15 +310,13 @@ void AttrSetupForm::BuildMenus() {
   });
   copy_->setEnabled(false);
   paste_->setEnabled(false);
-  bar->addAction(resize);
-  ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicSetup); });
+  EndSetupToolBar(bar, this, resize, HelpTopicSetup);
 }
 
 void AttrSetupForm::RebuildLists() {
   Workspace& ws = TheWorkspace();
   model_.Reset(ws.data.ColumnNames());
-  variablesSeen_ = ws.data.VariablesChangeCount;
-  newTableSeen_ = ws.data.NewTableCount;
+  seen_.Note(ws.data);
   showing_ = true;
   axisLabels_->clear();
   for (const auto& text : model_.AxisLabels) axisLabels_->addItem(Q(text));
@@ -441,7 +418,7 @@ void AttrSetupForm::Action() {
 void AttrSetupForm::Activated() {
   Workspace& ws = TheWorkspace();
   setWindowTitle(Q(AttrSetupCaption(ws.data.DataFilename)));
-  if (ws.data.VariablesChangeCount != variablesSeen_ || ws.data.NewTableCount != newTableSeen_) {
+  if (!seen_.Current(ws.data)) {
     RebuildLists();
     if (AttrChartForm* chart = ExistingAttrChartForm()) chart->hide();
   }

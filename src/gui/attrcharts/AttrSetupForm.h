@@ -1,20 +1,9 @@
 #pragma once
 #include <array>
-#include <cstdint>
 
 #include "core/attrcharts/AttrSetupModel.h"
 #include "gui/widgets/KeptWindow.h"
-
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QTabWidget;
+#include "gui/widgets/WidgetsForward.h"
 
 namespace dorove::gui {
 
@@ -111,8 +100,7 @@ class AttrSetupForm : public KeptWindow {
   QPushButton* action_ = nullptr;
   QAction* copy_ = nullptr;
   QAction* paste_ = nullptr;
-  std::uint32_t variablesSeen_ = 0;
-  std::uint32_t newTableSeen_ = 0;
+  TableSeen seen_;
   QMetaObject::Connection focusWatch_;
 };
 

@@ -22,12 +22,11 @@
 #include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "gui/app/AppContext.h"
-#include "gui/app/DataFiles.h"
-#include "gui/app/RecentFilesMenu.h"
 #include "gui/capability/CapabilityPlotForm.h"
 #include "gui/common/Help.h"
 #include "gui/filters/FilterCommands.h"
 #include "gui/output/FormResize.h"
+#include "gui/widgets/SetupWindowPieces.h"
 #include "gui/widgets/WindowPieces.h"
 #include "gui/widgets/ColumnLists.h"
 
@@ -155,40 +154,19 @@ CapabilitySetupForm::CapabilitySetupForm(QWidget* parent) : KeptWindow(parent) {
 }
 
 void CapabilitySetupForm::BuildMenus() {
-  auto editor = [this] { ShowDataEditorFrom(this, FormName); };
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  MenuAction(file, this, "&New Data", [this] { NewDataAndShowEditor(this, FormName); });
-  MenuAction(file, this, "&Open Data File", [this] { OpenDataFileDialog(this, FormName); });
-  MenuAction(file, this, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
-  MenuAction(file, this, "&Process If", [this] { ShowProcessIfDialog(this); }, QKeySequence(Qt::Key_F8));
-  file->addSeparator();
-  MenuAction(file, this, "&Return to Main Form", [] { ShowMainForm(); });
-  AddRecentFileItems(file, this);
+  SetupFileMenu(this, FormName);
+  QAction* resize = SetupViewMenu(this);
+  SetupHelpMenu(this, QStringLiteral("&Help on Capability Setup"), HelpTopicSetup);
 
-  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-  QAction* resize = view->addAction(QStringLiteral("&Form Resize"));
-  connect(resize, &QAction::triggered, this, [this, resize] { ToggleFormSize(this, resize); });
-  SetFormResizeAction(resize, 1.0);
-
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  MenuAction(help, this, "&Contents", [] { ShowHelpContents(); });
-  MenuAction(help, this, "&Help on Capability Setup", [] { ShowHelpTopic(HelpTopicSetup); },
-      QKeySequence(Qt::Key_F1));
-
-  QToolBar* bar = WindowToolBar(this, QStringLiteral("CapabilitySetupToolBar"));
-  ToolAction(bar, this, "return", "Return to Main Form", [] { ShowMainForm(); });
-  ToolAction(bar, this, "open", "Open Data File", [this] { OpenDataFileDialog(this, FormName); });
-  ToolAction(bar, this, "editor", "Data Editor", editor);
+  QToolBar* bar = SetupToolBar(this, QStringLiteral("CapabilitySetupToolBar"), FormName);
   ToolAction(bar, this, "processif", "Process If", [this] { ShowProcessIfDialog(this); });
-  bar->addAction(resize);
-  ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicSetup); });
+  EndSetupToolBar(bar, this, resize, HelpTopicSetup);
 }
 
 void CapabilitySetupForm::RebuildLists() {
   Workspace& ws = TheWorkspace();
   model_.Reset(ws.data.ColumnNames());
-  variablesSeen_ = ws.data.VariablesChangeCount;
-  newTableSeen_ = ws.data.NewTableCount;
+  seen_.Note(ws.data);
   ShowModel();
   if (dataVars_->count() > 0) dataVars_->setCurrentRow(0);
 }
@@ -267,8 +245,7 @@ void CapabilitySetupForm::Activated() {
   Workspace& ws = TheWorkspace();
   const std::string& file = ws.data.DataFilename;
   setWindowTitle(Q(CapSetupCaption(file)));
-  if (ws.data.VariablesChangeCount != variablesSeen_ || ws.data.NewTableCount != newTableSeen_)
-    RebuildLists();
+  if (!seen_.Current(ws.data)) RebuildLists();
 }
 
 }  // namespace dorove::gui

@@ -1,16 +1,8 @@
 #pragma once
-#include <cstdint>
 
 #include "core/capability/CapSetup.h"
 #include "gui/widgets/KeptWindow.h"
-
-class QAction;
-class QButtonGroup;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include "gui/widgets/WidgetsForward.h"
 
 namespace dorove::gui {
 
@@ -72,8 +64,7 @@ class CapabilitySetupForm : public KeptWindow {
   QGroupBox* groupsBox_;
   QButtonGroup* groupsRepresent_;
   QPushButton* action_;
-  std::uint32_t variablesSeen_ = 0;
-  std::uint32_t newTableSeen_ = 0;
+  TableSeen seen_;
 };
 
 // The program's one setup window, made on first use.

@@ -2,11 +2,7 @@
 #include <QMainWindow>
 #include <cstdint>
 
-class QButtonGroup;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+#include "gui/widgets/WidgetsForward.h"
 
 namespace dorove {
 struct Workspace;

@@ -2,15 +2,7 @@
 #include <QDialog>
 #include <functional>
 
-class QButtonGroup;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
+#include "gui/widgets/WidgetsForward.h"
 
 namespace dorove {
 struct Workspace;

@@ -96,27 +96,12 @@ void ChartInfoForm::BuildMenus() {
   MenuAction(file, this, "View &Main Form", [] { ShowMainForm(); }, QKeySequence(Qt::Key_F6));
   MenuAction(file, this, "&Close", [this] { close(); });
 
-  editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
-  struct Item { const char* caption; const char* name; QKeySequence key; };
-  const Item items[] = {{"&Undo", "Undo1", QKeySequence::Undo},
-                        {"Cu&t", "Cut1", QKeySequence::Cut},
-                        {"&Copy", "Copy1", QKeySequence::Copy},
-                        {"&Paste", "Paste1", QKeySequence::Paste},
-                        {"Select &All", "Select1", QKeySequence::SelectAll}};
-  for (const Item& it : items) {
-    const QString name = QString::fromUtf8(it.name);
-    QAction* a = editMenu_->addAction(QString::fromUtf8(it.caption));
-    a->setObjectName(name);
-    a->setShortcut(it.key);
-    // The focused control handles the keys itself; the menu items act on the page shown.
-    a->setShortcutContext(Qt::WidgetShortcut);
-    connect(a, &QAction::triggered, this, [this, name] {
-      if (name == QLatin1String("Copy1")) CopyCommand();
-      else if (name == QLatin1String("Select1") && !ReportPage()) SelectAllGrid(grid_);
-      else if (ReportPage()) ReportEditCommand(name, report_);
-    });
-  }
-  connect(editMenu_, &QMenu::aboutToShow, this, [this] { EnableEditMenu(); });
+  // The items act on the page shown.
+  editMenu_ = OutputEditMenu(this, [this](const QString& name) {
+    if (name == QLatin1String("Copy1")) CopyCommand();
+    else if (name == QLatin1String("Select1") && !ReportPage()) SelectAllGrid(grid_);
+    else if (ReportPage()) ReportEditCommand(name, report_);
+  }, [this] { EnableEditMenu(); });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   MenuAction(view, this, "&Increase Font", [this] { ChangeFontSize(1); });

@@ -163,24 +163,9 @@ void ControlLimitForm::BuildMenus() {
   file->addSeparator();
   MenuAction(file, this, "&Return to Main Form", [] { ShowMainForm(); });
 
-  editMenu_ = menuBar()->addMenu(QStringLiteral("&Edit"));
-  struct Item { const char* caption; const char* name; QKeySequence key; };
-  const Item items[] = {{"&Undo", "Undo1", QKeySequence::Undo},
-                        {"Cu&t", "Cut1", QKeySequence::Cut},
-                        {"&Copy", "Copy1", QKeySequence::Copy},
-                        {"&Paste", "Paste1", QKeySequence::Paste},
-                        {"Select &All", "Select1", QKeySequence::SelectAll}};
-  for (const Item& it : items) {
-    const QString name = QString::fromUtf8(it.name);
-    QAction* a = editMenu_->addAction(QString::fromUtf8(it.caption));
-    a->setObjectName(name);
-    a->setShortcut(it.key);
-    // The focused entry handles the keys itself; the menu items act on it.
-    a->setShortcutContext(Qt::WidgetShortcut);
-    connect(a, &QAction::triggered, this, [name] { ReportEditCommand(name, QApplication::focusWidget()); });
-    if (name == QLatin1String("Undo1")) editMenu_->addSeparator();
-  }
-  connect(editMenu_, &QMenu::aboutToShow, this, [this] { EnableEditMenu(); });
+  // The items act on the focused entry.
+  editMenu_ = OutputEditMenu(this, [](const QString& name) { ReportEditCommand(name, QApplication::focusWidget()); },
+                             [this] { EnableEditMenu(); }, true);
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   resizeAction_ = MenuAction(view, this, "&Form Resize", [this] {

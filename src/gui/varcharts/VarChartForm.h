@@ -9,17 +9,9 @@
 #include "core/varcharts/VarChartModel.h"
 #include "core/varcharts/VarPointTable.h"
 #include "gui/widgets/KeptWindow.h"
+#include "gui/widgets/WidgetsForward.h"
 
-class QAction;
-class QActionGroup;
 class QCustomPlot;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QMouseEvent;
-class QScrollBar;
-class QSlider;
-class QSpinBox;
 
 namespace dorove::gui {
 

@@ -22,15 +22,13 @@
 
 #include "core/app/Workspace.h"
 #include "gui/app/AppContext.h"
-#include "gui/app/DataFiles.h"
-#include "gui/app/RecentFilesMenu.h"
-#include "gui/common/Help.h"
 #include "gui/widgets/DialogSupport.h"
 #include "gui/filters/FilterCommands.h"
 #include "gui/output/FormResize.h"
 #include "gui/output/ReportView.h"
 #include "gui/varcharts/VarSetupFormNames.h"
 #include "gui/widgets/DigitsEdit.h"
+#include "gui/widgets/SetupWindowPieces.h"
 #include "gui/widgets/WindowPieces.h"
 #include "gui/widgets/ColumnLists.h"
 
@@ -251,16 +249,7 @@ QWidget* VarSetupForm::BuildChartPanel(QWidget* parent) {
 }
 
 void VarSetupForm::BuildMenus() {
-  auto editor = [this] { ShowDataEditorFrom(this, VarSetupFormName); };
-  auto open = [this] { OpenDataFileDialog(this, VarSetupFormName); };
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  MenuAction(file, this, "&New Data", [this] { NewDataAndShowEditor(this, VarSetupFormName); });
-  MenuAction(file, this, "&Open Data File", open, QKeySequence(Qt::Key_F3));
-  MenuAction(file, this, "&Data Editor", editor, QKeySequence(Qt::Key_F4));
-  MenuAction(file, this, "&Process If", [this] { ShowProcessIfDialog(this); }, QKeySequence(Qt::Key_F8));
-  file->addSeparator();
-  MenuAction(file, this, "&Return to Main Form", [] { ShowMainForm(); }, QKeySequence(Qt::Key_F6));
-  AddRecentFileItems(file, this);
+  SetupFileMenu(this, VarSetupFormName, QKeySequence(Qt::Key_F3), QKeySequence(Qt::Key_F6));
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
   const char* items[][2] = {{"&Undo", "Undo1"}, {"Cu&t", "Cut1"}, {"&Copy", "Copy1"}, {"&Paste", "Paste1"}};
@@ -269,24 +258,14 @@ void VarSetupForm::BuildMenus() {
     MenuAction(edit, this, item[0], [name] { ReportEditCommand(name, QApplication::focusWidget()); });
   }
 
-  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-  QAction* resize = view->addAction(QStringLiteral("&Form Resize"));
-  connect(resize, &QAction::triggered, this, [this, resize] { ToggleFormSize(this, resize); });
-  SetFormResizeAction(resize, 1.0);
+  QAction* resize = SetupViewMenu(this);
+  SetupHelpMenu(this, QStringLiteral("&Help on Variables Chart Setup"), HelpTopicVarSetup);
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  MenuAction(help, this, "&Contents", [] { ShowHelpContents(); });
-  MenuAction(help, this, "&Help on Variables Chart Setup", [] { ShowHelpTopic(HelpTopicVarSetup); }, QKeySequence(Qt::Key_F1));
-
-  QToolBar* bar = WindowToolBar(this, QStringLiteral("VarSetupToolBar"));
-  ToolAction(bar, this, "return", "Return to Main Form", [] { ShowMainForm(); });
-  ToolAction(bar, this, "open", "Open Data File", open);
-  ToolAction(bar, this, "editor", "Data Editor", editor);
+  QToolBar* bar = SetupToolBar(this, QStringLiteral("VarSetupToolBar"), VarSetupFormName);
   ToolAction(bar, this, "processif", "Process If", [this] { ShowProcessIfDialog(this); });
   copyTool_ = ToolAction(bar, this, "copy", "Copy", [] { ReportEditCommand(QStringLiteral("Copy1"), QApplication::focusWidget()); });
   pasteTool_ = ToolAction(bar, this, "paste", "Paste", [] { ReportEditCommand(QStringLiteral("Paste1"), QApplication::focusWidget()); });
-  bar->addAction(resize);
-  ToolAction(bar, this, "help", "Help", [] { ShowHelpTopic(HelpTopicVarSetup); });
+  EndSetupToolBar(bar, this, resize, HelpTopicVarSetup);
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this] { EnableEditTools(); });
   EnableEditTools();
 }

@@ -1,20 +1,9 @@
 #pragma once
 #include <array>
-#include <cstdint>
 
 #include "core/varcharts/VarSetupModel.h"
 #include "gui/widgets/KeptWindow.h"
-
-class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
+#include "gui/widgets/WidgetsForward.h"
 
 namespace dorove::gui {
 
@@ -128,8 +117,7 @@ class VarSetupForm : public KeptWindow {
   QPushButton* action_ = nullptr;
   QAction *copyTool_ = nullptr, *pasteTool_ = nullptr;
   bool showing_ = false;  // the controls are being set from the model
-  std::uint32_t variablesSeen_ = 0;
-  std::uint32_t newTableSeen_ = 0;
+  TableSeen seen_;
   QMetaObject::Connection focusWatch_;
 };
 

@@ -287,8 +287,7 @@ void VarSetupForm::Action() {
 void VarSetupForm::ResetLists() {
   Workspace& ws = TheWorkspace();
   model_.Reset(ws.data.ColumnNames());
-  variablesSeen_ = ws.data.VariablesChangeCount;
-  newTableSeen_ = ws.data.NewTableCount;
+  seen_.Note(ws.data);
   DiscardVARchartForm();
   ShowModel();
   if (dataVars_->count() > 0) dataVars_->setCurrentRow(0);
@@ -299,8 +298,7 @@ void VarSetupForm::Activated() {
   setWindowTitle(Q(VarSetupCaption(ws.data.DataFilename)));
   // Only a change of the variables (or a new table) resets the choices: editing values
   // keeps them.
-  if (ws.data.VariablesChangeCount != variablesSeen_ || ws.data.NewTableCount != newTableSeen_)
-    ResetLists();
+  if (!seen_.Current(ws.data)) ResetLists();
 }
 
 }  // namespace dorove::gui

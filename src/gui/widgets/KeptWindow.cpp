@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 
+#include "core/table/DataDocument.h"
 #include "gui/app/DataFiles.h"
 
 namespace dorove::gui {
@@ -20,6 +21,15 @@ void KeptWindow::changeEvent(QEvent* e) {
 void KeptWindow::closeEvent(QCloseEvent* e) {
   e->ignore();
   hide();
+}
+
+void TableSeen::Note(const DataDocument& data) {
+  variables_ = data.VariablesChangeCount;
+  newTable_ = data.NewTableCount;
+}
+
+bool TableSeen::Current(const DataDocument& data) const {
+  return data.VariablesChangeCount == variables_ && data.NewTableCount == newTable_;
 }
 
 }  // namespace dorove::gui

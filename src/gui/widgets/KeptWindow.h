@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <cstdint>
+
+namespace dorove {
+class DataDocument;
+}
 
 namespace dorove::gui {
 
@@ -16,6 +21,20 @@ class KeptWindow : public QMainWindow {
  protected:
   void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+};
+
+// What a window last built its variable lists from: the table's counters of variable
+// changes and of new tables. Editing values moves neither, so the lists stay.
+class TableSeen {
+ public:
+  // Notes the table as it is now.
+  void Note(const DataDocument& data);
+  // True when neither the variables changed nor a new table came since the last Note.
+  bool Current(const DataDocument& data) const;
+
+ private:
+  std::uint32_t variables_ = 0;
+  std::uint32_t newTable_ = 0;
 };
 
 }  // namespace dorove::gui

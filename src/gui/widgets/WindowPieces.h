@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QToolBar>
+#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -53,6 +54,12 @@ QAction* ToolAction(QToolBar* bar, Owner* owner, const char* icon, const QString
   QObject::connect(a, &QAction::triggered, owner, std::forward<Slot>(slot));
   return a;
 }
+
+// The Edit menu of an output window: Undo, Cut, Copy, Paste and Select All with the
+// standard keys, named Undo1, Cut1, Copy1, Paste1 and Select1 (the name is what `act`
+// gets). `enable` runs as the menu opens; `undoSeparator` puts a separator after Undo.
+QMenu* OutputEditMenu(QMainWindow* window, std::function<void(const QString&)> act, std::function<void()> enable,
+                      bool undoSeparator = false);
 
 // The busy cursor for as long as it lives, restored however the work ends.
 struct BusyCursor {
