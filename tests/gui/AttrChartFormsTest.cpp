@@ -48,13 +48,7 @@ class AttrChartFormsTest : public GuiTest {
     main = std::make_unique<MainWindow>();
     main->show();
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("lots.kivs"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(kData);
-    f.close();
-    TheDataForm().LoadFile(path);
-    TheWorkspace().data.LeaveEditor();
+    ASSERT_TRUE(LoadDataText(dir, QStringLiteral("lots.kivs"), kData));
     // Through the main window's button, as a user opens it.
     QTest::mouseClick(main->Button_AttrCharts, Qt::LeftButton);
     setup = ExistingAttrSetupForm();
@@ -68,13 +62,6 @@ class AttrChartFormsTest : public GuiTest {
     GuiTest::TearDown();
   }
 
-  // Clicks the list entry that names `name`.
-  static void ClickItem(QListWidget* list, const char* name) {
-    const auto found = list->findItems(QString::fromUtf8(name), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << name;
-    list->scrollToItem(found[0]);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
-  }
   // Near the left edge: a radio button or check box takes clicks on its mark and text only.
   void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
   void ChooseCalc(int index) {
@@ -94,13 +81,7 @@ class AttrChartFormsTest : public GuiTest {
 
   // Opens a data file of its own as a user does, the setup window up to date with it.
   void LoadData(const char* name, const char* data) {
-    const QString path = dir.filePath(QString::fromUtf8(name));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-    f.close();
-    TheDataForm().LoadFile(path);
-    TheWorkspace().data.LeaveEditor();
+    ASSERT_TRUE(LoadDataText(dir, QString::fromUtf8(name), data));
     setup->Activated();
   }
   // The chart window after Action with Defective and Scratches counted out of Inspected.

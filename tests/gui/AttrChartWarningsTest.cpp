@@ -30,23 +30,11 @@ class AttrChartWarningsTest : public GuiTest {
     main = std::make_unique<MainWindow>();
     main->show();
     ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("lots.kivs"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-    f.close();
-    TheDataForm().LoadFile(path);
-    TheWorkspace().data.LeaveEditor();
+    ASSERT_TRUE(LoadDataText(dir, QStringLiteral("lots.kivs"), data));
     QTest::mouseClick(main->Button_AttrCharts, Qt::LeftButton);
     setup = ExistingAttrSetupForm();
     ASSERT_NE(setup, nullptr);
     setup->Activated();
-  }
-  static void ClickItem(QListWidget* list, const char* name) {
-    const auto found = list->findItems(QString::fromUtf8(name), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << name;
-    list->scrollToItem(found[0]);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
   }
   void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
   // Page "Columns": Defective out of Inspected, then Action.

@@ -185,13 +185,8 @@ TEST_F(CapabilityFormsTest, ActionShowsTheTableTheCliPrints) {
 // window says why in the words dorove-cli uses, and only while such a column is chosen.
 TEST_F(CapabilityFormsTest, LimitsOutOfOrderAreNamed) {
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("limits.kivs"));
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("Swapped\tInOrder\nUSL:\t7\t13\nLSL:\t13\t7\n9\t9\n10\t10\n11\t11\n10\t10\n10\t10\n");
-  f.close();
-  ASSERT_TRUE(TheDataForm().LoadFile(path));
-  TheWorkspace().data.LeaveEditor();
+  ASSERT_TRUE(LoadDataText(dir, QStringLiteral("limits.kivs"),
+                           "Swapped\tInOrder\nUSL:\t7\t13\nLSL:\t13\t7\n9\t9\n10\t10\n11\t11\n10\t10\n10\t10\n"));
   CapabilitySetupForm& s = TheCapabilitySetupForm();
   s.show();
   s.Activated();

@@ -77,10 +77,8 @@ class ChartWindowStateTest : public GuiTest {
     GuiTest::TearDown();
   }
   QString Write(const char* name, const QByteArray& text) {
-    const QString path = dir_.filePath(QString::fromUtf8(name));
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
+    const QString path = WriteDataFile(dir_, QString::fromUtf8(name), text);
+    EXPECT_FALSE(path.isEmpty()) << name;
     return path;
   }
 
@@ -124,12 +122,6 @@ class ChartWindowStateTest : public GuiTest {
         return;
       }
     ADD_FAILURE() << "no menu item " << item.toStdString();
-  }
-  static void ClickItem(QListWidget* list, const QString& text) {
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << text.toStdString();
-    list->scrollToItem(found[0]);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
   }
   static QStringList Texts(const QListWidget* list) {
     QStringList l;

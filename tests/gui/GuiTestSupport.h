@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -14,6 +17,7 @@
 #include "gui/app/AppContext.h"
 #include "gui/common/FileDialogs.h"
 #include "gui/common/Help.h"
+#include "gui/editing/DataForm.h"
 #include "gui/output/GraphOutput.h"
 
 namespace dorove::gui::test {
@@ -61,6 +65,30 @@ class GuiTest : public ::testing::Test {
   }
   // A QSettings on the test location.
   static QSettings Settings() { return QSettings(QStringLiteral("Kiv Deridizo"), QStringLiteral("Dorove")); }
+  // Writes `data` as the file `name` in `dir`: its path, or empty when it could not be written.
+  static QString WriteDataFile(const QTemporaryDir& dir, const QString& name, const QByteArray& data) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size()) return QString();
+    return path;
+  }
+  // Writes `data` as the file `name` in `dir` and opens it in the data editor, as File →
+  // Open does; the editor is then left, so the other windows see the new table. False
+  // when the file could not be written or loaded.
+  static bool LoadDataText(const QTemporaryDir& dir, const QString& name, const QByteArray& data) {
+    const QString path = WriteDataFile(dir, name, data);
+    if (path.isEmpty()) return false;
+    const bool loaded = TheDataForm().LoadFile(path);
+    TheWorkspace().data.LeaveEditor();
+    return loaded;
+  }
+  // Clicks the list entry whose text is `text`, scrolled into view first.
+  static void ClickItem(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << text.toStdString();
+    list->scrollToItem(found[0]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
+  }
   // Saves a picture of a window into the build tree for a look.
   static void Screenshot(QWidget* w, const QString& name) {
     QDir().mkpath(QStringLiteral("screenshots"));

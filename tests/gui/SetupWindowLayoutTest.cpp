@@ -48,15 +48,9 @@ class SetupWindowLayoutTest : public GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     ASSERT_TRUE(dir_.isValid());
-    const QString path = dir_.filePath(QStringLiteral("parts.kivs"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(kData);
-    f.close();
     main = std::make_unique<MainWindow>();
     main->show();
-    ASSERT_TRUE(TheDataForm().LoadFile(path));
-    TheWorkspace().data.LeaveEditor();
+    ASSERT_TRUE(LoadDataText(dir_, QStringLiteral("parts.kivs"), kData));
   }
   void TearDown() override {
     TheWorkspace().data.SetFileModified(false);
@@ -79,11 +73,6 @@ class SetupWindowLayoutTest : public GuiTest {
       if (b->text() == QString::fromUtf8(caption)) return b;
     ADD_FAILURE() << "no button " << caption;
     return nullptr;
-  }
-  static void ClickItem(QListWidget* list, const char* name) {
-    const auto found = list->findItems(QString::fromUtf8(name), Qt::MatchExactly);
-    ASSERT_EQ(found.size(), 1) << name;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
   }
   // Near the left edge: a radio button or check box takes clicks on its mark and text only.
   static void Click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }

@@ -57,11 +57,8 @@ class VarChartFormsTest : public GuiTest {
   void SetUp() override {
     GuiTest::SetUp();
     ASSERT_TRUE(dir_.isValid());
-    path_ = dir_.filePath(QStringLiteral("rings.kivs"));
-    QFile f(path_);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(DataText().toUtf8());
-    f.close();
+    path_ = WriteDataFile(dir_, QStringLiteral("rings.kivs"), DataText().toUtf8());
+    ASSERT_FALSE(path_.isEmpty());
     main = std::make_unique<MainWindow>();
     main->show();
     ASSERT_TRUE(TheDataForm().LoadFile(path_));
