@@ -52,13 +52,13 @@ void BuildChart(benchmark::State& state, bool subgroups, int expectedPoints, boo
   Workspace ws;
   MillionCases(ws);
   AllTestsOn(ws);
-  auto session = std::make_unique<VarChartSession>(ws);
+  auto session = std::make_unique<VarChartSession>(ws.VarCharts());
   Prepare(ws, *session, subgroups);
   if (!fresh) session->BuildPointTable();
   for (auto _ : state) {
     if (fresh) {
       state.PauseTiming();
-      session = std::make_unique<VarChartSession>(ws);
+      session = std::make_unique<VarChartSession>(ws.VarCharts());
       Prepare(ws, *session, subgroups);
       state.ResumeTiming();
     }
@@ -78,7 +78,7 @@ void BM_MeanRange200kModel(benchmark::State& state) {
   Workspace ws;
   MillionCases(ws);
   AllTestsOn(ws);
-  VarChartSession session(ws);
+  VarChartSession session(ws.VarCharts());
   Prepare(ws, session, true);
   session.BuildPointTable();
   VarChartView view;

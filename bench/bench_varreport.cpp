@@ -48,13 +48,13 @@ void Prepare(Workspace& ws, VarChartSession& session) {
 
 void BM_ReportMeanRange200kPoints1000Sets(benchmark::State& state) {
   Workspace ws;
-  VarChartSession session(ws);
+  VarChartSession session(ws.VarCharts());
   Prepare(ws, session);
   size_t lines = 0;
   for (auto _ : state) {
     Report r;
     SetReportTarget(&r);
-    BuildVarReport(ws, session, VarReportStyle{});
+    BuildVarReport(ws.VarReport(), session, VarReportStyle{});
     SetReportTarget(nullptr);
     lines = r.Lines().size();
     benchmark::DoNotOptimize(lines);
@@ -66,7 +66,7 @@ void BM_ReportMeanRange200kPoints1000Sets(benchmark::State& state) {
 // Building the grid and asking every cell's shown text once, as a full repaint would.
 void BM_PointInfoGrid200kPointsAllCells(benchmark::State& state) {
   Workspace ws;
-  VarChartSession session(ws);
+  VarChartSession session(ws.VarCharts());
   Prepare(ws, session);
   for (auto _ : state) {
     const PointInfoGrid g = BuildPointInfoGrid(session.Chart, ws.varChart, 2);

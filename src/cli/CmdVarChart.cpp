@@ -58,7 +58,7 @@ Report ChartReport(Workspace& ws, const VarChartSession& session) {
   Report report;
   Report* previous = ReportTarget();
   SetReportTarget(&report);
-  BuildVarReport(ws, session, VarReportStyle{});
+  BuildVarReport(ws.VarReport(), session, VarReportStyle{});
   SetReportTarget(previous);
   return report;
 }
@@ -372,7 +372,7 @@ int RunVarChart(const std::vector<std::string>& words) {
     }
   }
 
-  VarChartSession session(ws);
+  VarChartSession session(ws.VarCharts());
   session.Options.ShowBreaks = args->Has("--show-breaks");
   session.Options.ShowAllPoints = args->Has("--show-all-points");
   const auto only = args->Value("--chart");

@@ -15,6 +15,8 @@
 
 #include "core/charts/ControlTests.h"
 #include "core/varcharts/VarChartSettings.h"
+#include "core/varcharts/VarPointTable.h"
+#include "core/varcharts/VarReport.h"
 
 namespace dorove {
 
@@ -61,6 +63,9 @@ struct Workspace {
   AttrChartRecords AttrCharts() { return {Analysis(), attrChart, controlTests}; }
   // The records of the capability analysis.
   CapRecords Capability() { return {Analysis(), spec, dist, johnson, confI}; }
+  // The records of the variables charts and of their report.
+  VarChartRecords VarCharts() { return {Analysis(), varChart, controlTests}; }
+  VarReportRecords VarReport() { return {spec, corr, confI}; }
 };
 
 }  // namespace dorove

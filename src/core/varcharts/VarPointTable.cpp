@@ -9,11 +9,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/Workspace.h"
 #include "core/common/NumberFormat.h"
 #include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/analysisdata/AnalysisData.h"
+#include "core/analysisdata/RunIndex.h"
+#include "core/filters/CaseFilters.h"
+#include "core/stats/SampleStats.h"
+#include "core/table/DataDocument.h"
 #include "core/filters/CaseFilters.h"
 #include "core/stats/SpanStats.h"
 #include "core/stats/ChartConstants.h"
@@ -49,26 +52,26 @@ class D2Cache {
 // Fills the points of one chart.
 class Filler {
  public:
-  Filler(Workspace& ws, VarChartSettings& s, VarChartData& d, const VarChartOptions& o)
-      : ws_(ws), s_(s), d_(d), o_(o), t_(d.Table), list_(ws.data.list) {}
+  Filler(const AnalysisRecords& rec, VarChartSettings& s, VarChartData& d, const VarChartOptions& o)
+      : rec_(rec), s_(s), d_(d), o_(o), t_(d.Table), list_(rec.data.list) {}
 
   // Cases of the current run in row order (all cases, passing or not).
   void RunRows(int run, std::vector<int>& rows) const {
     rows.clear();
-    const RunIndex& idx = ws_.runs;
+    const RunIndex& idx = rec_.runs;
     if (run < 1 || run + 1 >= static_cast<int>(idx.RunStart.size())) return;
     for (int p = idx.RunStart[run]; p < idx.RunStart[run + 1]; ++p)
       if (idx.RunRows[p] <= list_.Ncount) rows.push_back(idx.RunRows[p]);
   }
 
-  bool Passes(int row) const { return ProcessOK(ws_.filters.ProcessIf, list_, row); }
+  bool Passes(int row) const { return ProcessOK(rec_.filters.ProcessIf, list_, row); }
 
   // The value a case contributes: valid under the missing-value rule, transformed when a
   // transform is on. False when it contributes none (or the transform failed).
   bool Value(int col, int row, double& x) {
     x = list_.Value(col, row);
-    if (!DataValid(ws_.filters.Missing, x)) return false;
-    if (TransformOn(ws_.filters.Transform) && !TransformValue(ws_.filters.Transform, x)) {
+    if (!DataValid(rec_.filters.Missing, x)) return false;
+    if (TransformOn(rec_.filters.Transform) && !TransformValue(rec_.filters.Transform, x)) {
       transformFailed = true;
       return false;
     }
@@ -187,7 +190,7 @@ class Filler {
     }
   }
 
-  Workspace& ws_;
+  const AnalysisRecords& rec_;
   VarChartSettings& s_;
   VarChartData& d_;
   const VarChartOptions& o_;
@@ -201,12 +204,12 @@ class Filler {
 
 // Fills the points of the chart at (CurrentColumn, CurrentRun); returns false when the
 // transform failed on a value.
-bool FillPoints(Workspace& ws, VarChartSettings& s, const TRunInfo& RI, VarChartData& d, const VarChartOptions& o) {
-  const TDataList& list = ws.data.list;
+bool FillPoints(const AnalysisRecords& rec, VarChartSettings& s, const TRunInfo& RI, VarChartData& d, const VarChartOptions& o) {
+  const TDataList& list = rec.data.list;
   const int N = list.Ncount;
   const int kind = s.LayoutKind;
   const int col = s.CurrentColumn;
-  Filler f(ws, s, d, o);
+  Filler f(rec, s, d, o);
   std::vector<int> runRows;
   if (ByRun(kind)) f.RunRows(s.CurrentRun, runRows);
   const int walked = ByRun(kind) ? static_cast<int>(runRows.size()) : N;
@@ -306,12 +309,12 @@ bool FillPoints(Workspace& ws, VarChartSettings& s, const TRunInfo& RI, VarChart
 }  // namespace
 
 void VarChartSession::SetupRunInfo(const VarSetupModel& m) {
-  VarChartSettings& s = ws_.varChart;
+  VarChartSettings& s = rec_.chart;
   // Labels were typed for points of the charts of the last setup (and of its table): a
   // new chart list starts without them.
   Chart.Labels = {};
-  ws_.data.RefreshIfStale();
-  TDataList& list = ws_.data.list;
+  rec_.analysis.data.RefreshIfStale();
+  TDataList& list = rec_.analysis.data.list;
   list.IncludeCol.fill(false);
   ChartColumns = m.ChartVariables;
   std::sort(ChartColumns.begin(), ChartColumns.end());
@@ -326,7 +329,7 @@ void VarChartSession::SetupRunInfo(const VarSetupModel& m) {
   }
   if (!m.ChartGroups.empty()) {
     RI.ColRefRun = LayoutRuns;
-    SetRunData(ws_.Analysis(), RI);
+    SetRunData(rec_.analysis, RI);
     FirstRun = RI.MinRun;
     LastRun = RI.MaxRun;
   } else {
@@ -338,19 +341,19 @@ void VarChartSession::SetupRunInfo(const VarSetupModel& m) {
   ResetPosition();
   // A measurement column with a text cell holds level codes: say so before they are
   // charted as measurements.
-  if (const std::string warning = TextColumnsWarning(ws_.data, ChartColumns); !warning.empty())
+  if (const std::string warning = TextColumnsWarning(rec_.analysis.data, ChartColumns); !warning.empty())
     Prompts().Warning(warning);
 }
 
 void VarChartSession::ResetPosition() {
-  VarChartSettings& s = ws_.varChart;
+  VarChartSettings& s = rec_.chart;
   s.CurrentColumn = ChartColumns.empty() ? 0 : ChartColumns.front();
   s.CurrentRun = FirstRun - 1;
   done_ = ChartColumns.empty();
 }
 
 void VarChartSession::NextRun() {
-  VarChartSettings& s = ws_.varChart;
+  VarChartSettings& s = rec_.chart;
   if (done_) return;
   if (s.CurrentRun < LastRun) {
     ++s.CurrentRun;
@@ -368,12 +371,12 @@ void VarChartSession::NextRun() {
 }
 
 void VarChartSession::BuildPointTable() {
-  VarChartSettings& s = ws_.varChart;
+  VarChartSettings& s = rec_.chart;
   VarChartData& d = Chart;
-  if (ws_.data.DataStale) {
-    ws_.data.UpdateData();
+  if (rec_.analysis.data.DataStale) {
+    rec_.analysis.data.UpdateData();
     if (RI.RefArray[0] > 0) {
-      SetRunData(ws_.Analysis(), RI);
+      SetRunData(rec_.analysis, RI);
       FirstRun = RI.MinRun;
       LastRun = RI.MaxRun;
     }
@@ -384,10 +387,10 @@ void VarChartSession::BuildPointTable() {
     d.P = 0;
     d.ValueTexts.clear();
     if (Options.ShowAllPoints) d.ValueTexts.emplace_back();
-    if (FillPoints(ws_, s, RI, d, Options)) break;
+    if (FillPoints(rec_.analysis, s, RI, d, Options)) break;
     // A value outside the transform's domain: the transform is reported and switched
     // off, and the chart is built again from untransformed values.
-    TransformErrorOff(ws_.filters.Transform);
+    TransformErrorOff(rec_.analysis.filters.Transform);
   }
   ChartArrayType& t = d.Table;
   const int P = d.P;
@@ -397,12 +400,12 @@ void VarChartSession::BuildPointTable() {
   // picture, the JSON and the report ("No Control Tests Performed") agree.
   if (s.LocChartType != ChartType::None && s.LocLimitCalc != LimitCalc::None)
     RunControlTests(t, P, {Row::Loc, Row::LocLCL, Row::LocCL, Row::LocUCL, Row::LocSE, Row::Set, Row::Break}, 0,
-                    false, ws_.controlTests, d.Codes);
+                    false, rec_.tests, d.Codes);
   else
     d.Codes.Reset(0, P + 1);
   if (s.DispChartType != ChartType::None && s.DispLimitCalc != LimitCalc::None)
     RunControlTests(t, P, {Row::Disp, Row::DispLCL, Row::DispCL, Row::DispUCL, Row::DispSE, Row::Set, Row::Break},
-                    1, s.DispChartType == ChartType::MovingRange, ws_.controlTests, d.Codes);
+                    1, s.DispChartType == ChartType::MovingRange, rec_.tests, d.Codes);
   else
     d.Codes.Reset(1, P + 1);
   // Row extremes: smallest in column P + 1, largest in P + 2.
@@ -425,9 +428,9 @@ void VarChartSession::BuildPointTable() {
 }
 
 std::string VarChartSession::ChartName() const {
-  const VarChartSettings& s = ws_.varChart;
-  const auto header = [&](int c) { return ws_.data.ColumnName(c); };
-  const auto run = [&] { return GetRunName(ws_.data, ws_.runs, s.CurrentRun, RI); };
+  const VarChartSettings& s = rec_.chart;
+  const auto header = [&](int c) { return rec_.analysis.data.ColumnName(c); };
+  const auto run = [&] { return GetRunName(rec_.analysis.data, rec_.analysis.runs, s.CurrentRun, RI); };
   const std::string span =
       ChartColumns.empty() ? std::string() : header(ChartColumns.front()) + ".." + header(ChartColumns.back());
   switch (s.LayoutKind) {
@@ -456,7 +459,7 @@ std::vector<VarChartListEntry> VarChartSession::BuildChartList() {
   std::vector<VarChartListEntry> list;
   ResetPosition();
   while (NextChartWithPoints())
-    list.push_back({Chart.Name, ws_.varChart.CurrentColumn, ws_.varChart.CurrentRun});
+    list.push_back({Chart.Name, rec_.chart.CurrentColumn, rec_.chart.CurrentRun});
   ResetPosition();
   return list;
 }
@@ -468,12 +471,12 @@ bool VarChartSession::HasChartWithPoints() {
   return any;
 }
 
-VarActionResult VarSetupAction(Workspace& ws, const VarSetupModel& m, VarChartSession& session) {
+VarActionResult VarSetupAction(const VarSetupModel& m, VarChartSession& session) {
   // Validated into a copy: a refused entry leaves the settings of the charts on show
   // alone, so that they never describe a chart they did not build.
-  VarChartSettings s = ws.varChart;
+  VarChartSettings s = session.Records().chart;
   if (!ValidateVarSetup(m, s)) return VarActionResult::Invalid;
-  ws.varChart = s;
+  session.Records().chart = s;
   session.SetupRunInfo(m);
   if (!session.HasChartWithPoints()) {
     Prompts().ErrorBox(NoChartsFoundMessage);
@@ -485,8 +488,8 @@ VarActionResult VarSetupAction(Workspace& ws, const VarSetupModel& m, VarChartSe
 }
 
 void VarChartSession::ShowChart(const VarChartListEntry& e) {
-  ws_.varChart.CurrentColumn = e.Column;
-  ws_.varChart.CurrentRun = e.Run;
+  rec_.chart.CurrentColumn = e.Column;
+  rec_.chart.CurrentRun = e.Run;
   BuildPointTable();
   Chart.Name = e.Name;
 }

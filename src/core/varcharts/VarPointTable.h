@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/analysisdata/AnalysisData.h"
 #include "core/analysisdata/RunInfo.h"
 #include "core/charts/ChartArray.h"
 #include "core/charts/ControlTests.h"
@@ -11,7 +12,6 @@
 
 namespace dorove {
 
-struct Workspace;
 class VarSetupModel;
 
 // Chart window options that change the points.
@@ -60,6 +60,14 @@ struct VarChartData {
   std::string Name;
 };
 
+// The records the variables charts read and write: the analysis data, the chart settings
+// (the current column and run among them) and the control test switches.
+struct VarChartRecords {
+  AnalysisRecords analysis;
+  VarChartSettings& chart;
+  const ControlTestSettings& tests;
+};
+
 // An entry of the chart selection list: the chart's name and its position.
 struct VarChartListEntry {
   std::string Name;
@@ -71,10 +79,12 @@ struct VarChartListEntry {
 
 // The variables charts of one setup: the run description, the walk over (column, run)
 // positions and the chart being built. Settings and test switches are read from the
-// workspace (VarChart, ControlTests); the position is VarChart.CurrentColumn/CurrentRun.
+// records; the position is the settings' CurrentColumn/CurrentRun.
 class VarChartSession {
  public:
-  explicit VarChartSession(Workspace& ws) : ws_(ws) {}
+  explicit VarChartSession(const VarChartRecords& rec) : rec_(rec) {}
+
+  const VarChartRecords& Records() const { return rec_; }
 
   // The run description from the setup (after ValidateVarSetup): include flags for the
   // chart variables, the chart group columns and their runs, first and last column. The
@@ -105,7 +115,7 @@ class VarChartSession {
 
  private:
   std::string ChartName() const;
-  Workspace& ws_;
+  VarChartRecords rec_;
   bool done_ = false;
 };
 
@@ -117,10 +127,10 @@ enum class VarActionResult {
 };
 
 // The setup's Action: validates the choices (ValidateVarSetup) and, only when they are
-// valid, stores them in ws.varChart, fills the session's run description and makes sure a
+// valid, stores them in the session's chart settings, fills the session's run description and makes sure a
 // chart has points. StatusCode is 1 unless the result is Charts. Choices that chart
 // nothing (no value left by the case filters, say) give "No Charts Found!" instead of an
 // empty chart window.
-VarActionResult VarSetupAction(Workspace& ws, const VarSetupModel& m, VarChartSession& session);
+VarActionResult VarSetupAction(const VarSetupModel& m, VarChartSession& session);
 
 }  // namespace dorove

@@ -10,10 +10,15 @@
 #include <map>
 #include <vector>
 
-#include "core/app/Workspace.h"
+#include "core/capability/SpecLimits.h"
+#include "core/stats/ConfidenceCorrelation.h"
 #include "core/common/NumberFormat.h"
 #include "core/common/TextUtils.h"
 #include "core/analysisdata/AnalysisData.h"
+#include "core/analysisdata/RunIndex.h"
+#include "core/filters/CaseFilters.h"
+#include "core/stats/SampleStats.h"
+#include "core/table/DataDocument.h"
 #include "core/filters/FilterTexts.h"
 #include "core/output/Report.h"
 #include "core/stats/Distributions.h"
@@ -37,8 +42,8 @@ std::string Tab(const std::string& text) {
 }
 
 // The horizontal axis title of the chart window.
-std::string AxisTitle(const Workspace& ws, const VarChartSettings& s) {
-  return s.AxisLabelColumn > 0 ? ws.data.ColumnTitleOrName(s.AxisLabelColumn) : std::string("Point");
+std::string AxisTitle(const DataDocument& data, const VarChartSettings& s) {
+  return s.AxisLabelColumn > 0 ? data.ColumnTitleOrName(s.AxisLabelColumn) : std::string("Point");
 }
 
 // Upper-tail normal probability beyond a limit that lies `distance` sigma-hats away from
@@ -50,12 +55,13 @@ double TailBeyond(long double distance, long double sigma) {
 
 class Writer {
  public:
-  Writer(Workspace& ws, const VarChartSession& session, const VarReportStyle& style)
-      : ws_(ws), session_(session), s_(ws.varChart), d_(session.Chart), st_(style), dec_(style.Decimals) {}
+  Writer(const VarReportRecords& rec, const VarChartSession& session, const VarReportStyle& style)
+      : rec_(rec), an_(session.Records().analysis), session_(session), s_(session.Records().chart),
+        d_(session.Chart), st_(style), dec_(style.Decimals) {}
 
   void Write() {
     ReportTitleStyle(st_.TitleSize);
-    ReportLine(VarReportTitle(ws_, session_));
+    ReportLine(VarReportTitle(session_));
     Sources();
     Specifications();
     LimitCalculations();
@@ -91,13 +97,13 @@ class Writer {
   }
 
   void Sources() {
-    const std::string& file = ws_.data.DataFilename;
+    const std::string& file = an_.data.DataFilename;
     if (!file.empty()) {
       Heading("Data File");
       ReportLine("\t" + file);
     }
     FileModStrings mods;
-    if (GetFileModString(ws_.filters, mods)) {
+    if (GetFileModString(an_.filters, mods)) {
       Heading("File Modifications");
       ReportLine("\t" + mods.FileModStringTab);
     }
@@ -105,8 +111,8 @@ class Writer {
 
   void Specifications() {
     const int c = s_.CurrentColumn;
-    SetSpecLimits(ws_.spec, ws_.data.ColumnUSL(c), ws_.data.ColumnTarget(c), ws_.data.ColumnLSL(c));
-    const SpecLimits& sp = ws_.spec;
+    SetSpecLimits(rec_.spec, an_.data.ColumnUSL(c), an_.data.ColumnTarget(c), an_.data.ColumnLSL(c));
+    const SpecLimits& sp = rec_.spec;
     if (!sp.SpecOrderOK) return;
     Heading("Specifications");
     if (sp.HasUSL) ReportLine("\t   USL = " + Dec(sp.USL, dec_));
@@ -152,7 +158,7 @@ class Writer {
       for (int t = 1; t <= ControlTestCount; ++t) {
         const int count = CountTestFindings(d_.Table, d_.P, d_.Codes, c.chart, points_, t);
         if (count == 0) continue;
-        ReportLine(Tab(PadLeft(std::to_string(count), 4) + " Found: " + TestRuleText(ws_.controlTests, t)));
+        ReportLine(Tab(PadLeft(std::to_string(count), 4) + " Found: " + TestRuleText(session_.Records().tests, t)));
         ReportBlankLine();
       }
     }
@@ -169,7 +175,7 @@ class Writer {
     if (IsPresent(sp.SigmaHat)) Figure("Std Dev (Est) = ", Dec(sp.SigmaHat, dec_));
     Figure("Total n = ", Dec(sp.TotalN, dec_));
     GatherSetValues(set);
-    const SpecLimits& spec = ws_.spec;
+    const SpecLimits& spec = rec_.spec;
     if (!(spec.AnyLimit && spec.SpecOrderOK)) return;
     if (IsMissing(sp.SigmaHat)) {
       ReportLine("\t(Capability not calculated with user defined limits)");
@@ -201,8 +207,8 @@ class Writer {
       ReportBlankLine();
     }
     ReportSubHeading("Actual Observed Nonconforming   Count       ppm");
-    const int above = spec.HasUSL ? ws_.sample.CountAbove(spec.USL) : 0;
-    const int below = spec.HasLSL ? ws_.sample.CountBelow(spec.LSL) : 0;
+    const int above = spec.HasUSL ? an_.sample.CountAbove(spec.USL) : 0;
+    const int below = spec.HasLSL ? an_.sample.CountBelow(spec.LSL) : 0;
     auto line = [&](const std::string& label, int count) {
       const double ppm = sp.TotalN > 0 ? count * 1e6 / sp.TotalN : 0.0;
       ReportLine("\t       " + label + PadLeft(Dec(count, 0), 10) + PadLeft(FormatSignificant(ppm, 3), 10));
@@ -218,15 +224,15 @@ class Writer {
   void GatherSetValues(int set) {
     if (!gathered_) GatherAllSets();
     const auto it = setValues_.find(set);
-    ws_.sample.LoadValues(it == setValues_.end() ? std::vector<double>() : it->second);
+    an_.sample.LoadValues(it == setValues_.end() ? std::vector<double>() : it->second);
   }
 
   void GatherAllSets() {
     gathered_ = true;
-    const TDataList& list = ws_.data.list;
+    const TDataList& list = an_.data.list;
     std::vector<int> rows;
     if (s_.LayoutKind >= 8) {
-      const RunIndex& idx = ws_.runs;
+      const RunIndex& idx = an_.runs;
       const int run = s_.CurrentRun;
       if (run >= 1 && run + 1 < static_cast<int>(idx.RunStart.size()))
         for (int p = idx.RunStart[run]; p < idx.RunStart[run + 1]; ++p)
@@ -237,7 +243,7 @@ class Writer {
     std::vector<int> columns{s_.CurrentColumn};
     if (s_.LayoutKind == 2 || s_.LayoutKind == 9) columns = session_.ChartColumns;
     for (int r : rows) {
-      if (!ProcessOK(ws_.filters.ProcessIf, list, r)) continue;
+      if (!ProcessOK(an_.filters.ProcessIf, list, r)) continue;
       int set = 0;
       if (s_.SetColumn > 0) {
         const double v = std::nearbyint(list.Value(s_.SetColumn, r));
@@ -249,8 +255,8 @@ class Writer {
       std::vector<double>& values = setValues_[set];
       for (int c : columns) {
         double x = list.Value(c, r);
-        if (!DataValid(ws_.filters.Missing, x)) continue;
-        if (TransformOn(ws_.filters.Transform) && !TransformValue(ws_.filters.Transform, x)) continue;
+        if (!DataValid(an_.filters.Missing, x)) continue;
+        if (TransformOn(an_.filters.Transform) && !TransformValue(an_.filters.Transform, x)) continue;
         values.push_back(x);
       }
     }
@@ -258,7 +264,7 @@ class Writer {
 
   void Correlation(int set) {
     Heading(Caption(s_.LocChartType) + "/" + Caption(s_.DispChartType) + " Correlation" + SetSuffix(set));
-    TCorr& c = ws_.corr;
+    TCorr& c = rec_.corr;
     c.Init();
     for (int i : points_) c.AddPair(d_.Table[VarRow::Loc][i], d_.Table[VarRow::Disp][i]);
     const long double r = c.PearsonR();
@@ -277,7 +283,7 @@ class Writer {
       ReportLine("\tCannot Perform ANOVA - No Within Variation Found!");
       return;
     }
-    ReportLine(ws_.data.ColumnTitleOrName(s_.CurrentColumn) + " by " + AxisTitle(ws_, s_));
+    ReportLine(an_.data.ColumnTitleOrName(s_.CurrentColumn) + " by " + AxisTitle(an_.data, s_));
     ReportBlankLine();
     ReportUnderline();
     ReportLine(PadLeft("Source", 16) + PadLeft("df", 10) + PadLeft("SS", 12) + PadLeft("MS", 12) + PadLeft("F", 10) +
@@ -285,7 +291,7 @@ class Writer {
     ReportBodyStyle(st_.BodySize);
     ReportLine(PadLeft("Between Samples", 16) + PadLeft(Dec(a.dfB, 0), 10) + PadLeft(Dec(a.SSB, dec_), 12) +
                PadLeft(Dec(a.MSB, dec_), 12) + PadLeft(Dec(a.F, 3), 10) +
-               PadLeft(PValueText(ws_.confI.alpha, a.p), 10));
+               PadLeft(PValueText(rec_.confI.alpha, a.p), 10));
     ReportLine(PadLeft("Within Samples", 16) + PadLeft(Dec(a.dfW, 0), 10) + PadLeft(Dec(a.SSW, dec_), 12) +
                PadLeft(Dec(a.MSW, dec_), 12));
     ReportLine(PadLeft("Total", 16) + PadLeft(Dec(a.dfB + a.dfW, 0), 10) + PadLeft(Dec(a.SSB + a.SSW, dec_), 12));
@@ -300,7 +306,8 @@ class Writer {
     ReportLine("    Intraclass Correlation = " + Dec(100 * a.ICC, 2) + "%");
   }
 
-  Workspace& ws_;
+  const VarReportRecords& rec_;
+  const AnalysisRecords& an_;
   const VarChartSession& session_;
   const VarChartSettings& s_;
   const VarChartData& d_;
@@ -315,19 +322,20 @@ class Writer {
 
 }  // namespace
 
-std::string VarReportTitle(const Workspace& ws, const VarChartSession& session) {
-  const VarChartSettings& s = ws.varChart;
+std::string VarReportTitle(const VarChartSession& session) {
+  const VarChartSettings& s = session.Records().chart;
+  const AnalysisRecords& an = session.Records().analysis;
   const bool loc = s.LocChartType != ChartType::None, disp = s.DispChartType != ChartType::None;
   std::string t;
   if (loc && disp) t = Caption(s.LocChartType) + " and " + Caption(s.DispChartType) + " Chart: ";
   else t = Caption(loc ? s.LocChartType : s.DispChartType) + " Chart: ";
-  t += ws.data.ColumnTitleOrName(s.CurrentColumn);
-  if (s.LayoutKind > 7) t += " (" + GetRunName(ws.data, ws.runs, s.CurrentRun, session.RI) + ")";
+  t += an.data.ColumnTitleOrName(s.CurrentColumn);
+  if (s.LayoutKind > 7) t += " (" + GetRunName(an.data, an.runs, s.CurrentRun, session.RI) + ")";
   return t;
 }
 
-void BuildVarReport(Workspace& ws, const VarChartSession& session, const VarReportStyle& style) {
-  Writer(ws, session, style).Write();
+void BuildVarReport(const VarReportRecords& rec, const VarChartSession& session, const VarReportStyle& style) {
+  Writer(rec, session, style).Write();
 }
 
 }  // namespace dorove

@@ -6,8 +6,19 @@
 
 namespace dorove {
 
-struct Workspace;
 class VarChartSession;
+struct SpecLimits;
+class TCorr;
+class TConfI;
+
+// What the report reads and writes beyond the session's own records: the specification
+// limits of the chart column (set here), the correlation accumulator and the confidence
+// level of the analysis of variance.
+struct VarReportRecords {
+  SpecLimits& spec;
+  TCorr& corr;
+  const TConfI& confI;
+};
 
 // The report's appearance: report decimals (0..9) and the three style sizes in points.
 struct VarReportStyle {
@@ -18,11 +29,11 @@ struct VarReportStyle {
 };
 
 // The report's first line (also the title of the printed point information grid).
-std::string VarReportTitle(const Workspace& ws, const VarChartSession& session);
+std::string VarReportTitle(const VarChartSession& session);
 
 // Writes the report of the session's current chart (built by BuildPointTable) to the
-// report target. Sets ws.spec from the chart column's specifications and leaves the last
-// set's individual values in ws.sample.
-void BuildVarReport(Workspace& ws, const VarChartSession& session, const VarReportStyle& style);
+// report target. Sets rec.spec from the chart column's specifications and leaves the last
+// set's individual values in the session's sample statistics.
+void BuildVarReport(const VarReportRecords& rec, const VarChartSession& session, const VarReportStyle& style);
 
 }  // namespace dorove

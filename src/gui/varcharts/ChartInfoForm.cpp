@@ -173,9 +173,9 @@ void ChartInfoForm::RebuildReport() {
   const VarChartSession& session = TheVarChartSession();
   report_->ClearReport();
   report_->SetAsTarget();
-  BuildVarReport(ws, session, style_);
+  BuildVarReport(ws.VarReport(), session, style_);
   report_->Refresh();
-  title_ = QString::fromStdString(VarReportTitle(ws, session));
+  title_ = QString::fromStdString(VarReportTitle(session));
 }
 
 void ChartInfoForm::Clear() {

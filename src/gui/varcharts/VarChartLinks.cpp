@@ -15,7 +15,7 @@ VarChartSession& TheVarChartSession() {
   static int serial = 0;
   if (!session || serial != WorkspaceSerial()) {
     serial = WorkspaceSerial();
-    session = std::make_unique<VarChartSession>(TheWorkspace());
+    session = std::make_unique<VarChartSession>(TheWorkspace().VarCharts());
   }
   return *session;
 }

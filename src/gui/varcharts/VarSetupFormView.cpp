@@ -266,8 +266,7 @@ void VarSetupForm::Action() {
   mrCount_->Normalise();
   sampleSize_->Normalise();
   EntriesToModel();
-  Workspace& ws = TheWorkspace();
-  switch (VarSetupAction(ws, model_, TheVarChartSession())) {
+  switch (VarSetupAction(model_, TheVarChartSession())) {
     case VarActionResult::Invalid: return;
     case VarActionResult::NoCharts:
       // The session was set up afresh before no chart was found: the charts shown so far

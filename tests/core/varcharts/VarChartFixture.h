@@ -46,7 +46,7 @@ inline void FillTable(Workspace& ws, const Cols& cols) {
 struct VarChartFixture {
   Workspace ws;
   VarSetupModel m;
-  VarChartSession session{ws};
+  VarChartSession session{ws.VarCharts()};
   ScriptedPrompts prompts;
 
   explicit VarChartFixture(const Cols& cols) {

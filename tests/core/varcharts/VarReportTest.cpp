@@ -27,7 +27,7 @@ struct Chart : test::VarChartFixture {
   Report BuildReport(int decimals = 2) {
     Report r;
     SetReportTarget(&r);
-    BuildVarReport(ws, session, VarReportStyle{decimals, 12, 10, 9});
+    BuildVarReport(ws.VarReport(), session, VarReportStyle{decimals, 12, 10, 9});
     SetReportTarget(nullptr);
     return r;
   }
