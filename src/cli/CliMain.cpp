@@ -1,7 +1,7 @@
 #include <iostream>
 
 #include "cli/CliArgs.h"
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 
 namespace dorove::cli {
 

@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 
 namespace dorove {
 

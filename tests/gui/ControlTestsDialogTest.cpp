@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 #include "gui/varcharts/ControlTestsDialog.h"
 #include "gui/widgets/DigitsEdit.h"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 #include "core/common/StatusCode.h"
 
 namespace dorove {

@@ -1,6 +1,6 @@
 #include "core/app/WebLinks.h"
 
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 
 namespace dorove {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 #include "core/common/SettingsStore.h"
 
 // The nine tests are evaluated in one forward pass. Every test looks only at a window

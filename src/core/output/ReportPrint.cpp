@@ -1,6 +1,6 @@
 #include "core/output/ReportPrint.h"
 
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 
 namespace dorove {
 

@@ -15,7 +15,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 #include "core/app/WebLinks.h"
 #include "core/common/UserPrompts.h"
 #include "gui/app/AppContext.h"

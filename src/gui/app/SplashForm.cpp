@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 #include "gui/widgets/WindowPieces.h"
 
 namespace dorove::gui {

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <clocale>
 
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 #include "core/app/ProgramSettings.h"
 #include "gui/app/AppContext.h"
 #include "gui/app/MainWindow.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <QProgressDialog>
 
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 #include "core/files/DataFile.h"
 #include "core/files/Workbook.h"
 #include "gui/app/AppContext.h"

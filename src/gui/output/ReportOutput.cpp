@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 #include "core/common/SafeFileWrite.h"
 #include "core/common/UserPrompts.h"
 #include "core/output/MPrinter.h"

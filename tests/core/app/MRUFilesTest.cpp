@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "core/app/MRUFiles.h"
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 #include "core/app/WebLinks.h"
 
 namespace dorove {

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 #include "core/common/SettingsStore.h"
 #include "core/charts/ControlTests.h"
 

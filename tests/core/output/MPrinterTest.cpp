@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/ProductConstants.h"
+#include "core/common/ProductConstants.h"
 #include "core/output/MPrinter.h"
 #include "core/output/Report.h"
 #include "core/output/ReportPrint.h"
