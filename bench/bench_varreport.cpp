@@ -53,9 +53,8 @@ void BM_ReportMeanRange200kPoints1000Sets(benchmark::State& state) {
   size_t lines = 0;
   for (auto _ : state) {
     Report r;
-    SetReportTarget(&r);
-    BuildVarReport(ws, session, VarReportStyle{});
-    SetReportTarget(nullptr);
+    ReportWriter out(r);
+    BuildVarReport(ws, session, VarReportStyle{}, out);
     lines = r.Lines().size();
     benchmark::DoNotOptimize(lines);
   }

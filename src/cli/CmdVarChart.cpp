@@ -53,13 +53,11 @@ const char* kPointKeys[VarRow::Count] = {"n",         "loc",      "disp",       
                                          "s",         "x",        "set",        "loc_se",  "disp_se",
                                          "sigma",     "mean",     "grand_mean", "break"};
 
-// The chart's analysis report, built into its own report (the report target is restored).
+// The chart's analysis report, built into its own report.
 Report ChartReport(Workspace& ws, const VarChartSession& session) {
   Report report;
-  Report* previous = ReportTarget();
-  SetReportTarget(&report);
-  BuildVarReport(ws, session, VarReportStyle{});
-  SetReportTarget(previous);
+  ReportWriter out(report);
+  BuildVarReport(ws, session, VarReportStyle{}, out);
   return report;
 }
 

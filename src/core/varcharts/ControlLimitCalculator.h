@@ -6,6 +6,8 @@
 
 namespace dorove {
 
+class ReportWriter;
+
 // One page of the control limit calculator (one per chart kind, in kind order).
 struct CalculatorPage {
   int kind;
@@ -53,8 +55,8 @@ std::string CalculatorStatusText(int status);
 
 // The Action button: reads the entries (an empty or malformed number reads as 0), shows
 // "Statistic must be greater then 0!" or "n must be greater then 0!" through the prompts
-// when they fail, otherwise clears the report target, runs CalcControlLimits and writes
+// when they fail, otherwise clears the writer's report, runs CalcControlLimits and writes
 // the output there (a beep with a status above 0).
-CalculatorResult RunCalculator(const CalculatorEntries& entries);
+CalculatorResult RunCalculator(const CalculatorEntries& entries, ReportWriter& out);
 
 }  // namespace dorove

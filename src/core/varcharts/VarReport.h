@@ -1,11 +1,12 @@
 #pragma once
 // The chart analysis report: limits, control test findings, capability and performance,
 // the correlation of the two charts and a one-way analysis of variance between the
-// subgroups of the chart last built, written through the report target.
+// subgroups of the chart last built, written through a report writer.
 #include <string>
 
 namespace dorove {
 
+class ReportWriter;
 struct Workspace;
 class VarChartSession;
 
@@ -20,9 +21,10 @@ struct VarReportStyle {
 // The report's first line (also the title of the printed point information grid).
 std::string VarReportTitle(const Workspace& ws, const VarChartSession& session);
 
-// Writes the report of the session's current chart (built by BuildPointTable) to the
-// report target. Sets ws.spec from the chart column's specifications and leaves the last
-// set's individual values in ws.sample.
-void BuildVarReport(Workspace& ws, const VarChartSession& session, const VarReportStyle& style);
+// Writes the report of the session's current chart (built by BuildPointTable) through
+// `out`. Sets ws.spec from the chart column's specifications and leaves the last set's
+// individual values in ws.sample.
+void BuildVarReport(Workspace& ws, const VarChartSession& session, const VarReportStyle& style,
+                    ReportWriter& out);
 
 }  // namespace dorove

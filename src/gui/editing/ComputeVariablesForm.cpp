@@ -299,9 +299,9 @@ void ComputeVariablesForm::ActionAcrossRows() {
 }
 
 void ComputeVariablesForm::Log(const std::vector<std::string>& lines) {
-  report_->SetAsTarget();
-  ReportFontCourier();
-  for (const std::string& line : lines) ReportLine(line);
+  ReportWriter out = report_->Writer();
+  out.FontCourier();
+  for (const std::string& line : lines) out.Line(line);
   report_->Refresh();
   // A long log shows its newest lines.
   if (report_->document()->blockCount() > 8) {
@@ -316,7 +316,9 @@ void ComputeVariablesForm::Activated() {
     newTableSeen_ = ws_.data.NewTableCount;
     report_->ClearReport();
   }
-  report_->SetAsTarget();
+  // The caret goes to the end, where the next log lines go.
+  report_->Model();
+  report_->moveCursor(QTextCursor::End);
 }
 
 void ComputeVariablesForm::changeEvent(QEvent* e) {

@@ -247,8 +247,8 @@ void ControlLimitForm::Calculate() {
     if (e->hasFocus()) emit e->editingFinished();
   const CalculatorEntries entries = Entries();
   Page& p = pages_[entries.kind];
-  p.output->SetAsTarget();
-  const CalculatorResult r = RunCalculator(entries);
+  ReportWriter out = p.output->Writer();
+  const CalculatorResult r = RunCalculator(entries, out);
   p.output->Refresh();
   if (!r.ran) {
     if (r.focus == CalculatorFocus::Statistic) p.statistic->setFocus();
@@ -269,8 +269,8 @@ void ControlLimitForm::DecimalsChanged() {
   again.decimals = d;
   again.sizeFactor = FormScale(this);
   Page& p = pages_[lastKind_];
-  p.output->SetAsTarget();
-  RunCalculator(again);
+  ReportWriter out = p.output->Writer();
+  RunCalculator(again, out);
   p.output->Refresh();
   last_ = again;
   lastDecimals_ = d;
