@@ -362,12 +362,9 @@ int RunVarChart(const std::vector<std::string>& words) {
     return ExitBadCommandLine;
   }
   ScriptedPrompts prompts;
-  {
-    ScopedPrompts scope(prompts);
-    if (!ValidateVarSetup(m, ws.varChart)) {
-      for (const auto& t : prompts.Texts("error")) std::cerr << t << "\n";
-      return ExitAnalysisFailed;
-    }
+  if (!ValidateVarSetup(m, ws.varChart, prompts)) {
+    for (const auto& t : prompts.Texts("error")) std::cerr << t << "\n";
+    return ExitAnalysisFailed;
   }
 
   VarChartSession session(ws);
@@ -384,7 +381,7 @@ int RunVarChart(const std::vector<std::string>& words) {
   int sigmaMethod = 0;
   {
     ScopedPrompts scope(prompts);
-    session.SetupRunInfo(m);
+    session.SetupRunInfo(m, prompts);
     while (session.NextChartWithPoints()) {
       const VarChartData& d = session.Chart;
       if (only && d.Name != *only) continue;

@@ -53,7 +53,7 @@ std::string Choice(const CalculatorPage& page, int choice) {
 }
 
 void WriteOutput(const CalculatorEntries& e, const CalculatorPage& page, const ControlLimitCalc& c,
-                 double n, int status, ReportWriter& out) {
+                 double n, int status, ReportWriter& out, UserPrompts& prompts) {
   out.TitleStyle(std::nearbyint(10.0 * e.sizeFactor));
   out.Line("Control Limit Calculations:  " + page.caption + " Chart");
   out.BlankLine();
@@ -63,7 +63,7 @@ void WriteOutput(const CalculatorEntries& e, const CalculatorPage& page, const C
   out.Line("Standard Errors = " + e.stdErr);
   out.BlankLine();
   if (status > 0) {
-    Prompts().Beep();
+    prompts.Beep();
     out.Line(CalculatorStatusText(status));
     return;
   }
@@ -105,7 +105,7 @@ std::string CalculatorStatusText(int status) {
   }
 }
 
-CalculatorResult RunCalculator(const CalculatorEntries& e, ReportWriter& out) {
+CalculatorResult RunCalculator(const CalculatorEntries& e, ReportWriter& out, UserPrompts& prompts) {
   const CalculatorPage& page = CalculatorPageOf(e.kind);
   CalculatorResult result;
   ControlLimitCalc& c = result.calc;
@@ -115,14 +115,14 @@ CalculatorResult RunCalculator(const CalculatorEntries& e, ReportWriter& out) {
   if (page.hasCenter) c.center = EntryValue(e.center);
   c.statistic = EntryValue(e.statistic);
   if (c.statistic == 0.0) {
-    Prompts().ErrorBox("Statistic must be greater then 0!");
+    prompts.ErrorBox("Statistic must be greater then 0!");
     result.focus = CalculatorFocus::Statistic;
     return result;
   }
   c.n = page.kind == KindC ? 1.0 : EntryValue(e.n);
   const bool knownSigmaOfX = page.kind == KindX && e.choice == 3;
   if (c.n == 0.0 && !knownSigmaOfX) {
-    Prompts().ErrorBox("n must be greater then 0!");
+    prompts.ErrorBox("n must be greater then 0!");
     result.focus = CalculatorFocus::N;
     return result;
   }
@@ -130,7 +130,7 @@ CalculatorResult RunCalculator(const CalculatorEntries& e, ReportWriter& out) {
   CalcControlLimits(c);
   result.ran = true;
   result.status = StatusCode;
-  WriteOutput(e, page, c, c.n, result.status, out);
+  WriteOutput(e, page, c, c.n, result.status, out, prompts);
   return result;
 }
 

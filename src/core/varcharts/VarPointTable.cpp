@@ -305,7 +305,7 @@ bool FillPoints(Workspace& ws, VarChartSettings& s, const TRunInfo& RI, VarChart
 
 }  // namespace
 
-void VarChartSession::SetupRunInfo(const VarSetupModel& m) {
+void VarChartSession::SetupRunInfo(const VarSetupModel& m, UserPrompts& prompts) {
   VarChartSettings& s = ws_.varChart;
   // Labels were typed for points of the charts of the last setup (and of its table): a
   // new chart list starts without them.
@@ -339,7 +339,7 @@ void VarChartSession::SetupRunInfo(const VarSetupModel& m) {
   // A measurement column with a text cell holds level codes: say so before they are
   // charted as measurements.
   if (const std::string warning = TextColumnsWarning(ws_.data, ChartColumns); !warning.empty())
-    Prompts().Warning(warning);
+    prompts.Warning(warning);
 }
 
 void VarChartSession::ResetPosition() {
@@ -468,15 +468,16 @@ bool VarChartSession::HasChartWithPoints() {
   return any;
 }
 
-VarActionResult VarSetupAction(Workspace& ws, const VarSetupModel& m, VarChartSession& session) {
+VarActionResult VarSetupAction(Workspace& ws, const VarSetupModel& m, VarChartSession& session,
+                               UserPrompts& prompts) {
   // Validated into a copy: a refused entry leaves the settings of the charts on show
   // alone, so that they never describe a chart they did not build.
   VarChartSettings s = ws.varChart;
-  if (!ValidateVarSetup(m, s)) return VarActionResult::Invalid;
+  if (!ValidateVarSetup(m, s, prompts)) return VarActionResult::Invalid;
   ws.varChart = s;
-  session.SetupRunInfo(m);
+  session.SetupRunInfo(m, prompts);
   if (!session.HasChartWithPoints()) {
-    Prompts().ErrorBox(NoChartsFoundMessage);
+    prompts.ErrorBox(NoChartsFoundMessage);
     StatusCode = 1;
     return VarActionResult::NoCharts;
   }

@@ -11,6 +11,7 @@
 
 namespace dorove {
 
+class UserPrompts;
 struct Workspace;
 class VarSetupModel;
 
@@ -79,7 +80,7 @@ class VarChartSession {
   // The run description from the setup (after ValidateVarSetup): include flags for the
   // chart variables, the chart group columns and their runs, first and last column. The
   // point labels are emptied.
-  void SetupRunInfo(const VarSetupModel& m);
+  void SetupRunInfo(const VarSetupModel& m, UserPrompts& prompts);
 
   // Builds the table of the chart at the current position, its limits and codes.
   void BuildPointTable();
@@ -121,6 +122,7 @@ enum class VarActionResult {
 // chart has points. StatusCode is 1 unless the result is Charts. Choices that chart
 // nothing (no value left by the case filters, say) give "No Charts Found!" instead of an
 // empty chart window.
-VarActionResult VarSetupAction(Workspace& ws, const VarSetupModel& m, VarChartSession& session);
+VarActionResult VarSetupAction(Workspace& ws, const VarSetupModel& m, VarChartSession& session,
+                               UserPrompts& prompts);
 
 }  // namespace dorove

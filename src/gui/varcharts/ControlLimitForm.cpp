@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/NumberText.h"
+#include "core/common/UserPrompts.h"
 #include "gui/app/AppContext.h"
 #include "gui/common/Help.h"
 #include "gui/widgets/DialogSupport.h"
@@ -248,7 +249,7 @@ void ControlLimitForm::Calculate() {
   const CalculatorEntries entries = Entries();
   Page& p = pages_[entries.kind];
   ReportWriter out = p.output->Writer();
-  const CalculatorResult r = RunCalculator(entries, out);
+  const CalculatorResult r = RunCalculator(entries, out, Prompts());
   p.output->Refresh();
   if (!r.ran) {
     if (r.focus == CalculatorFocus::Statistic) p.statistic->setFocus();
@@ -270,7 +271,7 @@ void ControlLimitForm::DecimalsChanged() {
   again.sizeFactor = FormScale(this);
   Page& p = pages_[lastKind_];
   ReportWriter out = p.output->Writer();
-  RunCalculator(again, out);
+  RunCalculator(again, out, Prompts());
   p.output->Refresh();
   last_ = again;
   lastDecimals_ = d;

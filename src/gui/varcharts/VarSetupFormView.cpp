@@ -267,7 +267,7 @@ void VarSetupForm::Action() {
   sampleSize_->Normalise();
   EntriesToModel();
   Workspace& ws = TheWorkspace();
-  switch (VarSetupAction(ws, model_, TheVarChartSession())) {
+  switch (VarSetupAction(ws, model_, TheVarChartSession(), Prompts())) {
     case VarActionResult::Invalid: return;
     case VarActionResult::NoCharts:
       // The session was set up afresh before no chart was found: the charts shown so far

@@ -17,11 +17,10 @@ class CalculatorTest : public ::testing::Test {
     e.statistic = statistic;
     e.n = n;
     e.center = center;
-    return RunCalculator(e, out);
+    return RunCalculator(e, out, prompts);
   }
 
   ScriptedPrompts prompts;
-  ScopedPrompts scoped{prompts};
   Report report;
   ReportWriter out{report};
 };
