@@ -280,7 +280,7 @@ void ComputeVariablesForm::ActionByGroups() {
     req.independents.push_back(independents_->Target()->item(i)->data(Qt::UserRole).toInt());
   if (name_->text().isEmpty()) ShowDefaultName();
   req.newName = NewVariableNameFromField(name_->text().toStdString());
-  const ComputeOutcome out = ComputeByIndependentVariables(ws_.Analysis(), req);
+  const ComputeOutcome out = ComputeByIndependentVariables(ws_.Analysis(), req, Prompts());
   if (!out.added) return;
   Log(out.log);
   independents_->AddVariable(out.column, Q(out.name));
@@ -290,7 +290,8 @@ void ComputeVariablesForm::ActionAcrossRows() {
   const int stat = std::max(0, stats_->checkedId());
   const std::vector<int> cols = across_->Chosen();
   if (name_->text().isEmpty()) ShowDefaultName();
-  const ComputeOutcome out = ComputeAcrossRows(ws_.Analysis(), ws_.computedCounters, stat, cols, NewVariableNameFromField(name_->text().toStdString()));
+  const ComputeOutcome out = ComputeAcrossRows(ws_.Analysis(), ws_.computedCounters, stat, cols,
+                                               NewVariableNameFromField(name_->text().toStdString()), Prompts());
   if (!out.added) return;
   Log(out.log);
   independents_->AddVariable(out.column, Q(out.name));
