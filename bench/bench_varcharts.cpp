@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/app/Workspace.h"
+#include "core/common/UserPrompts.h"
 #include "core/varcharts/VarChartModel.h"
 #include "core/varcharts/VarPointTable.h"
 #include "core/varcharts/VarSetupModel.h"
@@ -40,8 +41,9 @@ void Prepare(Workspace& ws, VarChartSession& session, bool subgroups) {
   m.Reset({"X"});
   m.IncludeChartVariable(1);
   if (subgroups) m.SetConstantSize(true);  // subgroups of 5: Mean, Range, Average Range
-  ValidateVarSetup(m, ws.varChart);
-  session.SetupRunInfo(m);
+  ScriptedPrompts prompts;
+  ValidateVarSetup(m, ws.varChart, prompts);
+  session.SetupRunInfo(m, prompts);
   session.NextRun();
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/app/Workspace.h"
+#include "core/common/UserPrompts.h"
 #include "core/output/Report.h"
 #include "core/varcharts/PointInfoGrid.h"
 #include "core/varcharts/VarPointTable.h"
@@ -40,8 +41,9 @@ void Prepare(Workspace& ws, VarChartSession& session) {
   m.IncludeChartVariable(1);
   m.ChooseSets(2);
   m.SetConstantSize(true);
-  ValidateVarSetup(m, ws.varChart);
-  session.SetupRunInfo(m);
+  ScriptedPrompts prompts;
+  ValidateVarSetup(m, ws.varChart, prompts);
+  session.SetupRunInfo(m, prompts);
   session.NextRun();
   session.BuildPointTable();
 }
@@ -53,9 +55,8 @@ void BM_ReportMeanRange200kPoints1000Sets(benchmark::State& state) {
   size_t lines = 0;
   for (auto _ : state) {
     Report r;
-    SetReportTarget(&r);
-    BuildVarReport(ws.VarReport(), session, VarReportStyle{});
-    SetReportTarget(nullptr);
+    ReportWriter out(r);
+    BuildVarReport(ws.VarReport(), session, VarReportStyle{}, out);
     lines = r.Lines().size();
     benchmark::DoNotOptimize(lines);
   }

@@ -292,7 +292,7 @@ int RunAttrChart(const std::vector<std::string>& words) {
 
   ScriptedPrompts prompts;
   ScopedPrompts scoped(prompts);
-  if (!ValidateAttrSetup(ws.AttrCharts(), m)) {
+  if (!ValidateAttrSetup(ws.AttrCharts(), m, prompts)) {
     for (const auto& text : prompts.Texts("error")) std::cerr << text << "\n";
     if (prompts.Count("error") == 0) std::cerr << "dorove-cli attrchart: no measure or grouping variable chosen\n";
     return ExitAnalysisFailed;

@@ -105,11 +105,9 @@ int RunLimits(const std::vector<std::string>& words) {
   }
 
   ScriptedPrompts prompts;
-  ScopedPrompts scoped(prompts);
   Report report;
-  SetReportTarget(&report);
-  const CalculatorResult r = RunCalculator(e);
-  SetReportTarget(nullptr);
+  ReportWriter out(report);
+  const CalculatorResult r = RunCalculator(e, out, prompts);
   if (!r.ran) {
     for (const auto& text : prompts.Texts("error")) std::cerr << text << "\n";
     return ExitAnalysisFailed;

@@ -53,13 +53,11 @@ const char* kPointKeys[VarRow::Count] = {"n",         "loc",      "disp",       
                                          "s",         "x",        "set",        "loc_se",  "disp_se",
                                          "sigma",     "mean",     "grand_mean", "break"};
 
-// The chart's analysis report, built into its own report (the report target is restored).
+// The chart's analysis report, built into its own report.
 Report ChartReport(Workspace& ws, const VarChartSession& session) {
   Report report;
-  Report* previous = ReportTarget();
-  SetReportTarget(&report);
-  BuildVarReport(ws.VarReport(), session, VarReportStyle{});
-  SetReportTarget(previous);
+  ReportWriter out(report);
+  BuildVarReport(ws.VarReport(), session, VarReportStyle{}, out);
   return report;
 }
 
@@ -364,12 +362,9 @@ int RunVarChart(const std::vector<std::string>& words) {
     return ExitBadCommandLine;
   }
   ScriptedPrompts prompts;
-  {
-    ScopedPrompts scope(prompts);
-    if (!ValidateVarSetup(m, ws.varChart)) {
-      for (const auto& t : prompts.Texts("error")) std::cerr << t << "\n";
-      return ExitAnalysisFailed;
-    }
+  if (!ValidateVarSetup(m, ws.varChart, prompts)) {
+    for (const auto& t : prompts.Texts("error")) std::cerr << t << "\n";
+    return ExitAnalysisFailed;
   }
 
   VarChartSession session(ws.VarCharts());
@@ -386,7 +381,7 @@ int RunVarChart(const std::vector<std::string>& words) {
   int sigmaMethod = 0;
   {
     ScopedPrompts scope(prompts);
-    session.SetupRunInfo(m);
+    session.SetupRunInfo(m, prompts);
     while (session.NextChartWithPoints()) {
       const VarChartData& d = session.Chart;
       if (only && d.Name != *only) continue;

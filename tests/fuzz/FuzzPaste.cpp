@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int x = in.ConsumeIntegralInRange(0, 520), y = in.ConsumeIntegralInRange(0, 40);
   const GridRect sel = Rect(in);
   const std::string text = in.ConsumeRemainingBytesAsString();
-  if (desc) PasteIntoDescGrid(doc, text, x, y, sel);
-  else PasteIntoDataGrid(doc, text, x, y, sel);
+  if (desc) PasteIntoDescGrid(doc, text, x, y, sel, prompts);
+  else PasteIntoDataGrid(doc, text, x, y, sel, prompts);
   CheckShape(doc);
   return 0;
 }

@@ -28,13 +28,13 @@ namespace {
 class ReportViewTest : public GuiTest {
  protected:
   void Write(ReportView& v) {
-    v.SetAsTarget();
-    ReportTitleStyle(14);
-    ReportLine("Chart Analysis");
-    ReportBodyStyle(10);
-    ReportLine("Mean\t74.001");
-    ReportLine("-Page-");
-    ReportLine("Second page");
+    ReportWriter out = v.Writer();
+    out.TitleStyle(14);
+    out.Line("Chart Analysis");
+    out.BodyStyle(10);
+    out.Line("Mean\t74.001");
+    out.Line("-Page-");
+    out.Line("Second page");
     v.Refresh();
   }
   QTemporaryDir dir;

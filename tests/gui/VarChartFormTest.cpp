@@ -78,8 +78,8 @@ class VarChartFormTest : public GuiTest {
     {
       ScriptedPrompts answers;
       ScopedPrompts scope(answers);
-      EXPECT_TRUE(ValidateVarSetup(m, ws.varChart));
-      TheVarChartSession().SetupRunInfo(m);
+      EXPECT_TRUE(ValidateVarSetup(m, ws.varChart, answers));
+      TheVarChartSession().SetupRunInfo(m, answers);
     }
     StoreVarChartTableStamp();
     EXPECT_EQ(ws.varChart.LocChartType, ChartType::Mean);

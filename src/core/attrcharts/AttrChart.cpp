@@ -21,9 +21,9 @@ constexpr int kUnsetSet = -2147483647;
 bool ValidColumn(const DataDocument& doc, int col) { return col >= 1 && col <= doc.MaxCol(); }
 
 // A validated setup goes on after the warning that a count or size column holds text.
-bool TextColumnsChecked(const AttrChartRecords& rec) {
+bool TextColumnsChecked(const AttrChartRecords& rec, UserPrompts& prompts) {
   if (const std::string warning = AttrTextColumnsWarning(rec.chart, rec.analysis.data); !warning.empty())
-    Prompts().Warning(warning);
+    prompts.Warning(warning);
   return true;
 }
 
@@ -38,10 +38,10 @@ std::string RowList(const std::vector<int>& rows) {
 
 }  // namespace
 
-bool ValidateAttrSetup(const AttrChartRecords& rec, const AttrSetupModel& m) {
+bool ValidateAttrSetup(const AttrChartRecords& rec, const AttrSetupModel& m, UserPrompts& prompts) {
   AttrChartState& a = rec.chart;
   AttrRunLayout layout;
-  if (!ValidateAttrChoices(m, a.Settings, layout)) return false;
+  if (!ValidateAttrChoices(m, a.Settings, layout, prompts)) return false;
   TRunInfo& RI = a.Run;
   RI.InitRunInfo();
   DataDocument& d = rec.analysis.data;
@@ -53,7 +53,7 @@ bool ValidateAttrSetup(const AttrChartRecords& rec, const AttrSetupModel& m) {
     RI.Afirst = layout.Measures.front();
     RI.Alast = layout.Measures.back();
     RI.MeasureName = "Value";
-    return TextColumnsChecked(rec);
+    return TextColumnsChecked(rec, prompts);
   }
   RI.measure = layout.Measure;
   d.list.IncludeCol[layout.Measure] = true;
@@ -67,7 +67,7 @@ bool ValidateAttrSetup(const AttrChartRecords& rec, const AttrSetupModel& m) {
   }
   SetRunData(rec.analysis, RI);
   RI.MeasureName = d.ColumnTitleOrName(layout.Measure);
-  return TextColumnsChecked(rec);
+  return TextColumnsChecked(rec, prompts);
 }
 
 void AddAttrPoint(const AttrChartRecords& rec, int col, int row) {
@@ -180,7 +180,7 @@ bool NextAttrRun(const AttrChartRecords& rec) {
   return found;
 }
 
-void BuildAttrRunList(const AttrChartRecords& rec) {
+void BuildAttrRunList(const AttrChartRecords& rec, UserPrompts& prompts) {
   AttrChartState& a = rec.chart;
   SetupIndex(rec.analysis, a.Run);
   a.RunNames.clear();
@@ -193,7 +193,7 @@ void BuildAttrRunList(const AttrChartRecords& rec) {
     for (const std::string& line : AttrRunLeftOutLines(a)) warning += (warning.empty() ? "" : "\n\n") + line;
   }
   SetupIndex(rec.analysis, a.Run);
-  if (!warning.empty()) Prompts().Warning(warning);
+  if (!warning.empty()) prompts.Warning(warning);
 }
 
 std::vector<std::string> AttrLeftOutLines(const AttrChartState& a) {

@@ -13,6 +13,8 @@
 
 namespace dorove {
 
+class UserPrompts;
+
 struct AttrChartState {
   AttrChartSettings Settings;
   TRunInfo Run;
@@ -45,7 +47,7 @@ struct AttrChartRecords {
 // The Action step's validation: the choices into the settings and the run description
 // (columns included, layout, first and last run, names; the run numbers of the grouping
 // variables). False after an error message or a beep.
-bool ValidateAttrSetup(const AttrChartRecords& rec, const AttrSetupModel& m);
+bool ValidateAttrSetup(const AttrChartRecords& rec, const AttrSetupModel& m, UserPrompts& prompts);
 
 // Appends case `row` of column `col` to the point table (or marks a break after the last
 // point when the value is missing or rejected and breaks are shown).
@@ -68,7 +70,7 @@ bool NextAttrRun(const AttrChartRecords& rec);
 
 // Lists the names and numbers of all runs that have points. When any run has impossible
 // points, one warning lists AttrRunLeftOutLines of every such run, a blank line apart.
-void BuildAttrRunList(const AttrChartRecords& rec);
+void BuildAttrRunList(const AttrChartRecords& rec, UserPrompts& prompts);
 
 // The current run's impossible points, one line per kind naming their rows, e.g.
 // "Counts Above the Sample Size or Below Zero Left Out of the Limits and Drawn as Gaps:

@@ -202,14 +202,14 @@ void AttrSetupModel::ComputeView() {
 
 namespace {
 
-bool Fail(const char* message) {
-  Prompts().ErrorBox(message);
+bool Fail(UserPrompts& prompts, const char* message) {
+  prompts.ErrorBox(message);
   StatusCode = 1;
   return false;
 }
 
-bool Beep() {
-  Prompts().Beep();
+bool Beep(UserPrompts& prompts) {
+  prompts.Beep();
   StatusCode = 1;
   return false;
 }
@@ -229,7 +229,8 @@ bool ReadSampleSize(const AttrSetupPage& p, bool oneColumn, AttrChartSettings& s
 
 }  // namespace
 
-bool ValidateAttrChoices(const AttrSetupModel& m, AttrChartSettings& s, AttrRunLayout& layout) {
+bool ValidateAttrChoices(const AttrSetupModel& m, AttrChartSettings& s, AttrRunLayout& layout,
+                         UserPrompts& prompts) {
   StatusCode = 0;
   // 1. The choices.
   s.ChartType = m.TypeIndex;
@@ -242,13 +243,13 @@ bool ValidateAttrChoices(const AttrSetupModel& m, AttrChartSettings& s, AttrRunL
   const bool kRead = ReadEntry(m.StdErrText, k) && k > 0;
   // The multiplier divides the user-defined limits and scales every other limit: an
   // empty, unreadable or non-positive entry is refused where it is used.
-  if (m.View.StdErrShown && !kRead) return Fail("Std Err Not Valid!");
+  if (m.View.StdErrShown && !kRead) return Fail(prompts, "Std Err Not Valid!");
   if (kRead) s.SigmaMultiplier = k;
   // 2. Known parameter.
   s.CenterKnown = m.View.KnownShown;
   if (s.CenterKnown) {
     double v = 0;
-    if (!ReadEntry(m.KnownText, v)) return Fail("Known Parameter Not Valid!");
+    if (!ReadEntry(m.KnownText, v)) return Fail(prompts, "Known Parameter Not Valid!");
     s.KnownParameter = v;
   }
   // 3. User-defined limits.
@@ -256,11 +257,11 @@ bool ValidateAttrChoices(const AttrSetupModel& m, AttrChartSettings& s, AttrRunL
     double v[3];
     for (int i = 0; i < 3; ++i) {
       v[i] = MissingValue;
-      if (m.UserChecked[i] && !ReadEntry(m.UserText[i], v[i])) return Fail("User Defined Limits Not Valid!");
+      if (m.UserChecked[i] && !ReadEntry(m.UserText[i], v[i])) return Fail(prompts, "User Defined Limits Not Valid!");
     }
     const auto& on = m.UserChecked;
     if ((on[1] && on[2] && v[2] > v[1]) || (on[1] && on[0] && v[0] < v[1]) || (on[2] && on[0] && v[0] < v[2]))
-      return Fail("User Defined Limits Not Valid!");
+      return Fail(prompts, "User Defined Limits Not Valid!");
     s.UserUCL = v[0];
     s.UserCL = v[1];
     s.UserLCL = v[2];
@@ -270,7 +271,7 @@ bool ValidateAttrChoices(const AttrSetupModel& m, AttrChartSettings& s, AttrRunL
   layout = AttrRunLayout{};
   // 5. One column: its values are the counts.
   if (m.ColumnCount == 1) {
-    if (!ReadSampleSize(m.Pages[AttrPage::Columns], true, s)) return Fail("Sample size not given!");
+    if (!ReadSampleSize(m.Pages[AttrPage::Columns], true, s)) return Fail(prompts, "Sample size not given!");
     s.SetColumn = 0;
     layout.ColRefRun = 1;
     layout.Measures = {1};
@@ -278,17 +279,17 @@ bool ValidateAttrChoices(const AttrSetupModel& m, AttrChartSettings& s, AttrRunL
   }
   const int page = m.ActivePage;
   const AttrSetupPage& p = m.Pages[page];
-  if (!ReadSampleSize(p, false, s)) return Fail("Sample size not given!");
+  if (!ReadSampleSize(p, false, s)) return Fail(prompts, "Sample size not given!");
   s.SetColumn = m.View.SetsShown ? p.SetColumn : 0;
   if (page == AttrPage::Columns) {
     // 6.
-    if (m.Measures.empty()) return Beep();
+    if (m.Measures.empty()) return Beep(prompts);
     layout.ColRefRun = 1;
     layout.Measures = m.Measures;
     return true;
   }
   // 7. Without a measure column there is nothing to count.
-  if (m.Groups.empty() || m.RefMeasure == 0) return Beep();
+  if (m.Groups.empty() || m.RefMeasure == 0) return Beep(prompts);
   layout.ColRefRun = m.Groups.size() == 1 ? 20 : 3;
   layout.Measure = m.RefMeasure;
   layout.Groups = m.Groups;

@@ -7,6 +7,8 @@
 
 namespace dorove {
 
+class UserPrompts;
+
 // The two pages of the setup.
 namespace AttrPage {
 inline constexpr int Columns = 0, Reference = 1;
@@ -114,7 +116,8 @@ struct AttrRunLayout {
 // On an invalid entry shows its message (error box), or beeps when no measure or grouping
 // variable is chosen, sets StatusCode to 1 and returns false; settings assigned before the
 // failing step keep their new values. On success StatusCode is 0.
-bool ValidateAttrChoices(const AttrSetupModel& m, AttrChartSettings& s, AttrRunLayout& layout);
+bool ValidateAttrChoices(const AttrSetupModel& m, AttrChartSettings& s, AttrRunLayout& layout,
+                         UserPrompts& prompts);
 
 // The window caption for a data file name (empty without a file).
 std::string AttrSetupCaption(const std::string& fileName);

@@ -39,11 +39,12 @@ bool MinimumRangeOKEnabled(const std::string& entry) {
   return ScanNumber(NormalizeNumberText(entry).text, v) == 0 && v > 0;
 }
 
-ComputeOutcome ComputeAcrossRows(const AnalysisRecords& rec, AcrossRowsCounters& counters, int stat, const std::vector<int>& columns, const std::string& newName) {
+ComputeOutcome ComputeAcrossRows(const AnalysisRecords& rec, AcrossRowsCounters& counters, int stat, const std::vector<int>& columns, const std::string& newName,
+                                 UserPrompts& prompts) {
   ComputeOutcome outcome;
   DataDocument& doc = rec.data;
   if (doc.MaxCol() >= MaxVariables) {
-    Prompts().ErrorBox("Maximum Number of Columns Exceeded.");
+    prompts.ErrorBox("Maximum Number of Columns Exceeded.");
     return outcome;
   }
   if (stat < 0 || stat >= AcrossRowsStatCount || columns.size() < 2) return outcome;

@@ -110,7 +110,8 @@ void Deviations(const AnalysisRecords& rec, int option, const std::vector<RunVal
 }
 
 // Returns false when a question was cancelled.
-bool BartlettKendall(const AnalysisRecords& rec, const ByGroupsRequest& req, std::vector<RunValues>& runs, Column& out) {
+bool BartlettKendall(const AnalysisRecords& rec, const ByGroupsRequest& req, std::vector<RunValues>& runs, Column& out,
+                     UserPrompts& prompts) {
   int k = 1;
   if (req.option == 4) {
     if (req.seedFromClock) SeedRandomFromClock();
@@ -127,7 +128,7 @@ bool BartlettKendall(const AnalysisRecords& rec, const ByGroupsRequest& req, std
     const double avg = counted > 0 ? static_cast<double>(total) / counted : 0.0;
     const int maxValue = std::max(1, smallest / 2);
     const int start = smallest > 5 ? static_cast<int>(std::nearbyint(std::sqrt(avg))) : 1;
-    const std::optional<int> answer = Prompts().AskSubgroupCount(
+    const std::optional<int> answer = prompts.AskSubgroupCount(
         {"Avg Sample Size per Run = " + FormatDecimals(avg, 1),
          "Min Sample Size per Run = " + std::to_string(smallest),
          "Max Sample Size per Run = " + std::to_string(largest)},
@@ -159,9 +160,9 @@ bool BartlettKendall(const AnalysisRecords& rec, const ByGroupsRequest& req, std
         value = std::log(var);
       } else {
         if (!minRange) {
-          Prompts().Beep();
-          Prompts().Beep();
-          const std::optional<double> r = Prompts().AskMinimumRange("Zero Variance in Run " + rv.name);
+          prompts.Beep();
+          prompts.Beep();
+          const std::optional<double> r = prompts.AskMinimumRange("Zero Variance in Run " + rv.name);
           if (!r || !(*r > 0)) return false;
           minRange = *r;
         }
@@ -254,11 +255,11 @@ bool SubgroupsOKEnabled(const std::string& spinText) {
   return std::any_of(spinText.begin(), spinText.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
-ComputeOutcome ComputeByIndependentVariables(const AnalysisRecords& rec, const ByGroupsRequest& req) {
+ComputeOutcome ComputeByIndependentVariables(const AnalysisRecords& rec, const ByGroupsRequest& req, UserPrompts& prompts) {
   ComputeOutcome outcome;
   DataDocument& doc = rec.data;
   if (doc.MaxCol() >= MaxVariables) {
-    Prompts().ErrorBox("Maximum Number of Columns Exceeded.");
+    prompts.ErrorBox("Maximum Number of Columns Exceeded.");
     return outcome;
   }
   if (req.dependent < 1 || req.dependent > doc.MaxCol() || req.option < 0 || req.option >= ByGroupsOptionCount)
@@ -273,7 +274,7 @@ ComputeOutcome ComputeByIndependentVariables(const AnalysisRecords& rec, const B
   if (option <= 2 || option == 5 || option == 6) {
     Deviations(rec, option, runs, out);
   } else if (option == 3 || option == 4) {
-    if (!BartlettKendall(rec, req, runs, out)) return outcome;
+    if (!BartlettKendall(rec, req, runs, out, prompts)) return outcome;
   } else if (option == 7) {
     Combinable(rec, runs, out);
   } else if (option == 16) {

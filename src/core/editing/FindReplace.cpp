@@ -33,7 +33,8 @@ double EntryValue(const std::string& text) {
 
 std::string FindCaption(bool replace) { return replace ? "Find and Replace" : "Find"; }
 
-FindOutcome FindInTable(DataDocument& doc, const FindRequest& q, int cursorCol, int cursorRow, const GridRect* selection) {
+FindOutcome FindInTable(DataDocument& doc, const FindRequest& q, int cursorCol, int cursorRow, const GridRect* selection,
+                        UserPrompts& prompts) {
   FindOutcome out;
   out.col = cursorCol;
   out.row = cursorRow;
@@ -99,7 +100,7 @@ FindOutcome FindInTable(DataDocument& doc, const FindRequest& q, int cursorCol, 
       if (!all) return out;
     }
   }
-  if (!out.found) Prompts().Warning(FindCaption(replace) + " Not Found");
+  if (!out.found) prompts.Warning(FindCaption(replace) + " Not Found");
   return out;
 }
 

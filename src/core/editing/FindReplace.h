@@ -5,6 +5,8 @@
 
 namespace dorove {
 
+class UserPrompts;
+
 class DataDocument;
 struct GridRect;
 
@@ -35,7 +37,8 @@ inline bool FindActionEnabled(const FindRequest& q) { return q.sign1 != 0 || q.s
 // column from the range's first row. Find starts after the cursor cell (within a
 // selection: after the cursor when it lies inside, else at the selection's first cell);
 // Replace examines the start cell too; Replace All replaces every match of the range.
-// Without a match the warning caption + " Not Found" goes through Prompts().
-FindOutcome FindInTable(DataDocument& doc, const FindRequest& q, int cursorCol, int cursorRow, const GridRect* selection);
+// Without a match the warning caption + " Not Found" goes through `prompts`.
+FindOutcome FindInTable(DataDocument& doc, const FindRequest& q, int cursorCol, int cursorRow, const GridRect* selection,
+                        UserPrompts& prompts);
 
 }  // namespace dorove

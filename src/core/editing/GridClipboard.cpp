@@ -72,6 +72,7 @@ Shape ShapeOf(int width, int height) {
 struct PasteTarget {
   DataDocument& doc;
   bool dataGrid;
+  UserPrompts& prompts;
   int LastRow() const { return dataGrid ? doc.table.CaseCount() : 4; }
   void Set(int c, int r, std::string text) {
     if (r < 1 || r > LastRow() || c < 1 || c > doc.table.VariableCount()) return;
@@ -103,14 +104,14 @@ PasteResult Paste(PasteTarget target, std::string_view text, int x, int y, const
   sel.bottom = std::max(sel.bottom, sel.top);
   DataDocument& doc = target.doc;
   if (text.empty()) {
-    Prompts().Information(std::string(NoClipboardTextMessage));
+    target.prompts.Information(std::string(NoClipboardTextMessage));
     return result;
   }
   std::vector<std::string> lines = SplitClipboardLines(text);
   const int oldVariables = doc.table.VariableCount();
   bool stopped = false;
   auto refuse = [&] {
-    Prompts().ErrorBox(std::string(TooManyColumnsMessage));
+    target.prompts.ErrorBox(std::string(TooManyColumnsMessage));
     stopped = true;
   };
 
@@ -121,7 +122,7 @@ PasteResult Paste(PasteTarget target, std::string_view text, int x, int y, const
     const bool allText = !fields.empty() && std::all_of(fields.begin(), fields.end(), [](const std::string& f) {
       return IsTextValue(f);
     });
-    if (allText && Prompts().AskYesNo(std::string(UseNamesQuestion)) == PromptAnswer::Yes) {
+    if (allText && target.prompts.AskYesNo(std::string(UseNamesQuestion)) == PromptAnswer::Yes) {
       const auto names = SplitClipboardDataLine(lines[0], lines.size() > 1);
       const int n = static_cast<int>(names.size());
       if (x + n - 1 > DataTable::MaxColumns) {
@@ -216,12 +217,14 @@ PasteResult Paste(PasteTarget target, std::string_view text, int x, int y, const
 
 }  // namespace
 
-PasteResult PasteIntoDataGrid(DataDocument& doc, std::string_view text, int x, int y, const GridRect& sel) {
-  return Paste(PasteTarget{doc, true}, text, x, y, sel);
+PasteResult PasteIntoDataGrid(DataDocument& doc, std::string_view text, int x, int y, const GridRect& sel,
+                              UserPrompts& prompts) {
+  return Paste(PasteTarget{doc, true, prompts}, text, x, y, sel);
 }
 
-PasteResult PasteIntoDescGrid(DataDocument& doc, std::string_view text, int x, int y, const GridRect& sel) {
-  return Paste(PasteTarget{doc, false}, text, x, y, sel);
+PasteResult PasteIntoDescGrid(DataDocument& doc, std::string_view text, int x, int y, const GridRect& sel,
+                              UserPrompts& prompts) {
+  return Paste(PasteTarget{doc, false, prompts}, text, x, y, sel);
 }
 
 }  // namespace dorove

@@ -8,6 +8,8 @@
 
 namespace dorove {
 
+class UserPrompts;
+
 // Clipboard text of grids: tab-separated fields, lines ending with CR LF.
 
 // The block's texts, row by row, the columns of a row joined by tabs, every line ending
@@ -42,11 +44,13 @@ struct PasteResult {
 // selected row, a column every selected column, anything else goes in from the
 // selection's top-left corner. The grid grows to take the paste, up to 512 variables;
 // beyond that "Maximum Number of Columns Exceeded." stops it (cells written so far stay).
-PasteResult PasteIntoDataGrid(DataDocument& doc, std::string_view text, int x, int y, const GridRect& selection);
+PasteResult PasteIntoDataGrid(DataDocument& doc, std::string_view text, int x, int y, const GridRect& selection,
+                              UserPrompts& prompts);
 
 // Pastes into the description grid (Title, USL, Target, LSL rows): every line split on
 // tabs with its empty fields kept, no names question, lines below the LSL row dropped.
 // New columns get empty names (default names at the next click on a case).
-PasteResult PasteIntoDescGrid(DataDocument& doc, std::string_view text, int x, int y, const GridRect& selection);
+PasteResult PasteIntoDescGrid(DataDocument& doc, std::string_view text, int x, int y, const GridRect& selection,
+                              UserPrompts& prompts);
 
 }  // namespace dorove

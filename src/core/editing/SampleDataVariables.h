@@ -9,6 +9,8 @@
 
 namespace dorove {
 
+class UserPrompts;
+
 struct AnalysisRecords;
 class DataDocument;
 
@@ -49,9 +51,9 @@ bool SubgroupsOKEnabled(const std::string& spinText);
 bool MinimumRangeOKEnabled(const std::string& entry);
 
 // "&Action" of the page "By Independent Variables". The Bartlett-Kendall-Box questions
-// go through Prompts().AskSubgroupCount and Prompts().AskMinimumRange; a cancelled
+// go through prompts.AskSubgroupCount and prompts.AskMinimumRange; a cancelled
 // question adds nothing.
-ComputeOutcome ComputeByIndependentVariables(const AnalysisRecords& rec, const ByGroupsRequest& req);
+ComputeOutcome ComputeByIndependentVariables(const AnalysisRecords& rec, const ByGroupsRequest& req, UserPrompts& prompts);
 
 // Statistics of the page "Across Rows", 0..9.
 inline constexpr int AcrossRowsStatCount = 10;
@@ -65,6 +67,7 @@ struct AcrossRowsCounters {
 std::string DefaultAcrossRowsName(const AcrossRowsCounters& counters, int stat, int selectedCount);
 
 // "&Action" of the page "Across Rows".
-ComputeOutcome ComputeAcrossRows(const AnalysisRecords& rec, AcrossRowsCounters& counters, int stat, const std::vector<int>& columns, const std::string& newName);
+ComputeOutcome ComputeAcrossRows(const AnalysisRecords& rec, AcrossRowsCounters& counters, int stat, const std::vector<int>& columns, const std::string& newName,
+                                 UserPrompts& prompts);
 
 }  // namespace dorove

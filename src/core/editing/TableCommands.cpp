@@ -54,10 +54,10 @@ std::string WeightCasesQuestion(std::int64_t total) {
   return "New Row Count = " + std::to_string(total) + ", Continue?";
 }
 
-bool WeightCases(DataDocument& doc, int weightCol) {
+bool WeightCases(DataDocument& doc, int weightCol, UserPrompts& prompts) {
   if (weightCol < 1 || weightCol > doc.MaxCol()) return false;
   const std::int64_t total = WeightedRowCount(doc, weightCol);
-  if (Prompts().AskYesNo(WeightCasesQuestion(total)) != PromptAnswer::Yes) return false;
+  if (prompts.AskYesNo(WeightCasesQuestion(total)) != PromptAnswer::Yes) return false;
   const int cases = doc.list.Ncount;
   if (total > INT_MAX - 1) return false;  // beyond the grid's row numbers
   const int added = static_cast<int>(total) - cases;
@@ -96,10 +96,10 @@ int GenerateRunNumbers(const AnalysisRecords& rec, std::vector<int> columns) {
   return col;
 }
 
-int AutoRecode(DataDocument& doc, CaseFilterState& filters, std::vector<int> columns) {
+int AutoRecode(DataDocument& doc, CaseFilterState& filters, std::vector<int> columns, UserPrompts& prompts) {
   std::sort(columns.begin(), columns.end());
   if (doc.MaxCol() + static_cast<int>(columns.size()) > MaxVariables) {
-    Prompts().ErrorBox("Maximum Number of Columns Exceeded.");
+    prompts.ErrorBox("Maximum Number of Columns Exceeded.");
     return 0;
   }
   doc.UpdateData();

@@ -7,6 +7,8 @@
 
 namespace dorove {
 
+class UserPrompts;
+
 struct CaseFilterState;
 class DataDocument;
 struct AnalysisRecords;
@@ -17,9 +19,9 @@ struct AnalysisRecords;
 std::int64_t WeightedRowCount(DataDocument& doc, int weightCol);
 // "New Row Count = " + total + ", Continue?"
 std::string WeightCasesQuestion(std::int64_t total);
-// OK with a weight variable: asks the question through Prompts(); with Yes appends the
+// OK with a weight variable: asks the question through `prompts`; with Yes appends the
 // copies and returns true (the dialog closes); with No changes nothing and returns false.
-bool WeightCases(DataDocument& doc, int weightCol);
+bool WeightCases(DataDocument& doc, int weightCol, UserPrompts& prompts);
 
 // Numbers the combinations of the grouping columns (taken in column order) as runs and
 // appends them as a column "Run" (or "Run2", "Run3", ... when that name is taken). Does
@@ -30,6 +32,6 @@ int GenerateRunNumbers(const AnalysisRecords& rec, std::vector<int> columns);
 // value, 2 for the next larger distinct one, and so on (all cases; invalid values stay
 // empty). Past 512 variables: "Maximum Number of Columns Exceeded." and nothing is added.
 // Returns the number of columns added.
-int AutoRecode(DataDocument& doc, CaseFilterState& filters, std::vector<int> columns);
+int AutoRecode(DataDocument& doc, CaseFilterState& filters, std::vector<int> columns, UserPrompts& prompts);
 
 }  // namespace dorove

@@ -70,48 +70,29 @@ std::string Report::PlainText() const {
 
 // ---------------------------------------------------------------------------------------
 
-namespace {
-Report* g_target = nullptr;
-TextStyle g_style;
-}  // namespace
+void ReportWriter::Line(const std::string& text) { report_->Append(text + "\n", style_); }
+void ReportWriter::Text(const std::string& text) { report_->Append(text, style_); }
+void ReportWriter::BlankLine() { Line(""); }
 
-void SetReportTarget(Report* target) {
-  g_target = target;
-  g_style = target ? target->defaultStyle : TextStyle{};
+void ReportWriter::SubHeading(const std::string& text) {
+  const dorove::TextStyle saved = style_;
+  Text("\t");
+  style_.underline = true;
+  Line(text);
+  style_ = saved;
 }
 
-Report* ReportTarget() { return g_target; }
-const TextStyle& ReportStyle() { return g_style; }
+void ReportWriter::PageMarkLine() { Line(PageMark); }
 
-void ReportLine(const std::string& text) {
-  if (g_target) g_target->Append(text + "\n", g_style);
-}
-
-void ReportText(const std::string& text) {
-  if (g_target) g_target->Append(text, g_style);
-}
-
-void ReportBlankLine() { ReportLine(""); }
-
-void ReportSubHeading(const std::string& text) {
-  const TextStyle saved = g_style;
-  ReportText("\t");
-  g_style.underline = true;
-  ReportLine(text);
-  g_style = saved;
-}
-
-void ReportPageMark() { ReportLine(PageMark); }
-
-void ReportTitleStyle(double size) { g_style = TextStyle{"Arial", true, false, size}; }
-void ReportHeadingStyle(double size) { g_style = TextStyle{"Arial", true, true, size}; }
-void ReportBodyStyle(double size) { g_style = TextStyle{"Courier New", false, false, size}; }
-void ReportFontArial() { g_style.fontName = "Arial"; }
-void ReportFontCourier() { g_style.fontName = "Courier New"; }
-void ReportBold() { g_style.bold = true; g_style.underline = false; }
-void ReportUnderline() { g_style.bold = false; g_style.underline = true; }
-void ReportBoldUnderline() { g_style.bold = true; g_style.underline = true; }
-void ReportPlain() { g_style.bold = false; g_style.underline = false; }
-void ReportSize(double size) { g_style.size = size; }
+void ReportWriter::TitleStyle(double size) { style_ = dorove::TextStyle{"Arial", true, false, size}; }
+void ReportWriter::HeadingStyle(double size) { style_ = dorove::TextStyle{"Arial", true, true, size}; }
+void ReportWriter::BodyStyle(double size) { style_ = dorove::TextStyle{"Courier New", false, false, size}; }
+void ReportWriter::FontArial() { style_.fontName = "Arial"; }
+void ReportWriter::FontCourier() { style_.fontName = "Courier New"; }
+void ReportWriter::Bold() { style_.bold = true; style_.underline = false; }
+void ReportWriter::Underline() { style_.bold = false; style_.underline = true; }
+void ReportWriter::BoldUnderline() { style_.bold = true; style_.underline = true; }
+void ReportWriter::Plain() { style_.bold = false; style_.underline = false; }
+void ReportWriter::Size(double size) { style_.size = size; }
 
 }  // namespace dorove

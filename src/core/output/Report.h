@@ -28,7 +28,7 @@ class Report {
     bool operator==(const Line&) const = default;
   };
 
-  // The control's default character format: what SetReportTarget resets the style to.
+  // The control's default character format: the style a ReportWriter starts with.
   TextStyle defaultStyle;
 
   // Appends text in a style at the end; every '\n' ends the current line ('\r' is dropped).
@@ -51,37 +51,44 @@ class Report {
   bool open_ = false;
 };
 
-// ---- The current report target and style: every analysis window appends through these.
+// Writes to one report in a current style: what a window shows or the CLI saves is
+// handed to whatever writes it, so that analyses may run side by side, each on its own
+// report. The style starts as the report's default style.
+class ReportWriter {
+ public:
+  explicit ReportWriter(Report& report) : report_(&report), style_(report.defaultStyle) {}
 
-// Makes the report the target (nullptr: none; appends then go nowhere) and resets the
-// style to the report's default style.
-void SetReportTarget(Report* target);
-Report* ReportTarget();
-// The style the next appended text takes.
-const TextStyle& ReportStyle();
+  Report& Target() const { return *report_; }
+  // The style the next appended text takes.
+  const TextStyle& Style() const { return style_; }
 
-void ReportLine(const std::string& text);
-void ReportText(const std::string& text);
-void ReportBlankLine();
-// A sub-heading within body text: a tab, then the text underlined, then a line end; the
-// style is left as it was.
-void ReportSubHeading(const std::string& text);
-// Appends the page mark line.
-void ReportPageMark();
+  void Line(const std::string& text);
+  void Text(const std::string& text);
+  void BlankLine();
+  // A sub-heading within body text: a tab, then the text underlined, then a line end; the
+  // style is left as it was.
+  void SubHeading(const std::string& text);
+  // Appends the page mark line.
+  void PageMarkLine();
 
-// Arial bold.
-void ReportTitleStyle(double size);
-// Arial bold and underlined.
-void ReportHeadingStyle(double size);
-// Courier New plain.
-void ReportBodyStyle(double size);
-// The style set piecewise.
-void ReportFontArial();
-void ReportFontCourier();
-void ReportBold();
-void ReportUnderline();
-void ReportBoldUnderline();
-void ReportPlain();
-void ReportSize(double size);
+  // Arial bold.
+  void TitleStyle(double size);
+  // Arial bold and underlined.
+  void HeadingStyle(double size);
+  // Courier New plain.
+  void BodyStyle(double size);
+  // The style set piecewise.
+  void FontArial();
+  void FontCourier();
+  void Bold();
+  void Underline();
+  void BoldUnderline();
+  void Plain();
+  void Size(double size);
+
+ private:
+  Report* report_;
+  TextStyle style_;
+};
 
 }  // namespace dorove

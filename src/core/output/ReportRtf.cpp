@@ -411,9 +411,4 @@ bool ScaleReportFonts(Report& report, int step, double factor) {
   return ReportFromRtf(ScaleRtfFontSizes(ReportToRtf(report), step, factor), report);
 }
 
-bool ScaleReportFonts(int step, double factor) {
-  Report* target = ReportTarget();
-  return target != nullptr && ScaleReportFonts(*target, step, factor);
-}
-
 }  // namespace dorove

@@ -29,7 +29,5 @@ std::string ScaleRtfFontSizes(const std::string& rtf, int step, double factor);
 // "Decrease Font" commands use (+1, 1) and (-1, 1); a zoomed window uses (0, new / old
 // scale)). An empty report is left alone. Returns false when nothing was changed.
 bool ScaleReportFonts(Report& report, int step, double factor);
-// The same on the report target.
-bool ScaleReportFonts(int step, double factor);
 
 }  // namespace dorove

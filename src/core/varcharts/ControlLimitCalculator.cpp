@@ -53,27 +53,27 @@ std::string Choice(const CalculatorPage& page, int choice) {
 }
 
 void WriteOutput(const CalculatorEntries& e, const CalculatorPage& page, const ControlLimitCalc& c,
-                 double n, int status) {
-  ReportTitleStyle(std::nearbyint(10.0 * e.sizeFactor));
-  ReportLine("Control Limit Calculations:  " + page.caption + " Chart");
-  ReportBlankLine();
-  ReportBodyStyle(std::nearbyint(8.0 * e.sizeFactor));
-  if (page.kind <= KindS2) ReportLine("Statistic used: " + Choice(page, e.choice) + " = " + e.statistic);
-  else ReportLine("Method used: " + Choice(page, e.choice));
-  ReportLine("Standard Errors = " + e.stdErr);
-  ReportBlankLine();
+                 double n, int status, ReportWriter& out, UserPrompts& prompts) {
+  out.TitleStyle(std::nearbyint(10.0 * e.sizeFactor));
+  out.Line("Control Limit Calculations:  " + page.caption + " Chart");
+  out.BlankLine();
+  out.BodyStyle(std::nearbyint(8.0 * e.sizeFactor));
+  if (page.kind <= KindS2) out.Line("Statistic used: " + Choice(page, e.choice) + " = " + e.statistic);
+  else out.Line("Method used: " + Choice(page, e.choice));
+  out.Line("Standard Errors = " + e.stdErr);
+  out.BlankLine();
   if (status > 0) {
-    Prompts().Beep();
-    ReportLine(CalculatorStatusText(status));
+    prompts.Beep();
+    out.Line(CalculatorStatusText(status));
     return;
   }
   const int d = e.decimals;
   const std::string ucl = c.noUpper ? "none" : FormatDecimals(c.ucl, d);
-  ReportLine("       UCL = " + PadRight(ucl, 15) + (page.kind <= KindS2 ? "sigma" : "   SE") + " = " +
+  out.Line("       UCL = " + PadRight(ucl, 15) + (page.kind <= KindS2 ? "sigma" : "   SE") + " = " +
              FormatDecimals(c.sigma, d));
-  ReportLine("Centerline = " + PadRight(FormatDecimals(c.center, d), 19) + "n = " +
+  out.Line("Centerline = " + PadRight(FormatDecimals(c.center, d), 19) + "n = " +
              FormatDecimals(n, page.kind == KindU ? d : 0));
-  ReportLine("       LCL = " + (c.noLower ? std::string("none") : FormatDecimals(c.lcl, d)));
+  out.Line("       LCL = " + (c.noLower ? std::string("none") : FormatDecimals(c.lcl, d)));
 }
 
 }  // namespace
@@ -105,7 +105,7 @@ std::string CalculatorStatusText(int status) {
   }
 }
 
-CalculatorResult RunCalculator(const CalculatorEntries& e) {
+CalculatorResult RunCalculator(const CalculatorEntries& e, ReportWriter& out, UserPrompts& prompts) {
   const CalculatorPage& page = CalculatorPageOf(e.kind);
   CalculatorResult result;
   ControlLimitCalc& c = result.calc;
@@ -115,22 +115,22 @@ CalculatorResult RunCalculator(const CalculatorEntries& e) {
   if (page.hasCenter) c.center = EntryValue(e.center);
   c.statistic = EntryValue(e.statistic);
   if (c.statistic == 0.0) {
-    Prompts().ErrorBox("Statistic must be greater then 0!");
+    prompts.ErrorBox("Statistic must be greater then 0!");
     result.focus = CalculatorFocus::Statistic;
     return result;
   }
   c.n = page.kind == KindC ? 1.0 : EntryValue(e.n);
   const bool knownSigmaOfX = page.kind == KindX && e.choice == 3;
   if (c.n == 0.0 && !knownSigmaOfX) {
-    Prompts().ErrorBox("n must be greater then 0!");
+    prompts.ErrorBox("n must be greater then 0!");
     result.focus = CalculatorFocus::N;
     return result;
   }
-  if (Report* target = ReportTarget()) target->Clear();
+  out.Target().Clear();
   CalcControlLimits(c);
   result.ran = true;
   result.status = StatusCode;
-  WriteOutput(e, page, c, c.n, result.status);
+  WriteOutput(e, page, c, c.n, result.status, out, prompts);
   return result;
 }
 

@@ -6,6 +6,9 @@
 
 namespace dorove {
 
+class ReportWriter;
+class UserPrompts;
+
 // One page of the control limit calculator (one per chart kind, in kind order).
 struct CalculatorPage {
   int kind;
@@ -52,9 +55,9 @@ struct CalculatorResult {
 std::string CalculatorStatusText(int status);
 
 // The Action button: reads the entries (an empty or malformed number reads as 0), shows
-// "Statistic must be greater then 0!" or "n must be greater then 0!" through the prompts
-// when they fail, otherwise clears the report target, runs CalcControlLimits and writes
+// "Statistic must be greater then 0!" or "n must be greater then 0!" through `prompts`
+// when they fail, otherwise clears the writer's report, runs CalcControlLimits and writes
 // the output there (a beep with a status above 0).
-CalculatorResult RunCalculator(const CalculatorEntries& entries);
+CalculatorResult RunCalculator(const CalculatorEntries& entries, ReportWriter& out, UserPrompts& prompts);
 
 }  // namespace dorove

@@ -14,7 +14,6 @@
 #include "core/common/UserPrompts.h"
 #include "core/analysisdata/AnalysisData.h"
 #include "core/analysisdata/RunIndex.h"
-#include "core/filters/CaseFilters.h"
 #include "core/stats/SampleStats.h"
 #include "core/table/DataDocument.h"
 #include "core/filters/CaseFilters.h"
@@ -308,7 +307,7 @@ bool FillPoints(const AnalysisRecords& rec, VarChartSettings& s, const TRunInfo&
 
 }  // namespace
 
-void VarChartSession::SetupRunInfo(const VarSetupModel& m) {
+void VarChartSession::SetupRunInfo(const VarSetupModel& m, UserPrompts& prompts) {
   VarChartSettings& s = rec_.chart;
   // Labels were typed for points of the charts of the last setup (and of its table): a
   // new chart list starts without them.
@@ -342,7 +341,7 @@ void VarChartSession::SetupRunInfo(const VarSetupModel& m) {
   // A measurement column with a text cell holds level codes: say so before they are
   // charted as measurements.
   if (const std::string warning = TextColumnsWarning(rec_.analysis.data, ChartColumns); !warning.empty())
-    Prompts().Warning(warning);
+    prompts.Warning(warning);
 }
 
 void VarChartSession::ResetPosition() {
@@ -471,15 +470,15 @@ bool VarChartSession::HasChartWithPoints() {
   return any;
 }
 
-VarActionResult VarSetupAction(const VarSetupModel& m, VarChartSession& session) {
+VarActionResult VarSetupAction(const VarSetupModel& m, VarChartSession& session, UserPrompts& prompts) {
   // Validated into a copy: a refused entry leaves the settings of the charts on show
   // alone, so that they never describe a chart they did not build.
   VarChartSettings s = session.Records().chart;
-  if (!ValidateVarSetup(m, s)) return VarActionResult::Invalid;
+  if (!ValidateVarSetup(m, s, prompts)) return VarActionResult::Invalid;
   session.Records().chart = s;
-  session.SetupRunInfo(m);
+  session.SetupRunInfo(m, prompts);
   if (!session.HasChartWithPoints()) {
-    Prompts().ErrorBox(NoChartsFoundMessage);
+    prompts.ErrorBox(NoChartsFoundMessage);
     StatusCode = 1;
     return VarActionResult::NoCharts;
   }

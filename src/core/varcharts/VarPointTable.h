@@ -12,6 +12,7 @@
 
 namespace dorove {
 
+class UserPrompts;
 class VarSetupModel;
 
 // Chart window options that change the points.
@@ -89,7 +90,7 @@ class VarChartSession {
   // The run description from the setup (after ValidateVarSetup): include flags for the
   // chart variables, the chart group columns and their runs, first and last column. The
   // point labels are emptied.
-  void SetupRunInfo(const VarSetupModel& m);
+  void SetupRunInfo(const VarSetupModel& m, UserPrompts& prompts);
 
   // Builds the table of the chart at the current position, its limits and codes.
   void BuildPointTable();
@@ -131,6 +132,7 @@ enum class VarActionResult {
 // chart has points. StatusCode is 1 unless the result is Charts. Choices that chart
 // nothing (no value left by the case filters, say) give "No Charts Found!" instead of an
 // empty chart window.
-VarActionResult VarSetupAction(const VarSetupModel& m, VarChartSession& session);
+VarActionResult VarSetupAction(const VarSetupModel& m, VarChartSession& session,
+                               UserPrompts& prompts);
 
 }  // namespace dorove

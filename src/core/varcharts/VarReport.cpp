@@ -55,13 +55,14 @@ double TailBeyond(long double distance, long double sigma) {
 
 class Writer {
  public:
-  Writer(const VarReportRecords& rec, const VarChartSession& session, const VarReportStyle& style)
+  Writer(const VarReportRecords& rec, const VarChartSession& session, const VarReportStyle& style,
+         ReportWriter& out)
       : rec_(rec), an_(session.Records().analysis), session_(session), s_(session.Records().chart),
-        d_(session.Chart), st_(style), dec_(style.Decimals) {}
+        d_(session.Chart), st_(style), dec_(style.Decimals), out_(out) {}
 
   void Write() {
-    ReportTitleStyle(st_.TitleSize);
-    ReportLine(VarReportTitle(session_));
+    out_.TitleStyle(st_.TitleSize);
+    out_.Line(VarReportTitle(session_));
     Sources();
     Specifications();
     LimitCalculations();
@@ -74,9 +75,9 @@ class Writer {
 
  private:
   void Heading(const std::string& text) {
-    ReportHeadingStyle(st_.HeadingSize);
-    ReportLine(text);
-    ReportBodyStyle(st_.BodySize);
+    out_.HeadingStyle(st_.HeadingSize);
+    out_.Line(text);
+    out_.BodyStyle(st_.BodySize);
   }
   std::string Dec(double x, int d) const { return FormatDecimals(x, d); }
   std::string SetSuffix(int set) const {
@@ -100,12 +101,12 @@ class Writer {
     const std::string& file = an_.data.DataFilename;
     if (!file.empty()) {
       Heading("Data File");
-      ReportLine("\t" + file);
+      out_.Line("\t" + file);
     }
     FileModStrings mods;
     if (GetFileModString(an_.filters, mods)) {
       Heading("File Modifications");
-      ReportLine("\t" + mods.FileModStringTab);
+      out_.Line("\t" + mods.FileModStringTab);
     }
   }
 
@@ -115,26 +116,26 @@ class Writer {
     const SpecLimits& sp = rec_.spec;
     if (!sp.SpecOrderOK) return;
     Heading("Specifications");
-    if (sp.HasUSL) ReportLine("\t   USL = " + Dec(sp.USL, dec_));
-    if (sp.HasTarget) ReportLine("\tTarget = " + Dec(sp.Target, dec_));
-    if (sp.HasLSL) ReportLine("\t   LSL = " + Dec(sp.LSL, dec_));
+    if (sp.HasUSL) out_.Line("\t   USL = " + Dec(sp.USL, dec_));
+    if (sp.HasTarget) out_.Line("\tTarget = " + Dec(sp.Target, dec_));
+    if (sp.HasLSL) out_.Line("\t   LSL = " + Dec(sp.LSL, dec_));
   }
 
   void LimitCalculations() {
     Heading("Limit Calculations");
     if (s_.LocChartType != ChartType::None) {
-      ReportSubHeading(Caption(s_.LocChartType) + " Chart");
-      ReportLine("\t    Limits: " + LimitCalcDisplayName(s_.LocLimitCalc, s_.DispChartType));
-      ReportLine("\tCenterline: " + CenterDisplayName(s_.LocCenter, s_.LocChartType, s_.DispChartType));
+      out_.SubHeading(Caption(s_.LocChartType) + " Chart");
+      out_.Line("\t    Limits: " + LimitCalcDisplayName(s_.LocLimitCalc, s_.DispChartType));
+      out_.Line("\tCenterline: " + CenterDisplayName(s_.LocCenter, s_.LocChartType, s_.DispChartType));
     }
     if (s_.DispChartType != ChartType::None) {
-      ReportSubHeading(Caption(s_.DispChartType) + " Chart");
-      ReportLine("\t    Limits: " + LimitCalcDisplayName(s_.DispLimitCalc, s_.DispChartType));
-      ReportLine("\tCenterline: " + CenterDisplayName(s_.DispCenter, s_.LocChartType, s_.DispChartType));
+      out_.SubHeading(Caption(s_.DispChartType) + " Chart");
+      out_.Line("\t    Limits: " + LimitCalcDisplayName(s_.DispLimitCalc, s_.DispChartType));
+      out_.Line("\tCenterline: " + CenterDisplayName(s_.DispCenter, s_.LocChartType, s_.DispChartType));
     }
-    ReportBlankLine();
-    ReportLine("\t\u03c3 Estimate Using: " + LimitCalcDisplayName(s_.SigmaMethodUsed, s_.DispChartType));
-    ReportLine(Tab(FormatGeneral(s_.SigmaMultiplier) + " Standard Errors Used"));
+    out_.BlankLine();
+    out_.Line("\t\u03c3 Estimate Using: " + LimitCalcDisplayName(s_.SigmaMethodUsed, s_.DispChartType));
+    out_.Line(Tab(FormatGeneral(s_.SigmaMultiplier) + " Standard Errors Used"));
   }
 
   void ControlAnalysis(int set) {
@@ -144,28 +145,28 @@ class Writer {
     } charts[] = {{s_.LocChartType, s_.LocLimitCalc, 0}, {s_.DispChartType, s_.DispLimitCalc, 1}};
     for (const auto& c : charts) {
       if (c.type == ChartType::None) continue;
-      ReportSubHeading(Caption(c.type) + " Chart Analysis");
+      out_.SubHeading(Caption(c.type) + " Chart Analysis");
       if (c.calc == LimitCalc::None) {
-        ReportLine("\tNo Control Tests Performed");
+        out_.Line("\tNo Control Tests Performed");
         continue;
       }
       bool any = false;
       for (int i : points_) any = any || !GetPointCodes(d_.Codes, c.chart, i).empty();
       if (!any) {
-        ReportLine("\tControl Tests - OK");
+        out_.Line("\tControl Tests - OK");
         continue;
       }
       for (int t = 1; t <= ControlTestCount; ++t) {
         const int count = CountTestFindings(d_.Table, d_.P, d_.Codes, c.chart, points_, t);
         if (count == 0) continue;
-        ReportLine(Tab(PadLeft(std::to_string(count), 4) + " Found: " + TestRuleText(session_.Records().tests, t)));
-        ReportBlankLine();
+        out_.Line(Tab(PadLeft(std::to_string(count), 4) + " Found: " + TestRuleText(session_.Records().tests, t)));
+        out_.BlankLine();
       }
     }
   }
 
   // Label right-aligned in 16 after a tab, then the value.
-  void Figure(const std::string& label, const std::string& value) { ReportLine(Tab(PadLeft(label, 16) + value)); }
+  void Figure(const std::string& label, const std::string& value) { out_.Line(Tab(PadLeft(label, 16) + value)); }
 
   void Capability(int set) {
     Heading("Capability and Performance Analysis" + SetSuffix(set));
@@ -178,24 +179,24 @@ class Writer {
     const SpecLimits& spec = rec_.spec;
     if (!(spec.AnyLimit && spec.SpecOrderOK)) return;
     if (IsMissing(sp.SigmaHat)) {
-      ReportLine("\t(Capability not calculated with user defined limits)");
-      ReportBlankLine();
+      out_.Line("\t(Capability not calculated with user defined limits)");
+      out_.BlankLine();
     } else if (IsPresent(sp.GM)) {
       const long double gm = sp.GM, sigma = sp.SigmaHat;
-      ReportSubHeading("Capability Measures (Using \u03c3 Estimate)");
+      out_.SubHeading("Capability Measures (Using \u03c3 Estimate)");
       Figure("Cp  = ", Dec(CpIndex(spec, 0, sigma, gm), 3));
       Figure("Cpk = ", Dec(CpkIndex(spec, 0, sigma, gm), 3));
       if (spec.HasTarget) Figure("Cpm = ", Dec(CpmIndex(spec, -1, sigma, gm), 3));
-      ReportBlankLine();
-      ReportSubHeading("Potential Estimated Parts Per Million");
+      out_.BlankLine();
+      out_.SubHeading("Potential Estimated Parts Per Million");
       const double above = spec.HasUSL ? 1e6 * TailBeyond(spec.USL - gm, sigma) : 0.0;
       const double below = spec.HasLSL ? 1e6 * TailBeyond(gm - spec.LSL, sigma) : 0.0;
       auto ppm = [](double x) { return PadLeft(FormatSignificant(x, 3), 9); };
-      if (spec.HasUSL) ReportLine("\t\tAbove Upper Spec  = " + ppm(above));
-      if (spec.HasLSL) ReportLine("\t\tBelow Lower Spec  = " + ppm(below));
-      if (spec.BothLimits) ReportLine("\t\tTotal Out of Spec = " + ppm(above + below));
-      ReportBlankLine();
-      ReportSubHeading("Performance Measures");
+      if (spec.HasUSL) out_.Line("\t\tAbove Upper Spec  = " + ppm(above));
+      if (spec.HasLSL) out_.Line("\t\tBelow Lower Spec  = " + ppm(below));
+      if (spec.BothLimits) out_.Line("\t\tTotal Out of Spec = " + ppm(above + below));
+      out_.BlankLine();
+      out_.SubHeading("Performance Measures");
       const long double sd = sp.SD;
       Figure("Pp  = ", Dec(CpIndex(spec, 0, sd, gm), 3));
       Figure("Ppk = ", Dec(CpkIndex(spec, 0, sd, gm), 3));
@@ -204,14 +205,14 @@ class Writer {
         if (spec.BothLimits)
           Figure("%Off-Target = ", Dec(OffTargetPercent(spec, sp.GM), 2) + "%");
       }
-      ReportBlankLine();
+      out_.BlankLine();
     }
-    ReportSubHeading("Actual Observed Nonconforming   Count       ppm");
+    out_.SubHeading("Actual Observed Nonconforming   Count       ppm");
     const int above = spec.HasUSL ? an_.sample.CountAbove(spec.USL) : 0;
     const int below = spec.HasLSL ? an_.sample.CountBelow(spec.LSL) : 0;
     auto line = [&](const std::string& label, int count) {
       const double ppm = sp.TotalN > 0 ? count * 1e6 / sp.TotalN : 0.0;
-      ReportLine("\t       " + label + PadLeft(Dec(count, 0), 10) + PadLeft(FormatSignificant(ppm, 3), 10));
+      out_.Line("\t       " + label + PadLeft(Dec(count, 0), 10) + PadLeft(FormatSignificant(ppm, 3), 10));
     };
     if (spec.HasUSL) line("Above Upper Spec  = ", above);
     if (spec.HasLSL) line("Below Lower Spec  = ", below);
@@ -268,42 +269,42 @@ class Writer {
     c.Init();
     for (int i : points_) c.AddPair(d_.Table[VarRow::Loc][i], d_.Table[VarRow::Disp][i]);
     const long double r = c.PearsonR();
-    if (c.Error) ReportLine("\tCorrelation Cannot be Calculated!");
-    else ReportLine("\tr = " + Dec(static_cast<double>(r), 3) + "   p = " + Dec(static_cast<double>(c.pvalue), 3));
+    if (c.Error) out_.Line("\tCorrelation Cannot be Calculated!");
+    else out_.Line("\tr = " + Dec(static_cast<double>(r), 3) + "   p = " + Dec(static_cast<double>(c.pvalue), 3));
   }
 
   void Anova(int set) {
     Heading("Oneway ANOVA" + SetSuffix(set));
     const OnewayAnova a = ComputeOnewayAnova(d_.Table, points_);
     if (a.Status == 1) {
-      ReportLine("\tCannot Perform ANOVA - Single or No Groups Found!");
+      out_.Line("\tCannot Perform ANOVA - Single or No Groups Found!");
       return;
     }
     if (a.Status == 2) {
-      ReportLine("\tCannot Perform ANOVA - No Within Variation Found!");
+      out_.Line("\tCannot Perform ANOVA - No Within Variation Found!");
       return;
     }
-    ReportLine(an_.data.ColumnTitleOrName(s_.CurrentColumn) + " by " + AxisTitle(an_.data, s_));
-    ReportBlankLine();
-    ReportUnderline();
-    ReportLine(PadLeft("Source", 16) + PadLeft("df", 10) + PadLeft("SS", 12) + PadLeft("MS", 12) + PadLeft("F", 10) +
+    out_.Line(an_.data.ColumnTitleOrName(s_.CurrentColumn) + " by " + AxisTitle(an_.data, s_));
+    out_.BlankLine();
+    out_.Underline();
+    out_.Line(PadLeft("Source", 16) + PadLeft("df", 10) + PadLeft("SS", 12) + PadLeft("MS", 12) + PadLeft("F", 10) +
                PadLeft("p", 10));
-    ReportBodyStyle(st_.BodySize);
-    ReportLine(PadLeft("Between Samples", 16) + PadLeft(Dec(a.dfB, 0), 10) + PadLeft(Dec(a.SSB, dec_), 12) +
+    out_.BodyStyle(st_.BodySize);
+    out_.Line(PadLeft("Between Samples", 16) + PadLeft(Dec(a.dfB, 0), 10) + PadLeft(Dec(a.SSB, dec_), 12) +
                PadLeft(Dec(a.MSB, dec_), 12) + PadLeft(Dec(a.F, 3), 10) +
                PadLeft(PValueText(rec_.confI.alpha, a.p), 10));
-    ReportLine(PadLeft("Within Samples", 16) + PadLeft(Dec(a.dfW, 0), 10) + PadLeft(Dec(a.SSW, dec_), 12) +
+    out_.Line(PadLeft("Within Samples", 16) + PadLeft(Dec(a.dfW, 0), 10) + PadLeft(Dec(a.SSW, dec_), 12) +
                PadLeft(Dec(a.MSW, dec_), 12));
-    ReportLine(PadLeft("Total", 16) + PadLeft(Dec(a.dfB + a.dfW, 0), 10) + PadLeft(Dec(a.SSB + a.SSW, dec_), 12));
-    ReportBlankLine();
-    ReportSubHeading("Random Effects Analysis:");
+    out_.Line(PadLeft("Total", 16) + PadLeft(Dec(a.dfB + a.dfW, 0), 10) + PadLeft(Dec(a.SSB + a.SSW, dec_), 12));
+    out_.BlankLine();
+    out_.SubHeading("Random Effects Analysis:");
     auto component = [&](const std::string& label, double v) {
-      ReportLine(label + PadRight(Dec(v, dec_), 15) + "Std Dev = " + Dec(std::sqrt(v), dec_));
+      out_.Line(label + PadRight(Dec(v, dec_), 15) + "Std Dev = " + Dec(std::sqrt(v), dec_));
     };
     component(" Sample-to-Sample Variance = ", a.VarBetween);
     component("    Within-Sample Variance = ", a.MSW);
     component("            Total Variance = ", a.VarTotal);
-    ReportLine("    Intraclass Correlation = " + Dec(100 * a.ICC, 2) + "%");
+    out_.Line("    Intraclass Correlation = " + Dec(100 * a.ICC, 2) + "%");
   }
 
   const VarReportRecords& rec_;
@@ -313,6 +314,7 @@ class Writer {
   const VarChartData& d_;
   const VarReportStyle& st_;
   const int dec_;
+  ReportWriter& out_;
   std::map<int, std::vector<int>> sets_;
   bool grouped_ = false;
   std::vector<int> points_;
@@ -334,8 +336,9 @@ std::string VarReportTitle(const VarChartSession& session) {
   return t;
 }
 
-void BuildVarReport(const VarReportRecords& rec, const VarChartSession& session, const VarReportStyle& style) {
-  Writer(rec, session, style).Write();
+void BuildVarReport(const VarReportRecords& rec, const VarChartSession& session, const VarReportStyle& style,
+                    ReportWriter& out) {
+  Writer(rec, session, style, out).Write();
 }
 
 }  // namespace dorove

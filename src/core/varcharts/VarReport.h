@@ -1,11 +1,12 @@
 #pragma once
 // The chart analysis report: limits, control test findings, capability and performance,
 // the correlation of the two charts and a one-way analysis of variance between the
-// subgroups of the chart last built, written through the report target.
+// subgroups of the chart last built, written through a report writer.
 #include <string>
 
 namespace dorove {
 
+class ReportWriter;
 class VarChartSession;
 struct SpecLimits;
 class TCorr;
@@ -31,9 +32,10 @@ struct VarReportStyle {
 // The report's first line (also the title of the printed point information grid).
 std::string VarReportTitle(const VarChartSession& session);
 
-// Writes the report of the session's current chart (built by BuildPointTable) to the
-// report target. Sets rec.spec from the chart column's specifications and leaves the last
-// set's individual values in the session's sample statistics.
-void BuildVarReport(const VarReportRecords& rec, const VarChartSession& session, const VarReportStyle& style);
+// Writes the report of the session's current chart (built by BuildPointTable) through
+// `out`. Sets rec.spec from the chart column's specifications and leaves the last set's
+// individual values in the session's sample statistics.
+void BuildVarReport(const VarReportRecords& rec, const VarChartSession& session, const VarReportStyle& style,
+                    ReportWriter& out);
 
 }  // namespace dorove

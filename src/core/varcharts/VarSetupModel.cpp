@@ -334,8 +334,8 @@ void VarSetupModel::ComputeView() {
 
 namespace {
 
-bool Fail(const std::string& message) {
-  Prompts().ErrorBox(message);
+bool Fail(UserPrompts& prompts, const std::string& message) {
+  prompts.ErrorBox(message);
   StatusCode = 1;
   return false;
 }
@@ -360,7 +360,7 @@ bool ReadUserLimits(const std::array<bool, 3>& checked, const std::array<std::st
 
 }  // namespace
 
-bool ValidateVarSetup(const VarSetupModel& m, VarChartSettings& s) {
+bool ValidateVarSetup(const VarSetupModel& m, VarChartSettings& s, UserPrompts& prompts) {
   StatusCode = 0;
   // 1. Chart types and limit calculations from the lists' texts.
   s.LocChartType = m.LocTypeValue();
@@ -387,7 +387,7 @@ bool ValidateVarSetup(const VarSetupModel& m, VarChartSettings& s) {
     s.SigmaMultiplier = sm;
     s.SigmaMultiplierText = m.StdErrText;
   } else {
-    if (m.View.StdErrShown) return Fail(StdErrNotValidMessage);
+    if (m.View.StdErrShown) return Fail(prompts, StdErrNotValidMessage);
     s.SigmaMultiplier = 3;
     s.SigmaMultiplierText = std::string("3");
   }
@@ -401,7 +401,7 @@ bool ValidateVarSetup(const VarSetupModel& m, VarChartSettings& s) {
   // 4. Known sigma.
   if (m.View.SigmaShown) {
     double v = 0;
-    if (!ReadEntryNumber(m.SigmaText, v) || !(v > 0)) return Fail("Known Sigma Not Valid!");
+    if (!ReadEntryNumber(m.SigmaText, v) || !(v > 0)) return Fail(prompts, "Known Sigma Not Valid!");
     s.KnownSigmaUsed = true;
     s.KnownSigma = v;
   } else {
@@ -410,7 +410,7 @@ bool ValidateVarSetup(const VarSetupModel& m, VarChartSettings& s) {
   // 5. Known mean.
   if (m.View.MuShown) {
     double v = 0;
-    if (!ReadEntryNumber(m.MuText, v)) return Fail("Known Location Parameter Not Valid!");
+    if (!ReadEntryNumber(m.MuText, v)) return Fail(prompts, "Known Location Parameter Not Valid!");
     s.KnownMeanUsed = true;
     s.KnownMean = v;
   } else {
@@ -419,10 +419,10 @@ bool ValidateVarSetup(const VarSetupModel& m, VarChartSettings& s) {
   // 6, 7. User-defined lines.
   if (s.LocLimitCalc == LimitCalc::UserDefined &&
       !ReadUserLimits(m.LocUserChecked, m.LocUserText, s.LocUserUCL, s.LocUserCL, s.LocUserLCL))
-    return Fail("User Defined Location Limits Not Valid!");
+    return Fail(prompts, "User Defined Location Limits Not Valid!");
   if (s.DispLimitCalc == LimitCalc::UserDefined &&
       !ReadUserLimits(m.DispUserChecked, m.DispUserText, s.DispUserUCL, s.DispUserCL, s.DispUserLCL))
-    return Fail("User Defined Dispersion Limits Not Valid!");
+    return Fail(prompts, "User Defined Dispersion Limits Not Valid!");
   // 8. Layout.
   const bool rows = m.View.LayoutShown && m.SubgroupsInRows;
   s.LayoutKind = ComputeLayoutKind(!m.ChartGroups.empty(), m.ChartVariables.size() > 1, m.SampleVariable != 0,

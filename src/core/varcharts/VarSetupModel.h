@@ -7,6 +7,8 @@
 
 namespace dorove {
 
+class UserPrompts;
+
 // A drop-down list of the setup: its entries and the selected index (-1 = none).
 struct ChoiceList {
   std::vector<std::string> Items;
@@ -116,7 +118,7 @@ inline constexpr const char* NoChartsFoundMessage = "No Charts Found!";
 // The Action step: reads the controls into settings. On an invalid entry shows its message
 // (error box), sets StatusCode to 1 and returns false; fields assigned before the failing
 // step keep their new values. On success StatusCode is 0.
-bool ValidateVarSetup(const VarSetupModel& m, VarChartSettings& s);
+bool ValidateVarSetup(const VarSetupModel& m, VarChartSettings& s, UserPrompts& prompts);
 
 // The window caption for a data file name (empty without a file).
 std::string VarSetupCaption(const std::string& fileName);

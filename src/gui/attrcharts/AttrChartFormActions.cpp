@@ -37,7 +37,7 @@ bool AttrChartForm::StartRuns() {
   AttrChartState& a = ws.attrChart;
   seen_.Note(ws.data);
   titles_ = ChartTitleOverride{};
-  BuildAttrRunList(ws.AttrCharts());
+  BuildAttrRunList(ws.AttrCharts(), Prompts());
   runs_->clear();
   for (const auto& name : a.RunNames) runs_->addItem(Q(name));
   bool found = false;

@@ -404,7 +404,7 @@ void AttrSetupForm::TakeTexts() {
 void AttrSetupForm::Action() {
   TakeTexts();
   Workspace& ws = TheWorkspace();
-  if (!ValidateAttrSetup(ws.AttrCharts(), model_)) return;
+  if (!ValidateAttrSetup(ws.AttrCharts(), model_, Prompts())) return;
   AttrChartForm& chart = TheAttrChartForm();
   if (!chart.StartRuns()) {
     // Nothing to draw: no run of the chosen columns has a point.

@@ -280,7 +280,7 @@ void ComputeVariablesForm::ActionByGroups() {
     req.independents.push_back(independents_->Target()->item(i)->data(Qt::UserRole).toInt());
   if (name_->text().isEmpty()) ShowDefaultName();
   req.newName = NewVariableNameFromField(name_->text().toStdString());
-  const ComputeOutcome out = ComputeByIndependentVariables(ws_.Analysis(), req);
+  const ComputeOutcome out = ComputeByIndependentVariables(ws_.Analysis(), req, Prompts());
   if (!out.added) return;
   Log(out.log);
   independents_->AddVariable(out.column, Q(out.name));
@@ -290,7 +290,8 @@ void ComputeVariablesForm::ActionAcrossRows() {
   const int stat = std::max(0, stats_->checkedId());
   const std::vector<int> cols = across_->Chosen();
   if (name_->text().isEmpty()) ShowDefaultName();
-  const ComputeOutcome out = ComputeAcrossRows(ws_.Analysis(), ws_.computedCounters, stat, cols, NewVariableNameFromField(name_->text().toStdString()));
+  const ComputeOutcome out = ComputeAcrossRows(ws_.Analysis(), ws_.computedCounters, stat, cols,
+                                               NewVariableNameFromField(name_->text().toStdString()), Prompts());
   if (!out.added) return;
   Log(out.log);
   independents_->AddVariable(out.column, Q(out.name));
@@ -299,9 +300,9 @@ void ComputeVariablesForm::ActionAcrossRows() {
 }
 
 void ComputeVariablesForm::Log(const std::vector<std::string>& lines) {
-  report_->SetAsTarget();
-  ReportFontCourier();
-  for (const std::string& line : lines) ReportLine(line);
+  ReportWriter out = report_->Writer();
+  out.FontCourier();
+  for (const std::string& line : lines) out.Line(line);
   report_->Refresh();
   // A long log shows its newest lines.
   if (report_->document()->blockCount() > 8) {
@@ -316,7 +317,9 @@ void ComputeVariablesForm::Activated() {
     newTableSeen_ = ws_.data.NewTableCount;
     report_->ClearReport();
   }
-  report_->SetAsTarget();
+  // The caret goes to the end, where the next log lines go.
+  report_->Model();
+  report_->moveCursor(QTextCursor::End);
 }
 
 void ComputeVariablesForm::changeEvent(QEvent* e) {

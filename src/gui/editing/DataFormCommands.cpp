@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include "core/common/UserPrompts.h"
 #include "core/editing/GridClipboard.h"
 #include "core/table/TableEdits.h"
 #include "gui/editing/BusyScope.h"
@@ -45,8 +46,8 @@ void DataForm::Paste() {
   const int oldVariables = doc_.table.VariableCount(), oldCases = doc_.table.CaseCount();
   const int x = g->CurrentCol(), y = g->CurrentRow();
   const GridRect sel = g->Selection();
-  const PasteResult r = DataPageActive() ? PasteIntoDataGrid(doc_, text, x, y, sel)
-                                         : PasteIntoDescGrid(doc_, text, x, y, sel);
+  const PasteResult r = DataPageActive() ? PasteIntoDataGrid(doc_, text, x, y, sel, Prompts())
+                                         : PasteIntoDescGrid(doc_, text, x, y, sel, Prompts());
   AfterPaste(oldVariables, oldCases, r.namesPasted);
   // The cursor and selection stay where they were.
   g->SelectBlock(sel, x, y);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/common/UserPrompts.h"
 #include "core/editing/FindReplace.h"
 #include "gui/app/AppContext.h"
 #include "gui/editing/DataForm.h"
@@ -128,7 +129,8 @@ void FindDialog::Action() {
   editor_.ShowDataPage();
   const GridRect selection = grid->Selection();
   const bool block = selection.right > selection.left || selection.bottom > selection.top;
-  const FindOutcome out = FindInTable(TheWorkspace().data, q, grid->CurrentCol(), grid->CurrentRow(), block ? &selection : nullptr);
+  const FindOutcome out = FindInTable(TheWorkspace().data, q, grid->CurrentCol(), grid->CurrentRow(),
+                                       block ? &selection : nullptr, Prompts());
   if (!out.found) return;
   if (out.replaced > 0) editor_.TableChanged();
   // Searching within a selection keeps it, so that the next search stays inside.

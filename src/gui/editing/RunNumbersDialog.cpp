@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/Workspace.h"
+#include "core/common/UserPrompts.h"
 #include "core/editing/TableCommands.h"
 #include "gui/widgets/DialogSupport.h"
 #include "gui/widgets/VariableLists.h"
@@ -41,7 +42,7 @@ void RunNumbersDialog::OK() {
   const std::vector<int> cols = lists_->Chosen();
   if (cols.empty()) return;
   if (role_ == Role::RunNumbers) GenerateRunNumbers(ws_.Analysis(), cols);
-  else AutoRecode(ws_.data, ws_.filters, cols);
+  else AutoRecode(ws_.data, ws_.filters, cols, Prompts());
   accept();
 }
 

@@ -87,7 +87,7 @@ void WeightCasesDialog::OK() {
     return;
   }
   // No to the question keeps the dialog open.
-  if (WeightCases(ws_.data, weightCol_)) accept();
+  if (WeightCases(ws_.data, weightCol_, Prompts())) accept();
 }
 
 }  // namespace dorove::gui

@@ -60,7 +60,6 @@ ReportView::ReportView(QWidget* parent) : QTextEdit(parent) {
 ReportView::~ReportView() {
   auto& v = Views();
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
-  if (ReportTarget() == &model_) SetReportTarget(nullptr);
 }
 
 Report& ReportView::Model() {
@@ -68,10 +67,10 @@ Report& ReportView::Model() {
   return model_;
 }
 
-void ReportView::SetAsTarget() {
+ReportWriter ReportView::Writer() {
   Model();
-  SetReportTarget(&model_);
   moveCursor(QTextCursor::End);
+  return ReportWriter(model_);
 }
 
 void ReportView::Refresh() {

@@ -8,8 +8,8 @@ class QMenu;
 namespace dorove::gui {
 
 // A report control: shows a report model of core with its styles and lets the user edit
-// it. Windows write through the report target:
-//   view->SetAsTarget(); ReportTitleStyle(14); ReportLine("..."); view->Refresh();
+// it. Windows write through a writer on its model:
+//   ReportWriter w = view->Writer(); w.TitleStyle(14); w.Line("..."); view->Refresh();
 // Edits the user makes are read back into the model before it is saved, printed,
 // rescaled or written to again.
 class ReportView : public QTextEdit {
@@ -20,9 +20,9 @@ class ReportView : public QTextEdit {
 
   // The model, with the user's edits read back.
   Report& Model();
-  // Makes this report the target of ReportLine and the other appends; the caret goes to
-  // the end.
-  void SetAsTarget();
+  // A writer appending to the model (with the user's edits read back), starting in the
+  // default style; the caret goes to the end.
+  ReportWriter Writer();
   // Shows the model afresh (after appending to it); the caret goes to the end.
   void Refresh();
   // Clears report and view.

@@ -172,8 +172,8 @@ void ChartInfoForm::RebuildReport() {
   Workspace& ws = TheWorkspace();
   const VarChartSession& session = TheVarChartSession();
   report_->ClearReport();
-  report_->SetAsTarget();
-  BuildVarReport(ws.VarReport(), session, style_);
+  ReportWriter out = report_->Writer();
+  BuildVarReport(ws.VarReport(), session, style_, out);
   report_->Refresh();
   title_ = QString::fromStdString(VarReportTitle(session));
 }

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/NumberText.h"
+#include "core/common/UserPrompts.h"
 #include "gui/app/AppContext.h"
 #include "gui/common/Help.h"
 #include "gui/widgets/DialogSupport.h"
@@ -247,8 +248,8 @@ void ControlLimitForm::Calculate() {
     if (e->hasFocus()) emit e->editingFinished();
   const CalculatorEntries entries = Entries();
   Page& p = pages_[entries.kind];
-  p.output->SetAsTarget();
-  const CalculatorResult r = RunCalculator(entries);
+  ReportWriter out = p.output->Writer();
+  const CalculatorResult r = RunCalculator(entries, out, Prompts());
   p.output->Refresh();
   if (!r.ran) {
     if (r.focus == CalculatorFocus::Statistic) p.statistic->setFocus();
@@ -269,8 +270,8 @@ void ControlLimitForm::DecimalsChanged() {
   again.decimals = d;
   again.sizeFactor = FormScale(this);
   Page& p = pages_[lastKind_];
-  p.output->SetAsTarget();
-  RunCalculator(again);
+  ReportWriter out = p.output->Writer();
+  RunCalculator(again, out, Prompts());
   p.output->Refresh();
   last_ = again;
   lastDecimals_ = d;

@@ -266,7 +266,7 @@ void VarSetupForm::Action() {
   mrCount_->Normalise();
   sampleSize_->Normalise();
   EntriesToModel();
-  switch (VarSetupAction(model_, TheVarChartSession())) {
+  switch (VarSetupAction(model_, TheVarChartSession(), Prompts())) {
     case VarActionResult::Invalid: return;
     case VarActionResult::NoCharts:
       // The session was set up afresh before no chart was found: the charts shown so far

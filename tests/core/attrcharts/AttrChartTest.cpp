@@ -39,10 +39,10 @@ TEST_F(AttrChartTest, ColumnsBreaksAndCodes) {
   m.IncludeMeasure(4);
   m.ChooseSampleSize(0, 3);
   ws.attrChart.ShowBreaks = true;
-  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m, prompts));
   EXPECT_EQ(ws.attrChart.Run.Afirst, 1);
   EXPECT_EQ(ws.attrChart.Run.Alast, 4);
-  BuildAttrRunList(ws.AttrCharts());
+  BuildAttrRunList(ws.AttrCharts(), prompts);
   EXPECT_EQ(ws.attrChart.RunNames, std::vector<std::string>{"Defects"});
   EXPECT_EQ(ws.attrChart.RunNumbers, std::vector<std::string>{"1"});
 
@@ -78,11 +78,11 @@ TEST_F(AttrChartTest, ReferenceRunsSetsAndFilters) {
   ws.filters.Missing.Active = true;
   ws.filters.Missing.Sign1 = 4;  // <
   ws.filters.Missing.X1 = 0;
-  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m, prompts));
   const auto& a = ws.attrChart;
   EXPECT_EQ(a.Run.ColRefRun, 20);
   EXPECT_EQ(a.Settings.SetColumn, 3);
-  BuildAttrRunList(ws.AttrCharts());
+  BuildAttrRunList(ws.AttrCharts(), prompts);
   EXPECT_EQ(a.RunNames, (std::vector<std::string>{"A", "B"}));
 
   SetupIndex(ws.Analysis(), ws.attrChart.Run);
@@ -108,21 +108,21 @@ TEST_F(AttrChartTest, NoCodesWithoutLimitsAndLabelsSurviveRecollecting) {
   m.IncludeMeasure(1);
   m.SelectType(AttrType::C);
   m.SelectCalc(AttrCalc::None);
-  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
-  BuildAttrRunList(ws.AttrCharts());
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m, prompts));
+  BuildAttrRunList(ws.AttrCharts(), prompts);
   ASSERT_TRUE(NextAttrRun(ws.AttrCharts()));
   auto& a = ws.attrChart;
   for (int i = 1; i <= a.N; ++i) EXPECT_EQ(GetPointCodes(a.Codes, 0, i), "") << i;
   // The same points against a centre line alone are marked.
   m.SelectCalc(AttrCalc::CenterlineOnly);
-  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m, prompts));
   SetupIndex(ws.Analysis(), a.Run);
   ASSERT_TRUE(NextAttrRun(ws.AttrCharts()));
   EXPECT_NE(GetPointCodes(a.Codes, 0, 8), "");
 
   m.SelectCalc(AttrCalc::Exact);
   m.ChooseSets(0, 2);
-  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m, prompts));
   SetupIndex(ws.Analysis(), a.Run);
   ASSERT_TRUE(NextAttrRun(ws.AttrCharts()));
   // A blank set cell is a set of its own, numbered by the missing-value marker.
@@ -162,8 +162,8 @@ TEST_F(AttrChartTest, ImpossibleCountsAndSizesAreLeftOutAndNamed) {
     m.SetConstantSampleSize(0, false);  // c and u charts start with the constant 1
     m.ChooseSampleSize(0, 2);
     prompts.log.clear();
-    ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
-    BuildAttrRunList(ws.AttrCharts());
+    ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m, prompts));
+    BuildAttrRunList(ws.AttrCharts(), prompts);
     const bool binomial = k.type == AttrType::P || k.type == AttrType::Np;
     const std::string counts = binomial ? "Defects: Counts Above the Sample Size or Below Zero Left Out of the "
                                           "Limits and Drawn as Gaps: Rows 4, 7"
@@ -199,7 +199,7 @@ TEST_F(AttrChartTest, LongRowListsAreCut) {
   m.Reset(ws.data.ColumnNames());
   m.SelectType(AttrType::C);
   m.IncludeMeasure(1);
-  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m, prompts));
   SetupIndex(ws.Analysis(), ws.attrChart.Run);
   ASSERT_TRUE(NextAttrRun(ws.AttrCharts()));
   EXPECT_EQ(AttrLeftOutLines(ws.attrChart),
@@ -214,7 +214,7 @@ TEST_F(AttrChartTest, TextInACountOrSizeColumnIsNamedAtAction) {
   m.Reset(ws.data.ColumnNames());
   m.IncludeMeasure(1);
   m.ChooseSampleSize(0, 2);
-  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m, prompts));
   EXPECT_EQ(prompts.Texts("warning"),
             std::vector<std::string>{
                 "Column \"Defects\" Holds Text (\"n/a\" in Row 3): Its Values Are Taken as Level Codes 1, 2, "
@@ -228,7 +228,7 @@ TEST_F(AttrChartTest, TextInACountOrSizeColumnIsNamedAtAction) {
   m.SelectPage(1);
   m.IncludeGroup(2);
   m.ChooseRefMeasure(1);
-  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m));
+  ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m, prompts));
   EXPECT_TRUE(prompts.Texts("warning").empty());
 }
 

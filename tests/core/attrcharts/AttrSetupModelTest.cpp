@@ -90,12 +90,11 @@ TEST(AttrSetupModelTest, WhatIsShown) {
 
 TEST(AttrSetupModelTest, ValidationInOrder) {
   ScriptedPrompts prompts;
-  ScopedPrompts scoped(prompts);
   AttrChartSettings s;
   AttrRunLayout layout;
   auto expectFail = [&](const AttrSetupModel& m, const std::string& message) {
     prompts.log.clear();
-    EXPECT_FALSE(ValidateAttrChoices(m, s, layout));
+    EXPECT_FALSE(ValidateAttrChoices(m, s, layout, prompts));
     EXPECT_EQ(StatusCode, 1);
     if (message.empty()) {
       EXPECT_EQ(prompts.Count("beep"), 1);
@@ -122,7 +121,7 @@ TEST(AttrSetupModelTest, ValidationInOrder) {
   expectFail(m, "");  // no measure: beep only
   m.IncludeMeasure(3);
   m.IncludeMeasure(1);
-  ASSERT_TRUE(ValidateAttrChoices(m, s, layout));
+  ASSERT_TRUE(ValidateAttrChoices(m, s, layout, prompts));
   EXPECT_EQ(StatusCode, 0);
   EXPECT_TRUE(s.CenterKnown);
   EXPECT_EQ(s.KnownParameter, 0.05);
@@ -141,7 +140,7 @@ TEST(AttrSetupModelTest, ValidationInOrder) {
   m.UserText = {"0.3", "0.1", "0.2"};
   expectFail(m, "User Defined Limits Not Valid!");
   m.UserChecked[1] = false;  // UCL 0.3 over LCL 0.2: valid without the CL
-  ASSERT_TRUE(ValidateAttrChoices(m, s, layout));
+  ASSERT_TRUE(ValidateAttrChoices(m, s, layout, prompts));
   EXPECT_EQ(s.UserCL, MissingValue);
   EXPECT_EQ(s.UserLCL, 0.2);
   EXPECT_FALSE(s.CenterKnown);  // the centre is not used by user-defined limits
@@ -154,11 +153,11 @@ TEST(AttrSetupModelTest, ValidationInOrder) {
   m.IncludeGroup(2);
   expectFail(m, "");  // grouping without a measure: nothing to count
   m.ChooseRefMeasure(4);
-  ASSERT_TRUE(ValidateAttrChoices(m, s, layout));
+  ASSERT_TRUE(ValidateAttrChoices(m, s, layout, prompts));
   EXPECT_EQ(layout.ColRefRun, 20);
   EXPECT_EQ(layout.Measure, 4);
   m.IncludeGroup(1);
-  ASSERT_TRUE(ValidateAttrChoices(m, s, layout));
+  ASSERT_TRUE(ValidateAttrChoices(m, s, layout, prompts));
   EXPECT_EQ(layout.ColRefRun, 3);
   EXPECT_EQ(layout.Groups, (std::vector<int>{1, 2}));
   EXPECT_EQ(s.ConstantN, 50);
@@ -167,7 +166,7 @@ TEST(AttrSetupModelTest, ValidationInOrder) {
   AttrSetupModel one = Model(1);
   expectFail(one, "Sample size not given!");
   one.Pages[0].ConstantText = "20";
-  ASSERT_TRUE(ValidateAttrChoices(one, s, layout));
+  ASSERT_TRUE(ValidateAttrChoices(one, s, layout, prompts));
   EXPECT_EQ(layout.Measures, std::vector<int>{1});
   EXPECT_EQ(s.SetColumn, 0);
 }

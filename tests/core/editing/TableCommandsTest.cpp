@@ -22,7 +22,7 @@ class FindTest : public ::testing::Test {
                    {"T", "abc", "ABC", "x", "ABC", "zz"}});
   }
   FindOutcome Find(FindRequest q, int col, int row, const GridRect* sel = nullptr) {
-    return FindInTable(ws.data, q, col, row, sel);
+    return FindInTable(ws.data, q, col, row, sel, prompts);
   }
   ScriptedPrompts prompts;
   ScopedPrompts scope{prompts};
@@ -97,13 +97,13 @@ TEST(WeightCases, CopiesEachCaseByItsWeightAndCountsWhatIsAdded) {
   FillTable(ws, {{"X", "a", "b", "c", "d", "e", "f"}, {"W", "1", "3", "2.5", "", "0", "-4"}});
   // Every case once, plus 2 copies of b and 1 of c (2.5 rounds to 2).
   EXPECT_EQ(WeightedRowCount(ws.data, 2), 9);
-  ASSERT_TRUE(WeightCases(ws.data, 2));
+  ASSERT_TRUE(WeightCases(ws.data, 2, prompts));
   EXPECT_EQ(prompts.Texts("yesno"), (Strings{"New Row Count = 9, Continue?"}));
   EXPECT_EQ(Texts(ws, 1), (Strings{"a", "b", "c", "d", "e", "f", "b", "b", "c"}));
   EXPECT_EQ(ws.data.table.DataGridCell(0, 9), "9");
 
   prompts.SetDefaultAnswer(PromptAnswer::No);
-  EXPECT_FALSE(WeightCases(ws.data, 2));
+  EXPECT_FALSE(WeightCases(ws.data, 2, prompts));
   EXPECT_EQ(ws.data.table.CaseCount(), 9);
 }
 
@@ -129,12 +129,12 @@ TEST(AutoRecode, RanksDistinctValuesFromOne) {
   ScopedPrompts scope(prompts);
   Workspace ws;
   FillTable(ws, {{"V", "5", "2", "", "5", "9"}, {"W", "3", "3", "1", "", "x"}});
-  ASSERT_EQ(AutoRecode(ws.data, ws.filters, {1}), 1);
+  ASSERT_EQ(AutoRecode(ws.data, ws.filters, {1}, prompts), 1);
   EXPECT_EQ(ws.data.ColumnName(3), "V_R");
   EXPECT_EQ(Texts(ws, 3), (Strings{"2", "1", "", "2", "3"}));
 
   ws.data.table.Resize(MaxVariables - 1, 5);
-  EXPECT_EQ(AutoRecode(ws.data, ws.filters, {1, 2}), 0);
+  EXPECT_EQ(AutoRecode(ws.data, ws.filters, {1, 2}, prompts), 0);
   EXPECT_EQ(prompts.Texts("error"), (Strings{"Maximum Number of Columns Exceeded."}));
 }
 

@@ -7,23 +7,22 @@ namespace {
 
 class ReportModelTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetReportTarget(&report); }
-  void TearDown() override { SetReportTarget(nullptr); }
   Report report;
+  ReportWriter out{report};
 };
 
 TEST_F(ReportModelTest, AppendsStyledPiecesLineByLine) {
-  ReportTitleStyle(14);
-  ReportLine("Title");
-  ReportBodyStyle(10);
-  ReportText("a\tb ");
-  ReportBold();
-  ReportText("bold");
-  ReportPlain();
-  ReportLine(" tail");
-  ReportBlankLine();
-  ReportSubHeading("Sub");
-  ReportLine("after");
+  out.TitleStyle(14);
+  out.Line("Title");
+  out.BodyStyle(10);
+  out.Text("a\tb ");
+  out.Bold();
+  out.Text("bold");
+  out.Plain();
+  out.Line(" tail");
+  out.BlankLine();
+  out.SubHeading("Sub");
+  out.Line("after");
 
   const auto& lines = report.Lines();
   ASSERT_EQ(lines.size(), 5u);
@@ -40,40 +39,35 @@ TEST_F(ReportModelTest, AppendsStyledPiecesLineByLine) {
   EXPECT_EQ(report.PlainText(), "Title\na\tb bold tail\n\n\tSub\nafter\n");
 }
 
-TEST_F(ReportModelTest, StyleSettersAndTargetReset) {
-  ReportHeadingStyle(12);
-  EXPECT_EQ(ReportStyle(), (TextStyle{"Arial", true, true, 12}));
-  ReportFontCourier();
-  ReportUnderline();
-  ReportSize(9);
-  EXPECT_EQ(ReportStyle(), (TextStyle{"Courier New", false, true, 9}));
-  ReportFontArial();
-  ReportBoldUnderline();
-  EXPECT_EQ(ReportStyle(), (TextStyle{"Arial", true, true, 9}));
+TEST_F(ReportModelTest, StyleSettersAndWriterStartStyle) {
+  out.HeadingStyle(12);
+  EXPECT_EQ(out.Style(), (TextStyle{"Arial", true, true, 12}));
+  out.FontCourier();
+  out.Underline();
+  out.Size(9);
+  EXPECT_EQ(out.Style(), (TextStyle{"Courier New", false, true, 9}));
+  out.FontArial();
+  out.BoldUnderline();
+  EXPECT_EQ(out.Style(), (TextStyle{"Arial", true, true, 9}));
 
   Report other;
   other.defaultStyle = TextStyle{"Arial", false, false, 8};
-  SetReportTarget(&other);
-  EXPECT_EQ(ReportStyle(), other.defaultStyle);
-  ReportLine("x");
+  ReportWriter second(other);
+  EXPECT_EQ(second.Style(), other.defaultStyle);
+  second.Line("x");
   EXPECT_TRUE(report.Empty());
-  EXPECT_EQ(other.PlainText(), "x\n");
-
-  // Without a target appending does nothing (and does not crash).
-  SetReportTarget(nullptr);
-  ReportLine("lost");
   EXPECT_EQ(other.PlainText(), "x\n");
 }
 
 TEST_F(ReportModelTest, EmbeddedLineEndsSplitLinesAndOpenLineStaysOpen) {
-  ReportText("one\r\ntwo\nthr");
-  ReportText("ee");
+  out.Text("one\r\ntwo\nthr");
+  out.Text("ee");
   ASSERT_EQ(report.Lines().size(), 3u);
   EXPECT_TRUE(report.LastLineOpen());
   EXPECT_EQ(report.PlainText(), "one\ntwo\nthree");
-  ReportPageMark();
+  out.PageMarkLine();
   EXPECT_EQ(report.Lines().back().Text(), "three-Page-");
-  ReportPageMark();
+  out.PageMarkLine();
   EXPECT_EQ(report.Lines().back().Text(), PageMark);
 }
 

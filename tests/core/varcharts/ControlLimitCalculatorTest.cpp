@@ -9,9 +9,6 @@ namespace {
 
 class CalculatorTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetReportTarget(&report); }
-  void TearDown() override { SetReportTarget(nullptr); }
-
   CalculatorResult Run(int kind, int choice, const std::string& statistic, const std::string& n,
                        const std::string& center = "0") {
     CalculatorEntries e;
@@ -20,12 +17,12 @@ class CalculatorTest : public ::testing::Test {
     e.statistic = statistic;
     e.n = n;
     e.center = center;
-    return RunCalculator(e);
+    return RunCalculator(e, out, prompts);
   }
 
   ScriptedPrompts prompts;
-  ScopedPrompts scoped{prompts};
   Report report;
+  ReportWriter out{report};
 };
 
 TEST_F(CalculatorTest, XBarAverageRangeOutput) {

@@ -70,8 +70,8 @@ struct VarChartFixture {
   }
   std::vector<VarChartListEntry> Action() {
     ScopedPrompts scope(prompts);
-    EXPECT_TRUE(ValidateVarSetup(m, ws.varChart));
-    session.SetupRunInfo(m);
+    EXPECT_TRUE(ValidateVarSetup(m, ws.varChart, prompts));
+    session.SetupRunInfo(m, prompts);
     return session.BuildChartList();
   }
   // The first chart with points.

@@ -219,12 +219,12 @@ TEST(VarPointTable, ActionWithoutPointsFindsNoCharts) {
   Chart c({Numbers("X", {1, 2, 3}), Numbers("S", {1, 1, 2})});
   c.m.IncludeChartVariable(1);
   ScopedPrompts scope(c.prompts);
-  ASSERT_EQ(VarSetupAction(c.m, c.session), VarActionResult::Charts);
+  ASSERT_EQ(VarSetupAction(c.m, c.session, c.prompts), VarActionResult::Charts);
   EXPECT_EQ(c.session.BuildChartList().size(), 1u);
   // Every value text unreadable: no chart has points.
   for (int r = 1; r <= 3; ++r) c.ws.data.table.SetText(1, r, "");
   c.ws.data.UpdateData();
-  EXPECT_EQ(VarSetupAction(c.m, c.session), VarActionResult::NoCharts);
+  EXPECT_EQ(VarSetupAction(c.m, c.session, c.prompts), VarActionResult::NoCharts);
   EXPECT_EQ(c.prompts.Texts("error"), (std::vector<std::string>{"No Charts Found!"}));
   EXPECT_EQ(StatusCode, 1);
 }

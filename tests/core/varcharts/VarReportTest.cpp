@@ -26,9 +26,8 @@ struct Chart : test::VarChartFixture {
   using VarChartFixture::VarChartFixture;
   Report BuildReport(int decimals = 2) {
     Report r;
-    SetReportTarget(&r);
-    BuildVarReport(ws.VarReport(), session, VarReportStyle{decimals, 12, 10, 9});
-    SetReportTarget(nullptr);
+    ReportWriter out(r);
+    BuildVarReport(ws.VarReport(), session, VarReportStyle{decimals, 12, 10, 9}, out);
     return r;
   }
 };

@@ -171,11 +171,10 @@ TEST(VarSetupModel, VisibilityOfKnownValuesAndUserLimits) {
 
 TEST(VarSetupModel, ValidateMessagesAndSettings) {
   ScriptedPrompts prompts;
-  ScopedPrompts scope(prompts);
   VarSetupModel m = Model(3);
   m.IncludeChartVariable(2);
   VarChartSettings s;
-  ASSERT_TRUE(ValidateVarSetup(m, s));
+  ASSERT_TRUE(ValidateVarSetup(m, s, prompts));
   EXPECT_EQ(s.LocChartType, ChartType::X);
   EXPECT_EQ(s.DispChartType, ChartType::MovingRange);
   EXPECT_EQ(s.LocLimitCalc, LimitCalc::AverageMR);
@@ -191,15 +190,15 @@ TEST(VarSetupModel, ValidateMessagesAndSettings) {
   for (const char* text : {"0", "-1", "x"}) {
     m.SigmaText = text;
     m.MuText = "abc";
-    EXPECT_FALSE(ValidateVarSetup(m, s));
+    EXPECT_FALSE(ValidateVarSetup(m, s, prompts));
     EXPECT_EQ(StatusCode, 1);
   }
   EXPECT_EQ(prompts.Texts("error"), (Items(3, "Known Sigma Not Valid!")));
   m.SigmaText = "2";
-  EXPECT_FALSE(ValidateVarSetup(m, s));
+  EXPECT_FALSE(ValidateVarSetup(m, s, prompts));
   EXPECT_EQ(prompts.Texts("error").back(), "Known Location Parameter Not Valid!");
   m.MuText = "10";
-  ASSERT_TRUE(ValidateVarSetup(m, s));
+  ASSERT_TRUE(ValidateVarSetup(m, s, prompts));
   EXPECT_TRUE(s.KnownSigmaUsed && s.KnownMeanUsed);
   EXPECT_EQ(s.LocCenter, Center::KnownMean);
 
@@ -214,12 +213,12 @@ TEST(VarSetupModel, ValidateMessagesAndSettings) {
   for (const auto& c : cases) {
     m.LocUserChecked = c.on;
     m.LocUserText = c.text;
-    EXPECT_EQ(ValidateVarSetup(m, s), c.ok) << c.text[0] << c.text[1] << c.text[2];
+    EXPECT_EQ(ValidateVarSetup(m, s, prompts), c.ok) << c.text[0] << c.text[1] << c.text[2];
   }
   EXPECT_EQ(prompts.Texts("error").back(), "User Defined Location Limits Not Valid!");
   m.LocUserChecked = {false, true, false};
   m.LocUserText = {"", "8", ""};
-  ASSERT_TRUE(ValidateVarSetup(m, s));
+  ASSERT_TRUE(ValidateVarSetup(m, s, prompts));
   EXPECT_EQ(s.LocUserUCL, MissingValue);
   EXPECT_DOUBLE_EQ(s.LocUserCL, 8);
 
@@ -233,7 +232,7 @@ TEST(VarSetupModel, ValidateMessagesAndSettings) {
   g.SelectDispType(1);  // Std Dev (s)
   g.SelectDispCalc(5);  // "Average MR of Std Dev "
   g.MRCountText = "45";
-  ASSERT_TRUE(ValidateVarSetup(g, s)) << prompts.Texts("error").back();
+  ASSERT_TRUE(ValidateVarSetup(g, s, prompts)) << prompts.Texts("error").back();
   EXPECT_EQ(s.DispLimitCalc, LimitCalc::AverageMRofDisp);
   EXPECT_EQ(s.LocLimitCalc, LimitCalc::AverageMRofMedians);
   EXPECT_EQ(s.ConstantN, 5);
@@ -246,7 +245,6 @@ TEST(VarSetupModel, ValidateMessagesAndSettings) {
 // centre list is shown. A shown Std Err must be a number above 0.
 TEST(VarSetupModel, HiddenChoicesAndStdErr) {
   ScriptedPrompts prompts;
-  ScopedPrompts scope(prompts);
   VarSetupModel m = Model(3);
   m.IncludeChartVariable(1);
   m.IncludeChartVariable(2);
@@ -254,7 +252,7 @@ TEST(VarSetupModel, HiddenChoicesAndStdErr) {
   m.SetSubgroupsInRows(true);
   EXPECT_FALSE(m.View.ConstantSizeShown);
   VarChartSettings s;
-  ASSERT_TRUE(ValidateVarSetup(m, s));
+  ASSERT_TRUE(ValidateVarSetup(m, s, prompts));
   EXPECT_EQ(s.ConstantN, 0);
   EXPECT_EQ(s.LayoutKind, 2);  // not 0, which would chart nothing
 
@@ -272,7 +270,7 @@ TEST(VarSetupModel, HiddenChoicesAndStdErr) {
   k.RefreshVarSetup();
   EXPECT_FALSE(k.View.MuShown);
   EXPECT_FALSE(k.View.SigmaShown);
-  EXPECT_TRUE(ValidateVarSetup(k, s)) << prompts.Texts("error").back();
+  EXPECT_TRUE(ValidateVarSetup(k, s, prompts)) << prompts.Texts("error").back();
   EXPECT_FALSE(s.KnownMeanUsed || s.KnownSigmaUsed);
 
   // Std Err: checked before the known values; a hidden one keeps the default.
@@ -281,17 +279,17 @@ TEST(VarSetupModel, HiddenChoicesAndStdErr) {
   e.SelectLocCalc(3);  // Known Std Dev, Sigma left empty
   for (const char* text : {"", "0", "-2", "."}) {
     e.StdErrText = text;
-    EXPECT_FALSE(ValidateVarSetup(e, s)) << text;
+    EXPECT_FALSE(ValidateVarSetup(e, s, prompts)) << text;
     EXPECT_EQ(prompts.Texts("error").back(), "Std Err Not Valid!") << text;
   }
   e.StdErrText = "2.5";
-  EXPECT_FALSE(ValidateVarSetup(e, s));
+  EXPECT_FALSE(ValidateVarSetup(e, s, prompts));
   EXPECT_EQ(prompts.Texts("error").back(), "Known Sigma Not Valid!");
   e.SelectLocCalc(6);
   e.SelectDispCalc(6);  // both None: no limits, the entry is hidden
   e.StdErrText = "";
   EXPECT_FALSE(e.View.StdErrShown);
-  ASSERT_TRUE(ValidateVarSetup(e, s));
+  ASSERT_TRUE(ValidateVarSetup(e, s, prompts));
   EXPECT_DOUBLE_EQ(s.SigmaMultiplier, 3);
 }
 
