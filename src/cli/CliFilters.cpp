@@ -8,7 +8,7 @@
 #include "core/app/Workspace.h"
 #include "core/common/NumberText.h"
 #include "core/common/TextUtils.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "core/stats/RandomNumbers.h"
 
 namespace dorove::cli {
@@ -176,14 +176,14 @@ bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& erro
   }
   if (!missing.empty()) {
     std::string values[2];
-    MissingDialogOpen(f);
+    BeginMissingEdit(f);
     MissingSetRelation(f, 2, 0);
     for (size_t i = 0; i < missing.size(); ++i) {
       int sign = 0;
       if (!ParseMissing(missing[i], sign, values[i], error)) return false;
       MissingSetRelation(f, static_cast<int>(i) + 1, sign);
     }
-    MissingDialogOK(f, values[0], values[1]);
+    ApplyMissingEdit(f, values[0], values[1]);
   }
 
   const std::vector<std::string> pif = args.All("--process-if");
@@ -193,7 +193,7 @@ bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& erro
   }
   if (!pif.empty()) {
     std::string values[2];
-    ProcessIfDialogOpen(f);
+    BeginProcessIfEdit(f);
     ProcessIfReset(f);
     for (size_t i = 0; i < pif.size(); ++i) {
       Condition c;
@@ -204,7 +204,7 @@ bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& erro
       values[i] = c.value;
     }
     int casesChanged = 0;
-    ProcessIfDialogOK(f, args.Has("--or") ? 1 : 0, values[0], values[1], casesChanged);
+    ApplyProcessIfEdit(f, args.Has("--or") ? 1 : 0, values[0], values[1], casesChanged);
     ws.data.CasesChangeCount += static_cast<std::uint32_t>(casesChanged);
   }
 
@@ -225,9 +225,9 @@ bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& erro
         texts[i] = *v;
       }
     }
-    TransformDialogOpen(f);
-    TransformDialogChange(f, no, texts[0], texts[1], texts[2], args.Has("--normal-first"));
-    TransformDialogOK(f);
+    BeginTransformEdit(f);
+    SetTransform(f, no, texts[0], texts[1], texts[2], args.Has("--normal-first"));
+    ReadTransformParameters(f);
   }
   return true;
 }

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "gui/widgets/DialogSupport.h"
 #include "gui/filters/RelationBlock.h"
 #include "gui/widgets/WindowPieces.h"
@@ -46,7 +46,7 @@ MissingValuesDialog::MissingValuesDialog(CaseFilterState& filters, QWidget* pare
   connect(ok_, &QPushButton::clicked, this, [this] { OK(); });
   setTabOrder(block1_->Entry(), block2_->Entry());
 
-  MissingDialogOpen(f_);
+  BeginMissingEdit(f_);
   ShowWork();
 }
 
@@ -73,7 +73,7 @@ void MissingValuesDialog::RelationChosen(int which, int sign) {
 }
 
 void MissingValuesDialog::OK() {
-  MissingDialogOK(f_, block1_->Entry()->text().toStdString(), block2_->Entry()->text().toStdString());
+  ApplyMissingEdit(f_, block1_->Entry()->text().toStdString(), block2_->Entry()->text().toStdString());
   accept();
 }
 

@@ -14,7 +14,7 @@
 
 #include "core/app/Workspace.h"
 #include "core/common/UserPrompts.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "gui/widgets/DialogSupport.h"
 #include "gui/widgets/WindowPieces.h"
 
@@ -112,7 +112,7 @@ ProcessIfDialog::ProcessIfDialog(Workspace& ws, QWidget* parent) : QDialog(paren
   }
   if (list_->count() > 0) list_->setCurrentRow(0);
   ShowActive();
-  ProcessIfDialogOpen(ws_.filters);
+  BeginProcessIfEdit(ws_.filters);
 }
 
 void ProcessIfDialog::ShowActive() {
@@ -169,8 +169,8 @@ void ProcessIfDialog::Reset() {
 
 void ProcessIfDialog::OK() {
   int bump = 0;
-  ProcessIfDialogOK(ws_.filters, or_->isChecked() ? 1 : 0, rows_[0].entry->text().toStdString(),
-                    rows_[1].entry->text().toStdString(), bump);
+  ApplyProcessIfEdit(ws_.filters, or_->isChecked() ? 1 : 0, rows_[0].entry->text().toStdString(),
+                     rows_[1].entry->text().toStdString(), bump);
   ws_.data.CasesChangeCount += std::uint32_t(bump);
   accept();
 }

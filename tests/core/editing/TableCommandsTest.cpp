@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/UserPrompts.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "core/editing/FindReplace.h"
 #include "core/editing/TableCommands.h"
 #include "core/filters/TransformedVariables.h"
@@ -142,12 +142,12 @@ class TransformedVariableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FillTable(ws, {{"Height", "1", "4", "", "9", "16"}, {"Keep", "1", "0", "1", "1", "1"}});
-    TransformDialogChange(ws.filters, 3, "1", "0", "2", false);  // square root
-    ProcessIfDialogOpen(ws.filters);
+    SetTransform(ws.filters, 3, "1", "0", "2", false);  // square root
+    BeginProcessIfEdit(ws.filters);
     ProcessIfTakeVariable(ws.filters, 1, 2, "Keep");
     ProcessIfSetRelation(ws.filters, 1, 1);
     int changes = 0;
-    ProcessIfDialogOK(ws.filters, 0, "1", "0", changes);
+    ApplyProcessIfEdit(ws.filters, 0, "1", "0", changes);
   }
   ScriptedPrompts prompts;
   ScopedPrompts scope{prompts};
@@ -169,7 +169,7 @@ TEST_F(TransformedVariableTest, ModifyChangesOnlyTheTransformedCases) {
 }
 
 TEST_F(TransformedVariableTest, FailureLeavesTheVariableAlone) {
-  TransformDialogChange(ws.filters, 5, "1", "-2", "1", false);  // ln(x - 2) fails on 1
+  SetTransform(ws.filters, 5, "1", "-2", "1", false);  // ln(x - 2) fails on 1
   EXPECT_EQ(AddTransformedVariables(ws.data, ws.filters, {1}, true, true), 0);
   EXPECT_EQ(ws.data.MaxCol(), 2);
   EXPECT_EQ(prompts.Texts("error"), (Strings{"Transform Failed for: Height"}));

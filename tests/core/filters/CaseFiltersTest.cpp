@@ -6,7 +6,7 @@
 
 #include "core/common/NumberText.h"
 #include "core/common/UserPrompts.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "core/filters/FilterTexts.h"
 #include "core/stats/RandomNumbers.h"
 #include "support/TableFixture.h"
@@ -17,10 +17,10 @@ namespace {
 using testing::FillTable;
 
 void SetMissing(CaseFilterState& f, int s1, const std::string& e1, int s2, const std::string& e2) {
-  MissingDialogOpen(f);
+  BeginMissingEdit(f);
   MissingSetRelation(f, 1, s1);
   MissingSetRelation(f, 2, s2);
-  MissingDialogOK(f, e1, e2);
+  ApplyMissingEdit(f, e1, e2);
 }
 
 TEST(MissingRule, DropsValuesInEitherRelationAndAlwaysBlanks) {
@@ -71,14 +71,14 @@ class ProcessIfTest : public ::testing::Test {
     return rows;
   }
   void OK(int andOr, const std::string& e1, const std::string& e2 = "0") {
-    ProcessIfDialogOK(ws.filters, andOr, e1, e2, changes);
+    ApplyProcessIfEdit(ws.filters, andOr, e1, e2, changes);
   }
   Workspace ws;
   int changes = 0;
 };
 
 TEST_F(ProcessIfTest, InListIsShownBracketedAndSelectsItsValues) {
-  ProcessIfDialogOpen(ws.filters);
+  BeginProcessIfEdit(ws.filters);
   Condition(1, 1, RelIn);
   OK(0, "1, 3, 5");
   EXPECT_EQ(ws.filters.ProcessIf.XV1, "[1,3,5]");
@@ -87,7 +87,7 @@ TEST_F(ProcessIfTest, InListIsShownBracketedAndSelectsItsValues) {
   EXPECT_EQ(Selected(), (std::vector<int>{1, 3, 5}));
   EXPECT_EQ(changes, 1);
 
-  ProcessIfDialogOpen(ws.filters);
+  BeginProcessIfEdit(ws.filters);
   OK(0, "");
   EXPECT_EQ(ws.filters.ProcessIf.XV1, "[]");
   EXPECT_TRUE(Selected().empty());
@@ -98,7 +98,7 @@ TEST_F(ProcessIfTest, InListIsShownBracketedAndSelectsItsValues) {
 
 TEST_F(ProcessIfTest, BlankCommasInAListSelectBlankCells) {
   SetBlankCommasAnswer(true);
-  ProcessIfDialogOpen(ws.filters);
+  BeginProcessIfEdit(ws.filters);
   Condition(1, 1, RelIn);
   OK(0, "1,,3");
   SetBlankCommasAnswer(false);
@@ -107,19 +107,19 @@ TEST_F(ProcessIfTest, BlankCommasInAListSelectBlankCells) {
 }
 
 TEST_F(ProcessIfTest, TextColumnsCompareLevelNumbersAndBlanksAreLow) {
-  ProcessIfDialogOpen(ws.filters);
+  BeginProcessIfEdit(ws.filters);
   Condition(1, 2, 1);  // Machine = 2: B, the second distinct text
   OK(0, "2");
   EXPECT_EQ(Selected(), (std::vector<int>{2, 5}));
 
-  ProcessIfDialogOpen(ws.filters);
+  BeginProcessIfEdit(ws.filters);
   Condition(1, 3, 4);  // Width < 5 also takes the blank cell of row 2
   OK(1, "5");          // "Or" with one condition is that condition
   EXPECT_EQ(Selected(), (std::vector<int>{2, 3, 5}));
 }
 
 TEST_F(ProcessIfTest, TwoConditionsCombineAndDescribeThemselves) {
-  ProcessIfDialogOpen(ws.filters);
+  BeginProcessIfEdit(ws.filters);
   Condition(1, 1, 3);  // Lot >= 2
   Condition(2, 3, 4);  // Width < 5
   OK(0, "2", "5");
@@ -131,7 +131,7 @@ TEST_F(ProcessIfTest, TwoConditionsCombineAndDescribeThemselves) {
   EXPECT_EQ(StatusBarHint(ws.filters, 3, 6),
             "Status Bar\n  Process If: Lot >= 2\n  Process If: Width < 5\nCols = 3,  Rows = 6");
 
-  ProcessIfDialogOpen(ws.filters);
+  BeginProcessIfEdit(ws.filters);
   OK(1, "2", "5");
   EXPECT_EQ(Selected(), (std::vector<int>{2, 3, 4, 5}));
   EXPECT_EQ(ProcessIfPanelText(ws.filters), "Process If: Lot >= 2 or Width < 5");
@@ -144,13 +144,13 @@ TEST_F(ProcessIfTest, TwoConditionsCombineAndDescribeThemselves) {
 }
 
 TEST_F(ProcessIfTest, ConditionWithoutVariableIsDropped) {
-  ProcessIfDialogOpen(ws.filters);
+  BeginProcessIfEdit(ws.filters);
   ProcessIfSetRelation(ws.filters, 1, 1);  // a relation, no variable
   OK(0, "1");
   EXPECT_FALSE(ws.filters.ProcessIf.Active);
   EXPECT_EQ(changes, 0);
 
-  ProcessIfDialogOpen(ws.filters);
+  BeginProcessIfEdit(ws.filters);
   ProcessIfSetRelation(ws.filters, 1, 1);
   Condition(2, 1, 1);
   OK(0, "1", "4");
@@ -160,7 +160,7 @@ TEST_F(ProcessIfTest, ConditionWithoutVariableIsDropped) {
 
   ProcessIfReset(ws.filters);  // changes only the working copy
   EXPECT_TRUE(ws.filters.ProcessIf.Active);
-  ProcessIfDialogOK(ws.filters, 0, "", "", changes);
+  ApplyProcessIfEdit(ws.filters, 0, "", "", changes);
   EXPECT_FALSE(ws.filters.ProcessIf.Active);
 }
 
@@ -168,13 +168,13 @@ TEST_F(ProcessIfTest, ConditionWithoutVariableIsDropped) {
 TEST_F(ProcessIfTest, ColumnEditsAndNewTablesSwitchFiltersOff) {
   static_assert(!std::is_copy_constructible_v<Workspace> && !std::is_copy_assignable_v<Workspace>,
                 "a copy's hooks would act on the original's filters");
-  ProcessIfDialogOpen(ws.filters);
+  BeginProcessIfEdit(ws.filters);
   Condition(1, 1, 1);
   OK(0, "1");
-  MissingDialogOpen(ws.filters);
+  BeginMissingEdit(ws.filters);
   MissingSetRelation(ws.filters, 1, 1);
-  MissingDialogOK(ws.filters, "0", "0");
-  TransformDialogChange(ws.filters, 5, "1", "0", "1", false);
+  ApplyMissingEdit(ws.filters, "0", "0");
+  SetTransform(ws.filters, 5, "1", "0", "1", false);
   ws.data.InsertColumns(1, 1);
   EXPECT_FALSE(ws.filters.ProcessIf.Active);
   EXPECT_TRUE(TransformOn(ws.filters.Transform));
@@ -185,8 +185,8 @@ TEST_F(ProcessIfTest, ColumnEditsAndNewTablesSwitchFiltersOff) {
 
 TransformRec Make(int no, const std::string& a, const std::string& b, const std::string& c) {
   CaseFilterState f;
-  TransformDialogChange(f, no, a, b, c, false);
-  TransformDialogOK(f);
+  SetTransform(f, no, a, b, c, false);
+  ReadTransformParameters(f);
   return f.Transform;
 }
 
@@ -272,16 +272,16 @@ TEST(Transform, FormulaTexts) {
   EXPECT_EQ(s.FileModString, "Transform: LN(X)");
 }
 
-TEST(Transform, DialogCancelRestoresAndOKNeedsConstants) {
+TEST(Transform, RestoreUndoesTheEditAndEntriesNeedConstants) {
   CaseFilterState f;
-  TransformDialogOpen(f);
-  TransformDialogChange(f, 5, "1", "0", "1", false);
+  BeginTransformEdit(f);
+  SetTransform(f, 5, "1", "0", "1", false);
   EXPECT_TRUE(TransformOn(f.Transform));  // on the moment it is chosen
-  TransformDialogCancel(f);
+  RestoreTransform(f);
   EXPECT_FALSE(TransformOn(f.Transform));
-  EXPECT_TRUE(TransformOKEnabled(1, "", "", ""));
-  EXPECT_FALSE(TransformOKEnabled(2, "1", "", "2"));
-  EXPECT_TRUE(TransformOKEnabled(2, "1", "0", "2"));
+  EXPECT_TRUE(TransformEntriesComplete(1, "", "", ""));
+  EXPECT_FALSE(TransformEntriesComplete(2, "1", "", "2"));
+  EXPECT_TRUE(TransformEntriesComplete(2, "1", "0", "2"));
 }
 
 TEST(Transform, ArrayFailureLeavesEveryValueRawAndTurnsOff) {

@@ -1,4 +1,4 @@
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 
 #include "core/common/NumberText.h"
 
@@ -29,7 +29,7 @@ double ReadEntryNumber(const std::string& text) {
 
 // --- Missing Values ---
 
-void MissingDialogOpen(CaseFilterState& f) { f.MissingWork = f.Missing; }
+void BeginMissingEdit(CaseFilterState& f) { f.MissingWork = f.Missing; }
 
 void MissingSetRelation(CaseFilterState& f, int which, int sign) { MissingSetRelationOf(f.MissingWork, which, sign); }
 
@@ -37,7 +37,7 @@ bool MissingEntryVisible(const CaseFilterState& f, int which) {
   return (which == 1 ? f.MissingWork.Sign1 : f.MissingWork.Sign2) != 0;
 }
 
-void MissingDialogOK(CaseFilterState& f, const std::string& entry1, const std::string& entry2) {
+void ApplyMissingEdit(CaseFilterState& f, const std::string& entry1, const std::string& entry2) {
   MissingRec& m = f.Missing;
   m = f.MissingWork;
   m.Xstr1 = entry1;
@@ -55,7 +55,7 @@ void MissingDialogOK(CaseFilterState& f, const std::string& entry1, const std::s
 
 // --- Process If ---
 
-void ProcessIfDialogOpen(CaseFilterState& f) { f.ProcessIfWork = f.ProcessIf; }
+void BeginProcessIfEdit(CaseFilterState& f) { f.ProcessIfWork = f.ProcessIf; }
 
 std::string ProcessIfEntryText(const std::string& valueText) {
   if (valueText.size() >= 2 && valueText.front() == '[' && valueText.back() == ']')
@@ -92,8 +92,8 @@ bool ProcessIfListKeyBeeps(char key) {
   return !(key == '\b' || key == ' ' || key == ',' || key == '.' || (key >= '0' && key <= '9'));
 }
 
-void ProcessIfDialogOK(CaseFilterState& f, int andOr, const std::string& entry1, const std::string& entry2,
-                       int& casesChangeCount) {
+void ApplyProcessIfEdit(CaseFilterState& f, int andOr, const std::string& entry1, const std::string& entry2,
+                        int& casesChangeCount) {
   ProcessIfRec& p = f.ProcessIf;
   p = f.ProcessIfWork;
   const bool full1 = p.Sign1 != 0 && p.PiIndex1 != 0;
@@ -142,10 +142,10 @@ void ProcessIfDialogOK(CaseFilterState& f, int andOr, const std::string& entry1,
 
 // --- Transform ---
 
-void TransformDialogOpen(CaseFilterState& f) { f.TransformSaved = f.Transform; }
+void BeginTransformEdit(CaseFilterState& f) { f.TransformSaved = f.Transform; }
 
-void TransformDialogChange(CaseFilterState& f, int no, const std::string& astr, const std::string& bstr,
-                           const std::string& cstr, bool normFirst) {
+void SetTransform(CaseFilterState& f, int no, const std::string& astr, const std::string& bstr,
+                  const std::string& cstr, bool normFirst) {
   TransformRec& t = f.Transform;
   t.no = static_cast<std::uint8_t>(no);
   t.astr = astr;
@@ -157,20 +157,20 @@ void TransformDialogChange(CaseFilterState& f, int no, const std::string& astr, 
 
 bool TransformUsesC(int no) { return no == 2 || no == 3 || no == 4 || no == 12; }
 
-bool TransformOKEnabled(int no, const std::string& astr, const std::string& bstr, const std::string& cstr) {
+bool TransformEntriesComplete(int no, const std::string& astr, const std::string& bstr, const std::string& cstr) {
   if (no == 0 || !TransformUsesC(no)) return true;
   return !astr.empty() && !bstr.empty() && !cstr.empty();
 }
 
 std::string TransformLabel(const TransformRec& t) { return "Transform: " + TransformText(t); }
 
-void TransformDialogOK(CaseFilterState& f) {
+void ReadTransformParameters(CaseFilterState& f) {
   TransformRec& t = f.Transform;
   t.A = ReadEntryNumber(t.astr);
   t.B = ReadEntryNumber(t.Bstr);
   t.C = ReadEntryNumber(t.Cstr);
 }
 
-void TransformDialogCancel(CaseFilterState& f) { f.Transform = f.TransformSaved; }
+void RestoreTransform(CaseFilterState& f) { f.Transform = f.TransformSaved; }
 
 }  // namespace dorove
