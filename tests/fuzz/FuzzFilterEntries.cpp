@@ -21,15 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScopedPrompts scope(prompts);
   CaseFilterState f;
   BeginMissingEdit(f);
-  MissingSetRelation(f, 1, in.ConsumeIntegralInRange(0, 5));
-  MissingSetRelation(f, 2, in.ConsumeIntegralInRange(0, 5));
+  MissingSetRelation(f, 1, RelationFromIndex(in.ConsumeIntegralInRange(0, 5)));
+  MissingSetRelation(f, 2, RelationFromIndex(in.ConsumeIntegralInRange(0, 5)));
   const std::string m1 = in.ConsumeRandomLengthString(64), m2 = in.ConsumeRandomLengthString(64);
   ApplyMissingEdit(f, m1, m2);
 
   BeginProcessIfEdit(f);
   for (int which = 1; which <= 2; ++which) {
     if (in.ConsumeBool()) ProcessIfTakeVariable(f, which, in.ConsumeIntegralInRange(1, 2), which == 1 ? "A" : "B");
-    ProcessIfSetRelation(f, which, in.ConsumeIntegralInRange(0, 8));
+    ProcessIfSetRelation(f, which, RelationFromIndex(in.ConsumeIntegralInRange(0, 8)));
   }
   const int andOr = in.ConsumeIntegralInRange(0, 1);
   const std::string p1 = in.ConsumeRandomLengthString(64), p2 = in.ConsumeRemainingBytesAsString();

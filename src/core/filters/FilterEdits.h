@@ -16,8 +16,8 @@ double ReadEntryNumber(const std::string& text);
 // --- Missing Values ---
 // Begins an edit: the working copy becomes the active rule.
 void BeginMissingEdit(CaseFilterState& f);
-// Choosing relation `sign` (0..5) for relation 1 or 2 in the working copy.
-void MissingSetRelation(CaseFilterState& f, int which, int sign);
+// Chooses relation `sign` (None or Equal..LessOrEqual) for relation 1 or 2 in the working copy.
+void MissingSetRelation(CaseFilterState& f, int which, Relation sign);
 // Whether relation 1 or 2's value entry is visible.
 bool MissingEntryVisible(const CaseFilterState& f, int which);
 // Applies the working copy with the two entry texts: relations whose value does not read
@@ -32,7 +32,7 @@ std::string ProcessIfEntryText(const std::string& valueText);
 // ">" with column col (name as listed) for condition 1 or 2; "<" releases it.
 void ProcessIfTakeVariable(CaseFilterState& f, int which, int col, const std::string& name);
 void ProcessIfReleaseVariable(CaseFilterState& f, int which);
-void ProcessIfSetRelation(CaseFilterState& f, int which, int sign);
+void ProcessIfSetRelation(CaseFilterState& f, int which, Relation sign);
 // "&Reset": both conditions empty, All, And; the active record changes only with OK.
 void ProcessIfReset(CaseFilterState& f);
 // A key typed into an "in"/"Not in" entry that sounds the beep (it is still taken).

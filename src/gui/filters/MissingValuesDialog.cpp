@@ -41,7 +41,7 @@ MissingValuesDialog::MissingValuesDialog(CaseFilterState& filters, QWidget* pare
   for (int which : {1, 2}) {
     RelationBlock* b = Block(which);
     InstallKeyFilter(b->Entry(), &RealKeyFilter);
-    b->relationChosen = [this, which](int sign) { RelationChosen(which, sign); };
+    b->relationChosen = [this, which](Relation sign) { RelationChosen(which, sign); };
   }
   connect(ok_, &QPushButton::clicked, this, [this] { OK(); });
   setTabOrder(block1_->Entry(), block2_->Entry());
@@ -52,11 +52,11 @@ MissingValuesDialog::MissingValuesDialog(CaseFilterState& filters, QWidget* pare
 
 void MissingValuesDialog::ShowWork() {
   const MissingRec& w = f_.MissingWork;
-  const int signs[2] = {w.Sign1, w.Sign2};
+  const Relation signs[2] = {w.Sign1, w.Sign2};
   const std::string* texts[2] = {&w.Xstr1, &w.Xstr2};
   for (int which : {1, 2}) {
     RelationBlock* b = Block(which);
-    const int sign = signs[which - 1];
+    const Relation sign = signs[which - 1];
     b->SetRelation(sign);
     b->SetSymbol(Q(MissingSignText(sign)));
     if (!texts[which - 1]->empty()) b->Entry()->setText(Q(*texts[which - 1]));
@@ -64,12 +64,12 @@ void MissingValuesDialog::ShowWork() {
   }
 }
 
-void MissingValuesDialog::RelationChosen(int which, int sign) {
+void MissingValuesDialog::RelationChosen(int which, Relation sign) {
   MissingSetRelation(f_, which, sign);
   RelationBlock* b = Block(which);
   b->SetSymbol(Q(MissingSignText(sign)));
   b->Entry()->setVisible(MissingEntryVisible(f_, which));
-  if (sign != 0) b->Entry()->setFocus();
+  if (sign != Relation::None) b->Entry()->setFocus();
 }
 
 void MissingValuesDialog::OK() {

@@ -62,16 +62,18 @@ ProcessIfDialog::ProcessIfDialog(Workspace& ws, QWidget* parent) : QDialog(paren
     conditions->addWidget(r.relation, gridRow, 2);
     conditions->addWidget(r.entry, gridRow, 3);
     connect(r.take, &QPushButton::clicked, this, [this, which] { TakeOrRelease(which); });
-    connect(r.relation, &QComboBox::currentIndexChanged, this, [this, which](int i) { RelationChanged(which, i); });
+    connect(r.relation, &QComboBox::currentIndexChanged, this,
+            [this, which](int i) { RelationChanged(which, RelationFromIndex(i)); });
     // Numbers for single values; a list takes any key but beeps at the unexpected ones.
     QComboBox* relation = r.relation;
     InstallKeyFilter(r.entry, [relation]() -> EntryKeyFilter {
-      const int sign = relation->currentIndex();
-      return sign >= 1 && sign <= 6 ? &RealKeyFilter : nullptr;
+      const dorove::Relation sign = RelationFromIndex(relation->currentIndex());
+      return sign >= dorove::Relation::Equal && sign <= dorove::Relation::NotEqual ? &RealKeyFilter : nullptr;
     });
     InstallKeyBeeper(r.entry, [relation](char32_t key) {
-      const int sign = relation->currentIndex();
-      return (sign == RelIn || sign == RelNotIn) && (key > 0x7f || ProcessIfListKeyBeeps(char(key)));
+      const dorove::Relation sign = RelationFromIndex(relation->currentIndex());
+      return (sign == dorove::Relation::In || sign == dorove::Relation::NotIn) &&
+             (key > 0x7f || ProcessIfListKeyBeeps(char(key)));
     });
   };
   auto* head = new QLabel(QStringLiteral("Variable"), this);
@@ -117,17 +119,17 @@ ProcessIfDialog::ProcessIfDialog(Workspace& ws, QWidget* parent) : QDialog(paren
 
 void ProcessIfDialog::ShowActive() {
   const ProcessIfRec& p = ws_.filters.ProcessIf;
-  const int signs[2] = {p.Sign1, p.Sign2};
+  const dorove::Relation signs[2] = {p.Sign1, p.Sign2};
   const int cols[2] = {p.PiIndex1, p.PiIndex2};
   const std::string* names[2] = {&p.Xstr1, &p.Xstr2};
   const std::string* values[2] = {&p.XV1, &p.XV2};
   for (int i = 0; i < 2; ++i) {
     Row& r = rows_[i];
-    r.relation->setCurrentIndex(signs[i]);
+    r.relation->setCurrentIndex(RelationIndex(signs[i]));
     r.box->setText(Q(*names[i]));
     r.take->setText(cols[i] != 0 ? Release : Take);
     if (!values[i]->empty()) r.entry->setText(Q(ProcessIfEntryText(*values[i])));
-    r.entry->setVisible(signs[i] != 0);
+    r.entry->setVisible(signs[i] != dorove::Relation::None);
   }
   (p.AndOr == 1 ? or_ : and_)->setChecked(true);
 }
@@ -150,10 +152,10 @@ void ProcessIfDialog::TakeOrRelease(int which) {
   r.take->setText(Release);
 }
 
-void ProcessIfDialog::RelationChanged(int which, int sign) {
+void ProcessIfDialog::RelationChanged(int which, dorove::Relation sign) {
   ProcessIfSetRelation(ws_.filters, which, sign);
   Row& r = rows_[which - 1];
-  r.entry->setVisible(sign != 0);
+  r.entry->setVisible(sign != dorove::Relation::None);
 }
 
 void ProcessIfDialog::Reset() {

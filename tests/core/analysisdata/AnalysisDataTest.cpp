@@ -108,7 +108,7 @@ TEST(RunNumbers, MissingRuleDoesNotTouchGroupingValues) {
   Workspace ws;
   FillTable(ws, {{"G", "1", "2", "1"}, {"X", "5", "6", "7"}});
   BeginMissingEdit(ws.filters);
-  MissingSetRelation(ws.filters, 1, 1);
+  MissingSetRelation(ws.filters, 1, Relation::Equal);
   ApplyMissingEdit(ws.filters, "2", "0");  // "X = 2" catches a grouping value
   TRunInfo RI = Grouped(LayoutRunsOneGroup, {1}, 2);
   SetRunData(ws.Analysis(), RI);
@@ -279,11 +279,11 @@ TEST(Layouts, IndexedWalkMatchesAScanOfEveryCase) {
   }
   FillTable(ws, {g1, g2, a, b});
   BeginMissingEdit(ws.filters);
-  MissingSetRelation(ws.filters, 1, 2);
+  MissingSetRelation(ws.filters, 1, Relation::Greater);
   ApplyMissingEdit(ws.filters, "90", "0");
   BeginProcessIfEdit(ws.filters);
   ProcessIfTakeVariable(ws.filters, 1, 4, "B");
-  ProcessIfSetRelation(ws.filters, 1, 3);
+  ProcessIfSetRelation(ws.filters, 1, Relation::GreaterOrEqual);
   int changes = 0;
   ApplyProcessIfEdit(ws.filters, 0, "10", "0", changes);
   Include(ws, {3, 4});

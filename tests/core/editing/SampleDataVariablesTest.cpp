@@ -53,7 +53,7 @@ TEST_F(ComputeTest, RunStatisticsGoIntoEachRunsFirstSelectedRow) {
   FillTable(ws, {{"G", "1", "2", "1", "2", "2"}, {"D", "2", "10", "4", "20", "60"}, {"Keep", "1", "0", "1", "1", "1"}});
   BeginProcessIfEdit(ws.filters);
   ProcessIfTakeVariable(ws.filters, 1, 3, "Keep");
-  ProcessIfSetRelation(ws.filters, 1, 1);
+  ProcessIfSetRelation(ws.filters, 1, Relation::Equal);
   int changes = 0;
   ApplyProcessIfEdit(ws.filters, 0, "1", "0", changes);
   ComputeOutcome o = ByGroups(ws, 8, 2, {1});  // Mean

@@ -31,7 +31,7 @@ class FindTest : public ::testing::Test {
 
 TEST_F(FindTest, NumberSearchGoesDownThenAcrossAfterTheCursor) {
   FindRequest q;
-  q.sign1 = 2;  // > 10
+  q.sign1 = Relation::Greater;  // > 10
   q.entry1 = "10";
   FindOutcome o = Find(q, 1, 2);  // the cursor cell (12) itself is not examined
   ASSERT_TRUE(o.found);
@@ -48,7 +48,7 @@ TEST_F(FindTest, TextSearchIsExactAndCaseSensitive) {
   q.entry1 = "ABC";
   FindOutcome o = Find(q, 1, 1);
   EXPECT_EQ(std::make_pair(o.col, o.row), std::make_pair(3, 2));
-  q.sign2 = 2;  // or > "x"
+  q.sign2 = Relation::Greater;  // or > "x"
   q.entry2 = "x";
   o = Find(q, 3, 4);
   EXPECT_EQ(std::make_pair(o.col, o.row), std::make_pair(3, 5));
@@ -72,7 +72,7 @@ TEST_F(FindTest, ReplaceAllCoversTheWholeRangeWhateverTheCursor) {
 
 TEST_F(FindTest, SelectionSearchContinuesAfterTheCurrentCell) {
   FindRequest q;
-  q.sign1 = 3;  // >= 0
+  q.sign1 = Relation::GreaterOrEqual;  // >= 0
   q.selectionOnly = true;
   const GridRect sel{1, 2, 2, 4};
   FindOutcome o = Find(q, 1, 2, &sel);
@@ -145,7 +145,7 @@ class TransformedVariableTest : public ::testing::Test {
     SetTransform(ws.filters, 3, "1", "0", "2", false);  // square root
     BeginProcessIfEdit(ws.filters);
     ProcessIfTakeVariable(ws.filters, 1, 2, "Keep");
-    ProcessIfSetRelation(ws.filters, 1, 1);
+    ProcessIfSetRelation(ws.filters, 1, Relation::Equal);
     int changes = 0;
     ApplyProcessIfEdit(ws.filters, 0, "1", "0", changes);
   }

@@ -16,7 +16,7 @@ namespace {
 
 using testing::FillTable;
 
-void SetMissing(CaseFilterState& f, int s1, const std::string& e1, int s2, const std::string& e2) {
+void SetMissing(CaseFilterState& f, Relation s1, const std::string& e1, Relation s2, const std::string& e2) {
   BeginMissingEdit(f);
   MissingSetRelation(f, 1, s1);
   MissingSetRelation(f, 2, s2);
@@ -27,7 +27,7 @@ TEST(MissingRule, DropsValuesInEitherRelationAndAlwaysBlanks) {
   CaseFilterState f;
   EXPECT_FALSE(DataValid(f.Missing, MissingValue));  // blank, rule off
   EXPECT_TRUE(DataValid(f.Missing, 0.0));
-  SetMissing(f, 1, "0", 2, "100");
+  SetMissing(f, Relation::Equal, "0", Relation::Greater, "100");
   EXPECT_FALSE(DataValid(f.Missing, 0.0));
   EXPECT_FALSE(DataValid(f.Missing, 150.0));
   EXPECT_TRUE(DataValid(f.Missing, 100.0));
@@ -42,14 +42,14 @@ TEST(MissingRule, DropsValuesInEitherRelationAndAlwaysBlanks) {
 
 TEST(MissingRule, UnreadableValueSwitchesItsRelationOff) {
   CaseFilterState f;
-  SetMissing(f, 3, "5x", 0, "0");
+  SetMissing(f, Relation::GreaterOrEqual, "5x", Relation::None, "0");
   EXPECT_FALSE(f.Missing.Active);
-  EXPECT_EQ(f.Missing.Sign1, 0);
+  EXPECT_EQ(f.Missing.Sign1, Relation::None);
   EXPECT_EQ(MissingPanelText(f), "Missing Off");
   FileModStrings s;
   EXPECT_FALSE(GetFileModString(f, s));
   // Only relation 2 left: it alone is described.
-  SetMissing(f, 3, "5x", 4, "-1");
+  SetMissing(f, Relation::GreaterOrEqual, "5x", Relation::Less, "-1");
   EXPECT_EQ(MissingPanelText(f), "Missing: X < -1");
 }
 
@@ -60,7 +60,7 @@ class ProcessIfTest : public ::testing::Test {
                    {"Machine", "A", "B", "A", "C", "B", "A"},
                    {"Width", "7", "", "3", "9", "4", "6"}});
   }
-  void Condition(int which, int col, int sign) {
+  void Condition(int which, int col, Relation sign) {
     ProcessIfTakeVariable(ws.filters, which, col, ws.data.ColumnName(col));
     ProcessIfSetRelation(ws.filters, which, sign);
   }
@@ -79,7 +79,7 @@ class ProcessIfTest : public ::testing::Test {
 
 TEST_F(ProcessIfTest, InListIsShownBracketedAndSelectsItsValues) {
   BeginProcessIfEdit(ws.filters);
-  Condition(1, 1, RelIn);
+  Condition(1, 1, Relation::In);
   OK(0, "1, 3, 5");
   EXPECT_EQ(ws.filters.ProcessIf.XV1, "[1,3,5]");
   EXPECT_EQ(ProcessIfEntryText(ws.filters.ProcessIf.XV1), "1,3,5");
@@ -91,7 +91,7 @@ TEST_F(ProcessIfTest, InListIsShownBracketedAndSelectsItsValues) {
   OK(0, "");
   EXPECT_EQ(ws.filters.ProcessIf.XV1, "[]");
   EXPECT_TRUE(Selected().empty());
-  ProcessIfSetRelation(ws.filters, 1, RelNotIn);
+  ProcessIfSetRelation(ws.filters, 1, Relation::NotIn);
   OK(0, "");
   EXPECT_EQ(Selected().size(), 6u);
 }
@@ -99,7 +99,7 @@ TEST_F(ProcessIfTest, InListIsShownBracketedAndSelectsItsValues) {
 TEST_F(ProcessIfTest, BlankCommasInAListSelectBlankCells) {
   SetBlankCommasAnswer(true);
   BeginProcessIfEdit(ws.filters);
-  Condition(1, 1, RelIn);
+  Condition(1, 1, Relation::In);
   OK(0, "1,,3");
   SetBlankCommasAnswer(false);
   EXPECT_EQ(ws.filters.ProcessIf.XV1, "[1,,3]");
@@ -108,20 +108,20 @@ TEST_F(ProcessIfTest, BlankCommasInAListSelectBlankCells) {
 
 TEST_F(ProcessIfTest, TextColumnsCompareLevelNumbersAndBlanksAreLow) {
   BeginProcessIfEdit(ws.filters);
-  Condition(1, 2, 1);  // Machine = 2: B, the second distinct text
+  Condition(1, 2, Relation::Equal);  // Machine = 2: B, the second distinct text
   OK(0, "2");
   EXPECT_EQ(Selected(), (std::vector<int>{2, 5}));
 
   BeginProcessIfEdit(ws.filters);
-  Condition(1, 3, 4);  // Width < 5 also takes the blank cell of row 2
+  Condition(1, 3, Relation::Less);  // Width < 5 also takes the blank cell of row 2
   OK(1, "5");          // "Or" with one condition is that condition
   EXPECT_EQ(Selected(), (std::vector<int>{2, 3, 5}));
 }
 
 TEST_F(ProcessIfTest, TwoConditionsCombineAndDescribeThemselves) {
   BeginProcessIfEdit(ws.filters);
-  Condition(1, 1, 3);  // Lot >= 2
-  Condition(2, 3, 4);  // Width < 5
+  Condition(1, 1, Relation::GreaterOrEqual);  // Lot >= 2
+  Condition(2, 3, Relation::Less);  // Width < 5
   OK(0, "2", "5");
   EXPECT_EQ(Selected(), (std::vector<int>{2, 3, 5}));
   EXPECT_EQ(ProcessIfPanelText(ws.filters), "Process If: Lot >= 2 and Width < 5");
@@ -145,16 +145,16 @@ TEST_F(ProcessIfTest, TwoConditionsCombineAndDescribeThemselves) {
 
 TEST_F(ProcessIfTest, ConditionWithoutVariableIsDropped) {
   BeginProcessIfEdit(ws.filters);
-  ProcessIfSetRelation(ws.filters, 1, 1);  // a relation, no variable
+  ProcessIfSetRelation(ws.filters, 1, Relation::Equal);  // a relation, no variable
   OK(0, "1");
   EXPECT_FALSE(ws.filters.ProcessIf.Active);
   EXPECT_EQ(changes, 0);
 
   BeginProcessIfEdit(ws.filters);
-  ProcessIfSetRelation(ws.filters, 1, 1);
-  Condition(2, 1, 1);
+  ProcessIfSetRelation(ws.filters, 1, Relation::Equal);
+  Condition(2, 1, Relation::Equal);
   OK(0, "1", "4");
-  EXPECT_EQ(ws.filters.ProcessIf.Sign1, 0);
+  EXPECT_EQ(ws.filters.ProcessIf.Sign1, Relation::None);
   EXPECT_EQ(ProcessIfPanelText(ws.filters), "Process If: Lot = 4");
   EXPECT_EQ(Selected(), (std::vector<int>{4}));
 
@@ -169,10 +169,10 @@ TEST_F(ProcessIfTest, ColumnEditsAndNewTablesSwitchFiltersOff) {
   static_assert(!std::is_copy_constructible_v<Workspace> && !std::is_copy_assignable_v<Workspace>,
                 "a copy's hooks would act on the original's filters");
   BeginProcessIfEdit(ws.filters);
-  Condition(1, 1, 1);
+  Condition(1, 1, Relation::Equal);
   OK(0, "1");
   BeginMissingEdit(ws.filters);
-  MissingSetRelation(ws.filters, 1, 1);
+  MissingSetRelation(ws.filters, 1, Relation::Equal);
   ApplyMissingEdit(ws.filters, "0", "0");
   SetTransform(ws.filters, 5, "1", "0", "1", false);
   ws.data.InsertColumns(1, 1);

@@ -12,7 +12,7 @@ class CalculatorTest : public ::testing::Test {
   void SetUp() override { SetReportTarget(&report); }
   void TearDown() override { SetReportTarget(nullptr); }
 
-  CalculatorResult Run(int kind, int choice, const std::string& statistic, const std::string& n,
+  CalculatorResult Run(ControlLimitKind kind, int choice, const std::string& statistic, const std::string& n,
                        const std::string& center = "0") {
     CalculatorEntries e;
     e.kind = kind;
