@@ -8,7 +8,7 @@
 #include "core/app/Workspace.h"
 #include "core/common/NumberText.h"
 #include "core/common/TextUtils.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "core/stats/RandomNumbers.h"
 
 namespace dorove::cli {
@@ -16,10 +16,12 @@ namespace dorove::cli {
 namespace {
 
 
-// A symbol relation at the start of s ("=", ">", ">=", "<", "<=", "<>"): its code and
-// length, or 0.
-int SymbolRelation(const std::string& s, size_t at, size_t& len) {
-  static const std::pair<const char*, int> kRel[] = {{">=", 3}, {"<=", 5}, {"<>", 6}, {"=", 1}, {">", 2}, {"<", 4}};
+// A symbol relation at the start of s ("=", ">", ">=", "<", "<=", "<>") and its length,
+// or None.
+Relation SymbolRelation(const std::string& s, size_t at, size_t& len) {
+  static const std::pair<const char*, Relation> kRel[] = {
+      {">=", Relation::GreaterOrEqual}, {"<=", Relation::LessOrEqual}, {"<>", Relation::NotEqual},
+      {"=", Relation::Equal},           {">", Relation::Greater},      {"<", Relation::Less}};
   for (const auto& [text, code] : kRel) {
     const size_t n = std::char_traits<char>::length(text);
     if (s.compare(at, n, text) == 0) {
@@ -27,14 +29,14 @@ int SymbolRelation(const std::string& s, size_t at, size_t& len) {
       return code;
     }
   }
-  return 0;
+  return Relation::None;
 }
 
-bool ParseMissing(const std::string& arg, int& sign, std::string& value, std::string& error) {
+bool ParseMissing(const std::string& arg, Relation& sign, std::string& value, std::string& error) {
   const std::string s = TrimSpaces(arg);
   size_t len = 0;
   sign = SymbolRelation(s, 0, len);
-  if (sign == 0 || sign == 6) {
+  if (sign == Relation::None || sign == Relation::NotEqual) {
     error = "--missing needs a relation = > >= < <= and a value: '" + arg + "'";
     return false;
   }
@@ -48,7 +50,7 @@ bool ParseMissing(const std::string& arg, int& sign, std::string& value, std::st
 
 struct Condition {
   int col = 0;
-  int sign = 0;
+  Relation sign = Relation::None;
   std::string value;
 };
 
@@ -65,16 +67,16 @@ bool ParseProcessIf(const Workspace& ws, const std::string& arg, Condition& c, s
     const std::string low = LowerAscii(s);
     size_t at = low.find(" not in ");
     if (at != std::string::npos) {
-      c.sign = RelNotIn;
+      c.sign = Relation::NotIn;
       var = s.substr(0, at);
       rest = s.substr(at + 8);
     } else if ((at = low.find(" in ")) != std::string::npos) {
-      c.sign = RelIn;
+      c.sign = Relation::In;
       var = s.substr(0, at);
       rest = s.substr(at + 4);
     }
   }
-  if (c.sign == 0) {
+  if (c.sign == Relation::None) {
     error = "--process-if needs 'VAR REL VALUE' with REL one of = > >= < <= <> in \"Not in\": '" + arg + "'";
     return false;
   }
@@ -85,7 +87,7 @@ bool ParseProcessIf(const Workspace& ws, const std::string& arg, Condition& c, s
     error = "unknown variable: " + var;
     return false;
   }
-  if (c.sign != RelIn && c.sign != RelNotIn && !IsNumberText(c.value)) {
+  if (c.sign != Relation::In && c.sign != Relation::NotIn && !IsNumberText(c.value)) {
     error = "unreadable number in --process-if: '" + c.value + "'";
     return false;
   }
@@ -176,14 +178,14 @@ bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& erro
   }
   if (!missing.empty()) {
     std::string values[2];
-    MissingDialogOpen(f);
-    MissingSetRelation(f, 2, 0);
+    BeginMissingEdit(f);
+    MissingSetRelation(f, 2, Relation::None);
     for (size_t i = 0; i < missing.size(); ++i) {
-      int sign = 0;
+      Relation sign = Relation::None;
       if (!ParseMissing(missing[i], sign, values[i], error)) return false;
       MissingSetRelation(f, static_cast<int>(i) + 1, sign);
     }
-    MissingDialogOK(f, values[0], values[1]);
+    ApplyMissingEdit(f, values[0], values[1]);
   }
 
   const std::vector<std::string> pif = args.All("--process-if");
@@ -193,7 +195,7 @@ bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& erro
   }
   if (!pif.empty()) {
     std::string values[2];
-    ProcessIfDialogOpen(f);
+    BeginProcessIfEdit(f);
     ProcessIfReset(f);
     for (size_t i = 0; i < pif.size(); ++i) {
       Condition c;
@@ -204,7 +206,7 @@ bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& erro
       values[i] = c.value;
     }
     int casesChanged = 0;
-    ProcessIfDialogOK(f, args.Has("--or") ? 1 : 0, values[0], values[1], casesChanged);
+    ApplyProcessIfEdit(f, args.Has("--or") ? 1 : 0, values[0], values[1], casesChanged);
     ws.data.CasesChangeCount += static_cast<std::uint32_t>(casesChanged);
   }
 
@@ -225,9 +227,9 @@ bool ApplyFilterOptions(const ParsedArgs& args, Workspace& ws, std::string& erro
         texts[i] = *v;
       }
     }
-    TransformDialogOpen(f);
-    TransformDialogChange(f, no, texts[0], texts[1], texts[2], args.Has("--normal-first"));
-    TransformDialogOK(f);
+    BeginTransformEdit(f);
+    SetTransform(f, no, texts[0], texts[1], texts[2], args.Has("--normal-first"));
+    ReadTransformParameters(f);
   }
   return true;
 }

@@ -11,7 +11,7 @@
 #include "core/common/UserPrompts.h"
 #include "core/filters/CaseFilters.h"
 #include "core/table/DataDocument.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "core/filters/FilterTexts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,21 +20,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ScriptedPrompts prompts(in.ConsumeBool() ? PromptAnswer::Yes : PromptAnswer::No);
   ScopedPrompts scope(prompts);
   CaseFilterState f;
-  MissingDialogOpen(f);
-  MissingSetRelation(f, 1, in.ConsumeIntegralInRange(0, 5));
-  MissingSetRelation(f, 2, in.ConsumeIntegralInRange(0, 5));
+  BeginMissingEdit(f);
+  MissingSetRelation(f, 1, RelationFromIndex(in.ConsumeIntegralInRange(0, 5)));
+  MissingSetRelation(f, 2, RelationFromIndex(in.ConsumeIntegralInRange(0, 5)));
   const std::string m1 = in.ConsumeRandomLengthString(64), m2 = in.ConsumeRandomLengthString(64);
-  MissingDialogOK(f, m1, m2);
+  ApplyMissingEdit(f, m1, m2);
 
-  ProcessIfDialogOpen(f);
+  BeginProcessIfEdit(f);
   for (int which = 1; which <= 2; ++which) {
     if (in.ConsumeBool()) ProcessIfTakeVariable(f, which, in.ConsumeIntegralInRange(1, 2), which == 1 ? "A" : "B");
-    ProcessIfSetRelation(f, which, in.ConsumeIntegralInRange(0, 8));
+    ProcessIfSetRelation(f, which, RelationFromIndex(in.ConsumeIntegralInRange(0, 8)));
   }
   const int andOr = in.ConsumeIntegralInRange(0, 1);
   const std::string p1 = in.ConsumeRandomLengthString(64), p2 = in.ConsumeRemainingBytesAsString();
   int changes = 0;
-  ProcessIfDialogOK(f, andOr, p1, p2, changes);
+  ApplyProcessIfEdit(f, andOr, p1, p2, changes);
 
   // A small table with numbers, text levels and blanks; the filters never change it.
   static DataDocument doc = [] {

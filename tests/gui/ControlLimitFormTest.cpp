@@ -39,7 +39,7 @@ class ControlLimitFormTest : public GuiTest {
 TEST_F(ControlLimitFormTest, XBarLimitsAndDecimals) {
   ControlLimitForm form;
   form.show();
-  const auto& p = form.PageOf(1);
+  const auto& p = form.PageOf(KindXBar);
   Type(p.center, "10");
   Type(p.statistic, "2.32593");
   Type(p.n, "5");
@@ -64,7 +64,7 @@ TEST_F(ControlLimitFormTest, EntryRulesAndPages) {
   ControlLimitForm form;
   form.show();
   form.Pages()->setCurrentIndex(3);  // R
-  const auto& r = form.PageOf(4);
+  const auto& r = form.PageOf(KindR);
   Type(r.statistic, "2.32593");
   Type(r.n, "5");
   form.ActionButton()->click();
@@ -78,7 +78,7 @@ TEST_F(ControlLimitFormTest, EntryRulesAndPages) {
   QTest::keyClick(r.statistic, Qt::Key_Minus);  // a positive real refuses a sign
   EXPECT_TRUE(Logged("beep", ""));
 
-  const auto& x = form.PageOf(3);
+  const auto& x = form.PageOf(KindX);
   EXPECT_EQ(x.nLabel->text(), "&n (range):");
   x.choices->button(2)->click();  // Std Dev (k values)
   EXPECT_EQ(x.nLabel->text(), "&k (values):");
@@ -91,11 +91,12 @@ TEST_F(ControlLimitFormTest, EntryRulesAndPages) {
   form.ActionButton()->click();  // n 0 with a known standard deviation computes
   EXPECT_TRUE(x.output->toPlainText().contains("       UCL = 11.0000")) << x.output->toPlainText().toStdString();
 
-  EXPECT_EQ(form.PageOf(9).n, nullptr);
+  EXPECT_EQ(form.PageOf(KindC).n, nullptr);
   form.Pages()->setCurrentIndex(8);
-  Type(form.PageOf(9).statistic, "4");
+  Type(form.PageOf(KindC).statistic, "4");
   form.ActionButton()->click();
-  EXPECT_TRUE(form.PageOf(9).output->toPlainText().contains("n = 1")) << form.PageOf(9).output->toPlainText().toStdString();
+  EXPECT_TRUE(form.PageOf(KindC).output->toPlainText().contains("n = 1"))
+      << form.PageOf(KindC).output->toPlainText().toStdString();
 }
 
 // The printed output is the program's: the job and the page header carry the product
@@ -103,7 +104,7 @@ TEST_F(ControlLimitFormTest, EntryRulesAndPages) {
 TEST_F(ControlLimitFormTest, PrintsUnderTheProductName) {
   ControlLimitForm form;
   form.show();
-  const auto& p = form.PageOf(1);
+  const auto& p = form.PageOf(KindXBar);
   Type(p.center, "10");
   Type(p.statistic, "2.32593");
   Type(p.n, "5");

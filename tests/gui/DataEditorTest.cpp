@@ -503,10 +503,10 @@ TEST_F(DataEditorTest, CellColoursFollowTheTextColumnsAndTheFilters) {
   for (int r = 1; r <= 3; ++r) d.table.SetText(2, r, "3");
   CaseFilterState& filters = TheWorkspace().filters;
   filters.ProcessIf.PiIndex1 = 1;  // Col1 = 2
-  filters.ProcessIf.Sign1 = 1;
+  filters.ProcessIf.Sign1 = Relation::Equal;
   filters.ProcessIf.X1 = 2;
   filters.ProcessIf.Active = true;
-  filters.Missing.Sign1 = 1;  // 3 is missing
+  filters.Missing.Sign1 = Relation::Equal;  // 3 is missing
   filters.Missing.X1 = 3;
   filters.Missing.Active = true;
   d.UpdateData();

@@ -133,7 +133,7 @@ TEST_F(FilterDialogsTest, MissingRuleAndProcessIfFromTheirDialogsColourTheEditor
     d->TakeButton(1)->click();
     EXPECT_EQ(d->VariableBox(1)->text(), QStringLiteral("Lot"));
     EXPECT_EQ(d->TakeButton(1)->text(), QStringLiteral("<"));
-    d->Relation(1)->setCurrentIndex(RelIn);
+    d->Relation(1)->setCurrentIndex(RelationIndex(Relation::In));
     EXPECT_TRUE(d->Entry(1)->isVisibleTo(d));
     prompts.log.clear();
     Type(d->Entry(1), QStringLiteral("1,3;5"));  // a list takes any key, beeping at the odd ones

@@ -224,8 +224,8 @@ TEST_F(SetupWindowLayoutTest, ControlLimitCalculatorKeepsStillAndOnScreen) {
   std::vector<std::function<void()>> steps;
   // Every statistic of the X page: Known Std Dev has no n.
   steps.push_back([f] { QTest::mouseClick(f->Pages()->tabBar(), Qt::LeftButton, {}, f->Pages()->tabBar()->tabRect(2).center()); });
-  for (QAbstractButton* b : f->PageOf(3).choices->buttons()) steps.push_back([b] { Click(b); });
-  steps.push_back([f] { Click(f->PageOf(3).choices->buttons().front()); });
+  for (QAbstractButton* b : f->PageOf(KindX).choices->buttons()) steps.push_back([b] { Click(b); });
+  steps.push_back([f] { Click(f->PageOf(KindX).choices->buttons().front()); });
   ExpectStill(f, f->ActionButton(), steps, QStringLiteral("control-limits-options"));
   ExpectMaximizedOnScreen(f, ButtonCalled(f, "&Help"), QStringLiteral("control-limits-maximized"));
 }

@@ -50,7 +50,7 @@ PointLimits DispersionLimits(const AttrChartSettings& s, double centre, double s
 
 PointLimits DistributionLimits(const AttrChartSettings& s, double centre, double n) {
   ControlLimitCalc c;
-  c.kind = KindP + s.ChartType;
+  c.kind = AttrLimitKind(s.ChartType);
   c.method = s.LimitCalc == AttrCalc::NormalApprox ? 1 : 2;
   c.n = n;
   c.k = s.SigmaMultiplier;

@@ -27,10 +27,10 @@ void CalcControlLimits(ControlLimitCalc& c) {
 namespace {
 
 // The number of entries in each kind's list of statistics.
-int MethodCount(int kind) { return kind <= KindMedian ? 9 : kind == KindX ? 4 : 6; }
+int MethodCount(ControlLimitKind kind) { return kind <= KindMedian ? 9 : kind == KindX ? 4 : 6; }
 
-// sigma from the statistic for kinds 1 and 2.
-long double SigmaLocation(int kind, int method, int N, long double S) {
+// sigma from the statistic for KindXBar and KindMedian.
+long double SigmaLocation(ControlLimitKind kind, int method, int N, long double S) {
   // Moving ranges and the standard deviation of the plotted means or medians (methods
   // 6-8) measure the spread of those; the subgroup size turns it back into sigma.
   const long double rootN = std::sqrt(static_cast<long double>(N));

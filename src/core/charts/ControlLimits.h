@@ -2,8 +2,9 @@
 
 namespace dorove {
 
-// Chart kinds of the shared limit routine, numbered as the calculator's pages.
-enum ControlLimitKind {
+// Chart kinds of the shared limit routine, numbered as the calculator's pages: the
+// variables kinds KindXBar..KindS2, then the attributes kinds KindP..KindU.
+enum class ControlLimitKind : int {
   KindXBar = 1,
   KindMedian = 2,
   KindX = 3,
@@ -15,19 +16,29 @@ enum ControlLimitKind {
   KindC = 9,
   KindU = 10,
 };
+using enum ControlLimitKind;
 
-// One call of CalcControlLimits. The routine writes the outputs (and center for kinds 4-6)
-// only when it gets past its checks of the statistic and the sample size.
+// The kind's number 1..10 (its calculator page counted from 1).
+constexpr int KindNumber(ControlLimitKind kind) { return static_cast<int>(kind); }
+// The kind of an attributes chart type (AttrType::P, Np, C, U).
+constexpr ControlLimitKind AttrLimitKind(int attrType) {
+  return static_cast<ControlLimitKind>(KindNumber(KindP) + attrType);
+}
+
+// One call of CalcControlLimits. The routine writes the outputs (and center for the
+// dispersion kinds KindR, KindS, KindS2) only when it gets past its checks of the
+// statistic and the sample size.
 struct ControlLimitCalc {
   // Inputs.
-  int kind = KindXBar;
+  ControlLimitKind kind = KindXBar;
   int method = 1;        // the choice index + 1 (the statistic used, or the method)
   double n = 0.0;        // sample size; rounded to a whole number, halves to even
   double k = 3.0;        // number of standard errors
   double statistic = 0.0;
-  // In: the centre line entered (kinds 1-3 and the attribute kinds); out for kinds 4-6.
+  // In: the centre line entered (KindXBar, KindMedian, KindX and the attributes kinds);
+  // out for the dispersion kinds.
   double center = 0.0;
-  // Outputs: sigma (for kinds 7-10 the standard error), the limits and the two
+  // Outputs: sigma (for the attributes kinds the standard error), the limits and the two
   // indications that a limit does not exist.
   double sigma = 0.0;
   double lcl = 0.0;
@@ -49,7 +60,7 @@ inline constexpr int LimitsBadChoice = 2;
 // the codes above.
 void CalcControlLimits(ControlLimitCalc& c);
 
-// The variables kinds 1-6 and the attributes kinds 7-10, which CalcControlLimits
+// The variables kinds KindXBar..KindS2 and the attributes kinds KindP..KindU, which CalcControlLimits
 // dispatches to. The attribute kinds live with the attributes charts.
 void CalcVariablesControlLimits(ControlLimitCalc& c);
 void CalcAttributesControlLimits(ControlLimitCalc& c);

@@ -42,13 +42,13 @@ int TestLengthMax(int t) { return t >= 2 && t <= 8 ? 99 : 0; }
 int TestWindowMin(int t) { return t == 7 || t == 8 ? 2 : 0; }
 int TestWindowMax(int t) { return t == 7 || t == 8 ? 99 : 0; }
 
-void ZoneRuleLengthChanged(int t, int& k, int& n) {
+void FitZoneWindowToLength(int t, int& k, int& n) {
   if (k < TestLengthMin(t) || k > TestLengthMax(t) || k < n) return;
   n = std::min(k + 1, TestWindowMax(t));
   k = std::min(k, n - 1);
 }
 
-void ZoneRuleWindowChanged(int t, int& k, int& n) {
+void FitZoneLengthToWindow(int t, int& k, int& n) {
   if (n < TestWindowMin(t) || n > TestWindowMax(t) || n > k) return;
   k = std::max(n - 1, TestLengthMin(t));
 }

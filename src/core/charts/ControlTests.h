@@ -40,8 +40,9 @@ int TestWindowMax(int t);
 // n = k + 1, lowering n to k or below sets k = n - 1. Values outside their ranges are
 // left alone (a field being typed may pass through them); near the top of the range the
 // pair is kept inside it (k = 99 gives k = 98, n = 99).
-void ZoneRuleLengthChanged(int t, int& k, int& n);
-void ZoneRuleWindowChanged(int t, int& k, int& n);
+// FitZoneWindowToLength follows a new k, FitZoneLengthToWindow a new n.
+void FitZoneWindowToLength(int t, int& k, int& n);
+void FitZoneLengthToWindow(int t, int& k, int& n);
 
 // The report wording of test t with the current parameters; empty for t outside 1..9.
 std::string TestRuleText(const ControlTestSettings& s, int t);

@@ -33,7 +33,7 @@ std::string DefaultAcrossRowsName(const AcrossRowsCounters& counters, int stat, 
   return base + std::to_string(counters.added[stat] + 1);
 }
 
-bool MinimumRangeOKEnabled(const std::string& entry) {
+bool MinimumRangeEntryValid(const std::string& entry) {
   if (entry.empty()) return false;
   double v = 0.0;
   return ScanNumber(NormalizeNumberText(entry).text, v) == 0 && v > 0;

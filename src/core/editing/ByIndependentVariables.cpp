@@ -250,7 +250,7 @@ std::string NewVariableNameFromField(const std::string& typed) {
   return s;
 }
 
-bool SubgroupsOKEnabled(const std::string& spinText) {
+bool SubgroupsEntryValid(const std::string& spinText) {
   if (spinText.empty()) return false;
   return std::any_of(spinText.begin(), spinText.end(), [](char c) { return c >= '1' && c <= '9'; });
 }

@@ -5,24 +5,12 @@
 #include "core/common/NumberText.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "core/table/DataDocument.h"
 
 namespace dorove {
 
 namespace {
-
-template <typename T>
-bool Relation(int sign, const T& a, const T& b) {
-  switch (sign) {
-    case 1: return a == b;
-    case 2: return a > b;
-    case 3: return a >= b;
-    case 4: return a < b;
-    case 5: return a <= b;
-    default: return false;
-  }
-}
 
 double EntryValue(const std::string& text) {
   if (text.empty()) return MissingValue;
@@ -78,11 +66,11 @@ FindOutcome FindInTable(DataDocument& doc, const FindRequest& q, int cursorCol, 
     if (textMode) {
       const std::string& s = doc.table.Text(c, r);
       if (s.empty()) return false;
-      return Relation(q.sign1, s, q.entry1) || Relation(q.sign2, s, q.entry2);
+      return Holds(q.sign1, s, q.entry1) || Holds(q.sign2, s, q.entry2);
     }
     const double x = doc.list.Value(c, r);
     if (IsMissing(x)) return false;
-    return Relation(q.sign1, x, v1) || Relation(q.sign2, x, v2);
+    return Holds(q.sign1, x, v1) || Holds(q.sign2, x, v2);
   };
 
   for (int c = std::max(startCol, 1); c <= lastCol; ++c) {

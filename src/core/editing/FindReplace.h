@@ -3,6 +3,8 @@
 // text mode compares cell texts by character codes.
 #include <string>
 
+#include "core/filters/Relation.h"
+
 namespace dorove {
 
 class UserPrompts;
@@ -11,8 +13,8 @@ class DataDocument;
 struct GridRect;
 
 struct FindRequest {
-  // Relations 0 none, 1 "=", 2 ">", 3 ">=", 4 "<", 5 "<=".
-  int sign1 = 1, sign2 = 0;
+  // None or Equal..LessOrEqual.
+  Relation sign1 = Relation::Equal, sign2 = Relation::None;
   std::string entry1 = "0", entry2 = "0";
   bool replace = false;     // "&Replace"
   bool replaceAll = false;  // "Replace &All" (with "&Replace")
@@ -30,7 +32,7 @@ struct FindOutcome {
 // "Find", or "Find and Replace" while "&Replace" is ticked.
 std::string FindCaption(bool replace);
 // The action button is enabled when at least one relation is chosen.
-inline bool FindActionEnabled(const FindRequest& q) { return q.sign1 != 0 || q.sign2 != 0; }
+inline bool FindActionEnabled(const FindRequest& q) { return q.sign1 != Relation::None || q.sign2 != Relation::None; }
 
 // Runs the action from the cursor (cursorCol, cursorRow). selection is the grid's
 // selection (nullptr for none). The search steps down each column, then on to the next

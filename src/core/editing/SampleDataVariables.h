@@ -45,10 +45,10 @@ struct SubgroupsPromptText {
   std::string avgLabel, minLabel, maxLabel;
   int maxValue = 1, startValue = 1;
 };
-// OK of the subgroups prompt is enabled while the spin text is not empty and not 0.
-bool SubgroupsOKEnabled(const std::string& spinText);
-// OK of the minimum range prompt is enabled while the entry reads as a number above 0.
-bool MinimumRangeOKEnabled(const std::string& entry);
+// Whether the subgroups entry holds a count: not empty and not 0 (the prompt's OK follows it).
+bool SubgroupsEntryValid(const std::string& spinText);
+// Whether the minimum range entry reads as a number above 0 (the prompt's OK follows it).
+bool MinimumRangeEntryValid(const std::string& entry);
 
 // "&Action" of the page "By Independent Variables". The Bartlett-Kendall-Box questions
 // go through prompts.AskSubgroupCount and prompts.AskMinimumRange; a cancelled

@@ -91,7 +91,8 @@ struct ConfigureSaveModel {
   bool selectionEnabled = false;     // "Save Selection Only": more than one cell selected
   bool namesEnabled = false;         // "Save Variable Names": ModifiedColumnNames
   bool descriptionsEnabled = false;  // "Save Descriptions": some description not empty
-  bool ShowDialog() const { return selectionEnabled || namesEnabled || descriptionsEnabled; }
+  // Whether there is anything to choose; without, the file is saved without asking.
+  bool HasChoices() const { return selectionEnabled || namesEnabled || descriptionsEnabled; }
 };
 ConfigureSaveModel MakeConfigureSaveModel(const DataDocument& doc, long long selectedCells);
 // True when some Title, USL, Target or LSL cell of some variable is not empty.

@@ -9,60 +9,49 @@ namespace dorove {
 
 namespace {
 
-bool Holds(int sign, double v, double x) {
-  switch (sign) {
-    case 1: return v == x;
-    case 2: return v > x;
-    case 3: return v >= x;
-    case 4: return v < x;
-    case 5: return v <= x;
-    case 6: return v != x;
-    default: return false;
-  }
-}
-
 bool InList(double v, const std::vector<double>& list, int count) {
   for (int i = 1; i <= count && i < static_cast<int>(list.size()); ++i)
     if (list[i] == v) return true;
   return false;
 }
 
-bool ConditionHolds(int sign, double v, double x, const std::vector<double>& list, int count) {
-  if (sign == RelIn) return InList(v, list, count);
-  if (sign == RelNotIn) return !InList(v, list, count);
+bool ConditionHolds(Relation sign, double v, double x, const std::vector<double>& list, int count) {
+  if (sign == Relation::In) return InList(v, list, count);
+  if (sign == Relation::NotIn) return !InList(v, list, count);
   return Holds(sign, v, x);
 }
 
 }  // namespace
 
-const std::string& MissingSignText(int sign) {
+const std::string& MissingSignText(Relation sign) {
+  const int i = RelationIndex(sign);
   static const std::array<std::string, 6> texts{"=", "=", ">", ">=", "<", "<="};
-  return texts[(sign >= 0 && sign < 6) ? sign : 0];
+  return texts[i < 6 ? i : 0];
 }
 
-const std::string& ProcessIfSignText(int sign) {
+const std::string& ProcessIfSignText(Relation sign) {
   static const std::array<std::string, 9> texts{"=", "=", ">", ">=", "<", "<=", "<>", "in", "Not in"};
-  return texts[(sign >= 0 && sign < 9) ? sign : 0];
+  return texts[RelationIndex(sign)];
 }
 
-const std::string& ProcessIfSignWord(int sign) {
+const std::string& ProcessIfSignWord(Relation sign) {
   static const std::array<std::string, 9> words{"",    " = ",  " > ",  " >= ",    " < ",
                                                 " <= ", " <> ", " in ", " Not in "};
-  return words[(sign >= 0 && sign < 9) ? sign : 0];
+  return words[RelationIndex(sign)];
 }
 
 bool DataValid(const MissingRec& rule, double x) {
   if (IsMissing(x)) return false;
   if (!rule.Active) return true;
-  if (rule.Sign1 != 0 && Holds(rule.Sign1, x, rule.X1)) return false;
-  if (rule.Sign2 != 0 && Holds(rule.Sign2, x, rule.X2)) return false;
+  if (rule.Sign1 != Relation::None && Holds(rule.Sign1, x, rule.X1)) return false;
+  if (rule.Sign2 != Relation::None && Holds(rule.Sign2, x, rule.X2)) return false;
   return true;
 }
 
 bool ProcessOK(const ProcessIfRec& rule, const TDataList& data, int row) {
   if (!rule.Active) return true;
-  const bool set1 = rule.Sign1 != 0;
-  const bool set2 = rule.Sign2 != 0;
+  const bool set1 = rule.Sign1 != Relation::None;
+  const bool set2 = rule.Sign2 != Relation::None;
   if (!set1 && !set2) return true;
   // A column that no longer exists reads as blank.
   auto cell = [&](int col) {
@@ -83,9 +72,9 @@ void ProcessIfOff(CaseFilterState& filters) {
   p.Xstr1.clear();
   p.Xstr2.clear();
   p.PiIndex1 = p.PiIndex2 = 0;
-  p.Sign1 = p.Sign2 = 0;
-  p.Signtext1 = ProcessIfSignText(0);
-  p.Signtext2 = ProcessIfSignText(0);
+  p.Sign1 = p.Sign2 = Relation::None;
+  p.Signtext1 = ProcessIfSignText(Relation::None);
+  p.Signtext2 = ProcessIfSignText(Relation::None);
   p.X1 = p.X2 = 0.0;
   p.AndOr = 0;
   filters.ProcessIfText1.clear();

@@ -8,30 +8,30 @@
 #include <string>
 #include <vector>
 
+#include "core/filters/Relation.h"
+
 namespace dorove {
 
 struct TDataList;
 class SampleStats;
 
-// Relations of the missing-value rule: 0 none, 1 "=", 2 ">", 3 ">=", 4 "<", 5 "<=".
+// Relations of the missing-value rule: None and Equal..LessOrEqual.
 struct MissingRec {
   double X1 = 0.0, X2 = 0.0;
   std::string Xstr1, Xstr2;
-  std::uint8_t Sign1 = 0, Sign2 = 0;
+  Relation Sign1 = Relation::None, Sign2 = Relation::None;
   std::string Signtext1 = "=", Signtext2 = "=";
   bool Active = false;
 };
 
-// Relations of a Process If condition: 0 All (no condition), 1 "=", 2 ">", 3 ">=",
-// 4 "<", 5 "<=", 6 "<>", 7 "in", 8 "Not in".
-inline constexpr std::uint8_t RelIn = 7;
-inline constexpr std::uint8_t RelNotIn = 8;
+// Relations of a Process If condition: every Relation, None standing for "All" (no
+// condition).
 
 struct ProcessIfRec {
   double X1 = 0.0, X2 = 0.0;
   std::string Xstr1, Xstr2;  // the condition's variable name as shown
   std::string XV1, XV2;      // value text, or "[a,b,c]" for a list
-  std::uint8_t Sign1 = 0, Sign2 = 0;
+  Relation Sign1 = Relation::None, Sign2 = Relation::None;
   std::uint8_t AndOr = 0;  // 0 And, 1 Or
   std::string Signtext1 = "=", Signtext2 = "=";
   std::uint16_t PiIndex1 = 0, PiIndex2 = 0;  // column of the condition, 0 for none
@@ -66,12 +66,13 @@ struct CaseFilterState {
   TransformRec TransformSaved;  // restored by the dialog's Cancel
 };
 
-// Symbols of the missing-value relations 0..5 ("=" for none).
-const std::string& MissingSignText(int sign);
-// Symbols of the Process If relations 0..8 ("=" for All).
-const std::string& ProcessIfSignText(int sign);
-// Relation words of the Process If relations 1..8, a space on each side (" = ", " in ").
-const std::string& ProcessIfSignWord(int sign);
+// Symbols of the missing-value relations ("=" for None).
+const std::string& MissingSignText(Relation sign);
+// Symbols of the Process If relations ("=" for None, that is All).
+const std::string& ProcessIfSignText(Relation sign);
+// Relation words of the Process If relations, a space on each side (" = ", " in "); empty
+// for None.
+const std::string& ProcessIfSignWord(Relation sign);
 
 // False for the missing-value marker; true when the rule is off; otherwise false when x
 // stands in relation 1 to X1 or in relation 2 to X2 (exact comparison of doubles).

@@ -5,7 +5,7 @@
 
 #include "core/common/NumberFormat.h"
 #include "core/common/UserPrompts.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "core/table/DataDocument.h"
 
 namespace dorove {
@@ -14,7 +14,7 @@ int AddTransformedVariables(DataDocument& doc, CaseFilterState& filters, const s
   CaseFilterState& f = filters;
   TransformRec& t = f.Transform;
   if (!TransformOn(t)) return 0;
-  TransformDialogOK(f);
+  ReadTransformParameters(f);
   doc.UpdateData();
   if (addNew && doc.MaxCol() + static_cast<int>(columns.size()) > MaxVariables) {
     Prompts().ErrorBox("Maximum Number of Columns Exceeded.");

@@ -83,17 +83,17 @@ const std::vector<CalculatorPage>& CalculatorPages() {
   return pages;
 }
 
-const CalculatorPage& CalculatorPageOf(int kind) {
+const CalculatorPage& CalculatorPageOf(ControlLimitKind kind) {
   const auto& pages = CalculatorPages();
-  return pages[(kind >= KindXBar && kind <= KindU ? kind : KindXBar) - 1];
+  return pages[static_cast<size_t>(KindNumber(kind >= KindXBar && kind <= KindU ? kind : KindXBar) - 1)];
 }
 
-std::string CalculatorNLabel(int kind, int choice) {
+std::string CalculatorNLabel(ControlLimitKind kind, int choice) {
   if (kind != KindX) return "&n:";
   return choice == 2 ? "&k (values):" : "&n (range):";
 }
 
-bool CalculatorShowsN(int kind, int choice) { return kind != KindC && !(kind == KindX && choice == 3); }
+bool CalculatorShowsN(ControlLimitKind kind, int choice) { return kind != KindC && !(kind == KindX && choice == 3); }
 
 std::string CalculatorStatusText(int status) {
   switch (status) {

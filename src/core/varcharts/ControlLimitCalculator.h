@@ -11,27 +11,27 @@ class UserPrompts;
 
 // One page of the control limit calculator (one per chart kind, in kind order).
 struct CalculatorPage {
-  int kind;
+  ControlLimitKind kind;
   std::string caption;          // "X-Bar", "Median", "X", "R", "s", "s²", "p", "np", "c", "u"
   std::string choiceGroup;      // "Statistic Used" or "Method"
   std::vector<std::string> choices;
-  bool hasCenter;               // pages 1-3
+  bool hasCenter;               // pages X-Bar, Median, X
   bool hasN;                    // every page but c
   std::string statisticLabel;   // "&Statistic:", "&p:", ...
 };
 
 const std::vector<CalculatorPage>& CalculatorPages();
-// The page of a kind (1..10).
-const CalculatorPage& CalculatorPageOf(int kind);
+// The page of a kind (X-Bar's for a number outside the kinds).
+const CalculatorPage& CalculatorPageOf(ControlLimitKind kind);
 // The n label of the X page for a choice: "&k (values):" for "Std Dev (k values)",
 // otherwise "&n (range):"; "&n:" on every other page.
-std::string CalculatorNLabel(int kind, int choice);
+std::string CalculatorNLabel(ControlLimitKind kind, int choice);
 // Whether the n field shows: not on the c page, nor on the X page with "Known Std Dev".
-bool CalculatorShowsN(int kind, int choice);
+bool CalculatorShowsN(ControlLimitKind kind, int choice);
 
 // The entries of the calculator window as the user left them.
 struct CalculatorEntries {
-  int kind = KindXBar;
+  ControlLimitKind kind = KindXBar;
   int choice = 0;  // index in the page's list
   std::string center = "0";
   std::string statistic = "0";

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/UserPrompts.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "core/editing/SampleDataVariables.h"
 #include "gui/widgets/DialogSupport.h"
 #include "gui/widgets/WindowPieces.h"
@@ -46,7 +46,7 @@ GetSubgroupsDialog::GetSubgroupsDialog(const std::vector<std::string>& labels, i
   layout->addLayout(row);
   layout->addLayout(OkCancel(this, ok_));
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-  auto enable = [this] { ok_->setEnabled(SubgroupsOKEnabled(spin_->text().toStdString())); };
+  auto enable = [this] { ok_->setEnabled(SubgroupsEntryValid(spin_->text().toStdString())); };
   connect(spin_, &QSpinBox::textChanged, this, enable);
   enable();
 }
@@ -66,7 +66,7 @@ MinVarDialog::MinVarDialog(const std::string& label, QWidget* parent) : QDialog(
   layout->addLayout(row);
   layout->addLayout(OkCancel(this, ok_));
   connect(ok_, &QPushButton::clicked, this, [this] { OK(); });
-  auto enable = [this] { ok_->setEnabled(MinimumRangeOKEnabled(entry_->text().toStdString())); };
+  auto enable = [this] { ok_->setEnabled(MinimumRangeEntryValid(entry_->text().toStdString())); };
   connect(entry_, &QLineEdit::textChanged, this, enable);
   enable();
 }

@@ -34,16 +34,16 @@ FindDialog::FindDialog(DataForm& editor)
   blocks->addWidget(new QLabel(QStringLiteral("OR"), this), 0, Qt::AlignTop);
   blocks->addWidget(block2_, 1);
   layout->addLayout(blocks);
-  block1_->SetRelation(1);
-  block2_->SetRelation(0);
+  block1_->SetRelation(Relation::Equal);
+  block2_->SetRelation(Relation::None);
   block2_->Entry()->setVisible(false);
   for (int which : {1, 2}) {
     RelationBlock* b = Block(which);
     b->SetSymbol(QStringLiteral("="));
-    b->relationChosen = [this, which, b](int sign) {
+    b->relationChosen = [this, which, b](Relation sign) {
       static const char* const symbols[6] = {"=", "=", ">", ">=", "<", "<="};
-      b->SetSymbol(QString::fromUtf8(symbols[sign]));
-      if (which == 2) b->Entry()->setVisible(sign != 0);
+      b->SetSymbol(QString::fromUtf8(symbols[RelationIndex(sign)]));
+      if (which == 2) b->Entry()->setVisible(sign != Relation::None);
       ShowEnabling();
     };
   }

@@ -25,7 +25,7 @@ ConfigureSaveAnswer SetConfigureSaveAnswer(ConfigureSaveAnswer answer) {
 
 bool ConfigureSave(QWidget* parent, const ConfigureSaveModel& model, SaveChoices& choices) {
   choices = SaveChoices{};
-  if (!model.ShowDialog()) return true;
+  if (!model.HasChoices()) return true;
   choices = SaveChoices{model.selectionEnabled, model.namesEnabled, model.descriptionsEnabled};
   if (Answer()) return Answer()(model, choices);
 

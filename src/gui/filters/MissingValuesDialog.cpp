@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "gui/widgets/DialogSupport.h"
 #include "gui/filters/RelationBlock.h"
 #include "gui/widgets/WindowPieces.h"
@@ -41,22 +41,22 @@ MissingValuesDialog::MissingValuesDialog(CaseFilterState& filters, QWidget* pare
   for (int which : {1, 2}) {
     RelationBlock* b = Block(which);
     InstallKeyFilter(b->Entry(), &RealKeyFilter);
-    b->relationChosen = [this, which](int sign) { RelationChosen(which, sign); };
+    b->relationChosen = [this, which](Relation sign) { RelationChosen(which, sign); };
   }
   connect(ok_, &QPushButton::clicked, this, [this] { OK(); });
   setTabOrder(block1_->Entry(), block2_->Entry());
 
-  MissingDialogOpen(f_);
+  BeginMissingEdit(f_);
   ShowWork();
 }
 
 void MissingValuesDialog::ShowWork() {
   const MissingRec& w = f_.MissingWork;
-  const int signs[2] = {w.Sign1, w.Sign2};
+  const Relation signs[2] = {w.Sign1, w.Sign2};
   const std::string* texts[2] = {&w.Xstr1, &w.Xstr2};
   for (int which : {1, 2}) {
     RelationBlock* b = Block(which);
-    const int sign = signs[which - 1];
+    const Relation sign = signs[which - 1];
     b->SetRelation(sign);
     b->SetSymbol(Q(MissingSignText(sign)));
     if (!texts[which - 1]->empty()) b->Entry()->setText(Q(*texts[which - 1]));
@@ -64,16 +64,16 @@ void MissingValuesDialog::ShowWork() {
   }
 }
 
-void MissingValuesDialog::RelationChosen(int which, int sign) {
+void MissingValuesDialog::RelationChosen(int which, Relation sign) {
   MissingSetRelation(f_, which, sign);
   RelationBlock* b = Block(which);
   b->SetSymbol(Q(MissingSignText(sign)));
   b->Entry()->setVisible(MissingEntryVisible(f_, which));
-  if (sign != 0) b->Entry()->setFocus();
+  if (sign != Relation::None) b->Entry()->setFocus();
 }
 
 void MissingValuesDialog::OK() {
-  MissingDialogOK(f_, block1_->Entry()->text().toStdString(), block2_->Entry()->text().toStdString());
+  ApplyMissingEdit(f_, block1_->Entry()->text().toStdString(), block2_->Entry()->text().toStdString());
   accept();
 }
 

@@ -21,7 +21,7 @@ class MissingValuesDialog : public QDialog {
 
  private:
   void ShowWork();
-  void RelationChosen(int which, int sign);
+  void RelationChosen(int which, Relation sign);
   void OK();
 
   CaseFilterState& f_;

@@ -14,7 +14,7 @@
 
 #include "core/app/Workspace.h"
 #include "core/common/UserPrompts.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "gui/widgets/DialogSupport.h"
 #include "gui/widgets/WindowPieces.h"
 
@@ -62,16 +62,18 @@ ProcessIfDialog::ProcessIfDialog(Workspace& ws, QWidget* parent) : QDialog(paren
     conditions->addWidget(r.relation, gridRow, 2);
     conditions->addWidget(r.entry, gridRow, 3);
     connect(r.take, &QPushButton::clicked, this, [this, which] { TakeOrRelease(which); });
-    connect(r.relation, &QComboBox::currentIndexChanged, this, [this, which](int i) { RelationChanged(which, i); });
+    connect(r.relation, &QComboBox::currentIndexChanged, this,
+            [this, which](int i) { RelationChanged(which, RelationFromIndex(i)); });
     // Numbers for single values; a list takes any key but beeps at the unexpected ones.
     QComboBox* relation = r.relation;
     InstallKeyFilter(r.entry, [relation]() -> EntryKeyFilter {
-      const int sign = relation->currentIndex();
-      return sign >= 1 && sign <= 6 ? &RealKeyFilter : nullptr;
+      const dorove::Relation sign = RelationFromIndex(relation->currentIndex());
+      return sign >= dorove::Relation::Equal && sign <= dorove::Relation::NotEqual ? &RealKeyFilter : nullptr;
     });
     InstallKeyBeeper(r.entry, [relation](char32_t key) {
-      const int sign = relation->currentIndex();
-      return (sign == RelIn || sign == RelNotIn) && (key > 0x7f || ProcessIfListKeyBeeps(char(key)));
+      const dorove::Relation sign = RelationFromIndex(relation->currentIndex());
+      return (sign == dorove::Relation::In || sign == dorove::Relation::NotIn) &&
+             (key > 0x7f || ProcessIfListKeyBeeps(char(key)));
     });
   };
   auto* head = new QLabel(QStringLiteral("Variable"), this);
@@ -112,22 +114,22 @@ ProcessIfDialog::ProcessIfDialog(Workspace& ws, QWidget* parent) : QDialog(paren
   }
   if (list_->count() > 0) list_->setCurrentRow(0);
   ShowActive();
-  ProcessIfDialogOpen(ws_.filters);
+  BeginProcessIfEdit(ws_.filters);
 }
 
 void ProcessIfDialog::ShowActive() {
   const ProcessIfRec& p = ws_.filters.ProcessIf;
-  const int signs[2] = {p.Sign1, p.Sign2};
+  const dorove::Relation signs[2] = {p.Sign1, p.Sign2};
   const int cols[2] = {p.PiIndex1, p.PiIndex2};
   const std::string* names[2] = {&p.Xstr1, &p.Xstr2};
   const std::string* values[2] = {&p.XV1, &p.XV2};
   for (int i = 0; i < 2; ++i) {
     Row& r = rows_[i];
-    r.relation->setCurrentIndex(signs[i]);
+    r.relation->setCurrentIndex(RelationIndex(signs[i]));
     r.box->setText(Q(*names[i]));
     r.take->setText(cols[i] != 0 ? Release : Take);
     if (!values[i]->empty()) r.entry->setText(Q(ProcessIfEntryText(*values[i])));
-    r.entry->setVisible(signs[i] != 0);
+    r.entry->setVisible(signs[i] != dorove::Relation::None);
   }
   (p.AndOr == 1 ? or_ : and_)->setChecked(true);
 }
@@ -150,10 +152,10 @@ void ProcessIfDialog::TakeOrRelease(int which) {
   r.take->setText(Release);
 }
 
-void ProcessIfDialog::RelationChanged(int which, int sign) {
+void ProcessIfDialog::RelationChanged(int which, dorove::Relation sign) {
   ProcessIfSetRelation(ws_.filters, which, sign);
   Row& r = rows_[which - 1];
-  r.entry->setVisible(sign != 0);
+  r.entry->setVisible(sign != dorove::Relation::None);
 }
 
 void ProcessIfDialog::Reset() {
@@ -169,8 +171,8 @@ void ProcessIfDialog::Reset() {
 
 void ProcessIfDialog::OK() {
   int bump = 0;
-  ProcessIfDialogOK(ws_.filters, or_->isChecked() ? 1 : 0, rows_[0].entry->text().toStdString(),
-                    rows_[1].entry->text().toStdString(), bump);
+  ApplyProcessIfEdit(ws_.filters, or_->isChecked() ? 1 : 0, rows_[0].entry->text().toStdString(),
+                     rows_[1].entry->text().toStdString(), bump);
   ws_.data.CasesChangeCount += std::uint32_t(bump);
   accept();
 }

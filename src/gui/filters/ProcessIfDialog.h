@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include "core/filters/Relation.h"
+
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -39,7 +41,7 @@ class ProcessIfDialog : public QDialog {
   };
   void ShowActive();
   void TakeOrRelease(int which);
-  void RelationChanged(int which, int sign);
+  void RelationChanged(int which, dorove::Relation sign);
   void Reset();
   void OK();
 

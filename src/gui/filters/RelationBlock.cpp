@@ -39,14 +39,15 @@ RelationBlock::RelationBlock(QWidget* parent) : QWidget(parent) {
   layout->addWidget(box, 1, 0, 1, 3);
   layout->setColumnStretch(2, 1);
   connect(group_, &QButtonGroup::idClicked, this, [this](int id) {
-    if (relationChosen) relationChosen(id);
+    if (relationChosen) relationChosen(RelationFromIndex(id));
   });
 }
 
-int RelationBlock::Relation() const { return std::max(0, group_->checkedId()); }
+dorove::Relation RelationBlock::Relation() const { return RelationFromIndex(std::max(0, group_->checkedId())); }
 
-void RelationBlock::SetRelation(int sign) {
-  if (sign >= 0 && sign < 6) radios_[sign]->setChecked(true);
+void RelationBlock::SetRelation(dorove::Relation sign) {
+  const int i = RelationIndex(sign);
+  if (i < 6) radios_[i]->setChecked(true);
 }
 
 void RelationBlock::SetSymbol(const QString& symbol) { symbol_->setText(symbol); }

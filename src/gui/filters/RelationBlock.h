@@ -2,6 +2,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/filters/Relation.h"
+
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -16,16 +18,16 @@ class RelationBlock : public QWidget {
  public:
   explicit RelationBlock(QWidget* parent = nullptr);
 
-  int Relation() const;
-  // Checks a relation (0..5) without telling relationChosen.
-  void SetRelation(int sign);
+  dorove::Relation Relation() const;
+  // Checks a relation (None or Equal..LessOrEqual) without telling relationChosen.
+  void SetRelation(dorove::Relation sign);
   void SetSymbol(const QString& symbol);
   QString Symbol() const;
   QLineEdit* Entry() const { return entry_; }
   QRadioButton* Radio(int sign) const { return radios_[sign]; }
 
   // A relation was chosen by the user (or by Radio(i)->click()).
-  std::function<void(int sign)> relationChosen;
+  std::function<void(dorove::Relation sign)> relationChosen;
 
  private:
   QButtonGroup* group_;

@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "core/app/Workspace.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "core/filters/TransformedVariables.h"
 #include "gui/widgets/DialogSupport.h"
 #include "gui/widgets/WindowPieces.h"
@@ -132,7 +132,7 @@ TransformDialog::TransformDialog(Workspace& ws, QWidget* parent) : QDialog(paren
   connect(normFirst_, &QCheckBox::toggled, this, [this] { Changed(); });
   connect(ok_, &QPushButton::clicked, this, [this] {
     ws_.filters.Transform.NORMFirst = normFirst_->isChecked();
-    TransformDialogOK(ws_.filters);
+    ReadTransformParameters(ws_.filters);
     accept();
   });
   connect(addNew_, &QRadioButton::toggled, this, [this](bool on) {
@@ -144,7 +144,7 @@ TransformDialog::TransformDialog(Workspace& ws, QWidget* parent) : QDialog(paren
     add_->setDefault(page == 1);
   });
 
-  TransformDialogOpen(ws_.filters);
+  BeginTransformEdit(ws_.filters);
   FillVariables();
   ShowRecord();
 }
@@ -174,7 +174,7 @@ void TransformDialog::ShowRecord() {
 
 void TransformDialog::Changed() {
   if (showing_) return;
-  TransformDialogChange(ws_.filters, std::max(0, group_->checkedId()), S(a_), S(b_), S(c_), normFirst_->isChecked());
+  SetTransform(ws_.filters, std::max(0, group_->checkedId()), S(a_), S(b_), S(c_), normFirst_->isChecked());
   ShowEnabling();
 }
 
@@ -184,7 +184,7 @@ void TransformDialog::ShowEnabling() {
   cLabel_->setVisible(TransformUsesC(no));
   c_->setVisible(TransformUsesC(no));
   normFirst_->setEnabled(no != 0);
-  ok_->setEnabled(TransformOKEnabled(no, S(a_), S(b_), S(c_)));
+  ok_->setEnabled(TransformEntriesComplete(no, S(a_), S(b_), S(c_)));
   add_->setEnabled(no != 0);
   formula_->setText(Q(TransformLabel(ws_.filters.Transform)));
 }
@@ -197,14 +197,14 @@ void TransformDialog::AddOrModify() {
     if (variables_->item(i)->checkState() == Qt::Checked) columns.push_back(variables_->item(i)->data(Qt::UserRole).toInt());
   AddTransformedVariables(ws_.data, ws_.filters, columns, addNew_->isChecked(), turnOff_->isChecked());
   // The table changed for good: Cancel now returns to the transform as it is after this.
-  TransformDialogOpen(ws_.filters);
+  BeginTransformEdit(ws_.filters);
   if (tableChanged) tableChanged();
   FillVariables();
   ShowRecord();
 }
 
 void TransformDialog::reject() {
-  TransformDialogCancel(ws_.filters);
+  RestoreTransform(ws_.filters);
   QDialog::reject();
 }
 

@@ -38,7 +38,7 @@ constexpr int HelpTopicCalculator = 3000;
 
 // The centre entry's caption: the statistic's symbol (grand mean of means, median of
 // medians, mean of single values) with the same mnemonic.
-QString CenterCaption(int kind) {
+QString CenterCaption(ControlLimitKind kind) {
   switch (kind) {
     case KindXBar: return QStringLiteral("&X\u033F:");
     case KindMedian: return QStringLiteral("&X\u0303:");
@@ -97,14 +97,14 @@ ControlLimitForm::ControlLimitForm(QWidget* parent) : KeptWindow(parent) {
   setCentralWidget(central);
   BuildMenus();
   connect(tabs_, &QTabWidget::currentChanged, this, [this] {
-    const Page& p = pages_[CurrentKind()];
+    const Page& p = pages_[KindNumber(CurrentKind())];
     (p.center ? p.center : p.statistic)->setFocus();
   });
   SetNormalFormSize(this, QSize(640, 470));
 }
 
 QWidget* ControlLimitForm::BuildPage(const CalculatorPage& cp) {
-  Page& p = pages_[cp.kind];
+  Page& p = pages_[KindNumber(cp.kind)];
   auto* page = new QWidget(tabs_);
   auto* row = new QHBoxLayout(page);
   auto* left = new QVBoxLayout;
@@ -144,7 +144,7 @@ QWidget* ControlLimitForm::BuildPage(const CalculatorPage& cp) {
     groupLayout->addWidget(b);
   }
   p.choices->button(0)->setChecked(true);
-  const int kind = cp.kind;
+  const ControlLimitKind kind = cp.kind;
   connect(p.choices, &QButtonGroup::idClicked, this, [this, kind] { ChoiceChanged(kind); });
   left->addWidget(group);
   left->addStretch(1);
@@ -173,7 +173,7 @@ void ControlLimitForm::BuildMenus() {
     const double before = FormScale(this);
     const double after = ToggleFormSize(this, resizeAction_);
     if (after != before)
-      for (int k = 1; k <= KindU; ++k) pages_[k].output->ScaleFonts(0, after / before);
+      for (int k = KindNumber(KindXBar); k <= KindNumber(KindU); ++k) pages_[k].output->ScaleFonts(0, after / before);
   });
   SetFormResizeAction(resizeAction_, 1.0);
 
@@ -214,11 +214,13 @@ void ControlLimitForm::EnableEditMenu() {
   }
 }
 
-int ControlLimitForm::CurrentKind() const { return tabs_->currentIndex() + 1; }
-ReportView* ControlLimitForm::CurrentOutput() const { return pages_[CurrentKind()].output; }
+ControlLimitKind ControlLimitForm::CurrentKind() const {
+  return static_cast<ControlLimitKind>(tabs_->currentIndex() + 1);
+}
+ReportView* ControlLimitForm::CurrentOutput() const { return pages_[KindNumber(CurrentKind())].output; }
 
-void ControlLimitForm::ChoiceChanged(int kind) {
-  Page& p = pages_[kind];
+void ControlLimitForm::ChoiceChanged(ControlLimitKind kind) {
+  Page& p = pages_[KindNumber(kind)];
   if (!p.n) return;
   const int choice = p.choices->checkedId();
   p.nLabel->setText(Q(CalculatorNLabel(kind, choice)));
@@ -228,8 +230,8 @@ void ControlLimitForm::ChoiceChanged(int kind) {
 }
 
 CalculatorEntries ControlLimitForm::Entries() const {
-  const int kind = CurrentKind();
-  const Page& p = pages_[kind];
+  const ControlLimitKind kind = CurrentKind();
+  const Page& p = pages_[KindNumber(kind)];
   CalculatorEntries e;
   e.kind = kind;
   e.choice = p.choices->checkedId();
@@ -247,7 +249,7 @@ void ControlLimitForm::Calculate() {
   for (QLineEdit* e : findChildren<QLineEdit*>())
     if (e->hasFocus()) emit e->editingFinished();
   const CalculatorEntries entries = Entries();
-  Page& p = pages_[entries.kind];
+  Page& p = pages_[KindNumber(entries.kind)];
   ReportWriter out = p.output->Writer();
   const CalculatorResult r = RunCalculator(entries, out, Prompts());
   p.output->Refresh();
@@ -264,12 +266,12 @@ void ControlLimitForm::Calculate() {
 void ControlLimitForm::DecimalsChanged() {
   if (decimals_->text().isEmpty()) return;
   const int d = decimals_->Value();
-  if (d == lastDecimals_ || lastKind_ == 0) return;
+  if (d == lastDecimals_ || !lastKind_) return;
   // The last calculation again, with the new decimals, on the page it was made on.
   CalculatorEntries again = last_;
   again.decimals = d;
   again.sizeFactor = FormScale(this);
-  Page& p = pages_[lastKind_];
+  Page& p = pages_[KindNumber(*lastKind_)];
   ReportWriter out = p.output->Writer();
   RunCalculator(again, out, Prompts());
   p.output->Refresh();

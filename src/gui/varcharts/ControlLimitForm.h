@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 
 #include "core/varcharts/ControlLimitCalculator.h"
 #include "gui/widgets/KeptWindow.h"
@@ -33,8 +34,7 @@ class ControlLimitForm : public KeptWindow {
     QButtonGroup* choices = nullptr;
     ReportView* output = nullptr;
   };
-  // Pages by kind 1..10.
-  const Page& PageOf(int kind) const { return pages_[kind]; }
+  const Page& PageOf(ControlLimitKind kind) const { return pages_[KindNumber(kind)]; }
   QTabWidget* Pages() const { return tabs_; }
   DigitsEdit* Decimals() const { return decimals_; }
   QPushButton* ActionButton() const { return action_; }
@@ -46,10 +46,10 @@ class ControlLimitForm : public KeptWindow {
  private:
   QWidget* BuildPage(const CalculatorPage& p);
   void BuildMenus();
-  void ChoiceChanged(int kind);
+  void ChoiceChanged(ControlLimitKind kind);
   void DecimalsChanged();
   void EnableEditMenu();
-  int CurrentKind() const;
+  ControlLimitKind CurrentKind() const;
   ReportView* CurrentOutput() const;
 
   std::array<Page, 11> pages_{};
@@ -59,8 +59,8 @@ class ControlLimitForm : public KeptWindow {
   QMenu* editMenu_ = nullptr;
   QAction* resizeAction_ = nullptr;
   int lastDecimals_ = 4;
-  // The page whose entries the last calculation used (0: none yet).
-  int lastKind_ = 0;
+  // The page whose entries the last calculation used (none yet: empty).
+  std::optional<ControlLimitKind> lastKind_;
   CalculatorEntries last_;
 };
 

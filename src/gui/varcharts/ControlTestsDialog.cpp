@@ -142,7 +142,7 @@ ControlTestSettings ControlTestsDialog::Values() const {
   }
   // A field left out of range while typing: keep the zone rules' k below n.
   for (int t : {7, 8}) {
-    if (s.TestLength[t] >= s.TestWindow[t]) ZoneRuleLengthChanged(t, s.TestLength[t], s.TestWindow[t]);
+    if (s.TestLength[t] >= s.TestWindow[t]) FitZoneWindowToLength(t, s.TestLength[t], s.TestWindow[t]);
   }
   return s;
 }
@@ -163,8 +163,8 @@ void ControlTestsDialog::ZoneEdited(int t, bool lengthChanged) {
   int n = window_[t]->text().toInt(&okN);
   if (!okK || !okN) return;
   const int k0 = k, n0 = n;
-  if (lengthChanged) ZoneRuleLengthChanged(t, k, n);
-  else ZoneRuleWindowChanged(t, k, n);
+  if (lengthChanged) FitZoneWindowToLength(t, k, n);
+  else FitZoneLengthToWindow(t, k, n);
   // Only the other field is rewritten, so the caret of the one being typed stays put.
   if (lengthChanged && k != k0) length_[t]->SetValue(k);
   if (n != n0) window_[t]->SetValue(n);

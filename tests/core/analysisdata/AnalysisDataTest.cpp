@@ -7,7 +7,7 @@
 
 #include "core/common/UserPrompts.h"
 #include "core/analysisdata/AnalysisData.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "support/TableFixture.h"
 
 namespace dorove {
@@ -107,9 +107,9 @@ TEST(RunNumbers, WideRangesKeepRunsDistinctAndOrdered) {
 TEST(RunNumbers, MissingRuleDoesNotTouchGroupingValues) {
   Workspace ws;
   FillTable(ws, {{"G", "1", "2", "1"}, {"X", "5", "6", "7"}});
-  MissingDialogOpen(ws.filters);
-  MissingSetRelation(ws.filters, 1, 1);
-  MissingDialogOK(ws.filters, "2", "0");  // "X = 2" catches a grouping value
+  BeginMissingEdit(ws.filters);
+  MissingSetRelation(ws.filters, 1, Relation::Equal);
+  ApplyMissingEdit(ws.filters, "2", "0");  // "X = 2" catches a grouping value
   TRunInfo RI = Grouped(LayoutRunsOneGroup, {1}, 2);
   SetRunData(ws.Analysis(), RI);
   EXPECT_EQ(Walk(ws, RI), (std::vector<Walked>{{"1", {5, 7}}, {"2", {6}}}));
@@ -220,8 +220,8 @@ TEST(Layouts, TransformFailureWhileLoadingTurnsTheTransformOff) {
   Workspace ws;
   FillTable(ws, {{"X", "1", "0", "5"}, {"Y", "1", "2", "3"}});
   Include(ws, {1, 2});
-  TransformDialogChange(ws.filters, 5, "1", "0", "1", false);
-  TransformDialogOK(ws.filters);
+  SetTransform(ws.filters, 5, "1", "0", "1", false);
+  ReadTransformParameters(ws.filters);
   TRunInfo RI;
   RI.ColRefRun = LayoutColumns;
   RI.Afirst = 1;
@@ -278,14 +278,14 @@ TEST(Layouts, IndexedWalkMatchesAScanOfEveryCase) {
     b.push_back(std::to_string(gen() % 50));
   }
   FillTable(ws, {g1, g2, a, b});
-  MissingDialogOpen(ws.filters);
-  MissingSetRelation(ws.filters, 1, 2);
-  MissingDialogOK(ws.filters, "90", "0");
-  ProcessIfDialogOpen(ws.filters);
+  BeginMissingEdit(ws.filters);
+  MissingSetRelation(ws.filters, 1, Relation::Greater);
+  ApplyMissingEdit(ws.filters, "90", "0");
+  BeginProcessIfEdit(ws.filters);
   ProcessIfTakeVariable(ws.filters, 1, 4, "B");
-  ProcessIfSetRelation(ws.filters, 1, 3);
+  ProcessIfSetRelation(ws.filters, 1, Relation::GreaterOrEqual);
   int changes = 0;
-  ProcessIfDialogOK(ws.filters, 0, "10", "0", changes);
+  ApplyProcessIfEdit(ws.filters, 0, "10", "0", changes);
   Include(ws, {3, 4});
 
   auto values = [](const std::vector<Walked>& runs) {
@@ -330,16 +330,16 @@ TEST(Layouts, TransformFailureLeavesNoMixOfTransformedAndRawValues) {
   Workspace ws;
   FillTable(ws, {{"A", "10", "100", "-1"}, {"B", "1000", "1", "5"}});
   Include(ws, {1, 2});
-  TransformDialogChange(ws.filters, 5, "1", "0", "1", false);  // LN(X)
-  TransformDialogOK(ws.filters);
+  SetTransform(ws.filters, 5, "1", "0", "1", false);  // LN(X)
+  ReadTransformParameters(ws.filters);
   ComputeCaseStatistics(ws.data, ws.filters);
   const auto& cv = ws.data.list.CellValues;
   EXPECT_EQ(cv[3][1], 505.0);  // mean of 10 and 1000 (raw), not of ln 10 and ln 1000
   EXPECT_EQ(cv[3][3], 2.0);    // mean of -1 and 5
   EXPECT_EQ(prompts.Count("error"), 1);
 
-  TransformDialogChange(ws.filters, 5, "1", "0", "1", false);
-  TransformDialogOK(ws.filters);
+  SetTransform(ws.filters, 5, "1", "0", "1", false);
+  ReadTransformParameters(ws.filters);
   TRunInfo RI;
   RI.ColRefRun = LayoutColumns;
   RI.Afirst = RI.Alast = 1;

@@ -76,7 +76,7 @@ TEST_F(AttrChartTest, ReferenceRunsSetsAndFilters) {
   m.AxisLabelIndex = 1;
   // The missing-value rule rejects the negative count of case 5.
   ws.filters.Missing.Active = true;
-  ws.filters.Missing.Sign1 = 4;  // <
+  ws.filters.Missing.Sign1 = Relation::Less;  // <
   ws.filters.Missing.X1 = 0;
   ASSERT_TRUE(ValidateAttrSetup(ws.AttrCharts(), m, prompts));
   const auto& a = ws.attrChart;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kApprox = 1, kExact = 2;
 
-ControlLimitCalc Calc(int kind, int method, double n, double centre, double k = 3.0) {
+ControlLimitCalc Calc(ControlLimitKind kind, int method, double n, double centre, double k = 3.0) {
   ControlLimitCalc c;
   c.kind = kind;
   c.method = method;
@@ -95,7 +95,8 @@ TEST(AttributeLimitsTest, WorkedExamples) {
   // n = 50: a = 13, no h; c = 20: 36 and 8; c = 4: 12 and none (P(X = 0) = 0.018).
   // Normal approximation: 0.1 +- 3 sqrt(0.09 / n), 20 +- 3 sqrt(20).
   struct Case {
-    int kind, method;
+    ControlLimitKind kind;
+    int method;
     double n, centre, ucl, lcl;  // lcl < 0: no lower limit
   };
   const Case cases[] = {
@@ -114,7 +115,7 @@ TEST(AttributeLimitsTest, WorkedExamples) {
       {KindU, kApprox, 10, 2, 2 + 0.3 * std::sqrt(20.0), 2 - 0.3 * std::sqrt(20.0)},
   };
   for (const Case& t : cases) {
-    SCOPED_TRACE(testing::Message() << "kind " << t.kind << " method " << t.method << " n " << t.n);
+    SCOPED_TRACE(testing::Message() << "kind " << KindNumber(t.kind) << " method " << t.method << " n " << t.n);
     const auto c = Calc(t.kind, t.method, t.n, t.centre);
     EXPECT_EQ(StatusCode, LimitsOk);
     EXPECT_FALSE(c.noUpper);
@@ -193,7 +194,7 @@ TEST(AttributeLimitsTest, LargeCountsAndNoTailProbability) {
 
   // Beyond k = 8 the normal tail is 0: no count has a tail below it, and both searches
   // end without limits.
-  for (int kind : {KindP, KindNp, KindC, KindU}) {
+  for (ControlLimitKind kind : {KindP, KindNp, KindC, KindU}) {
     c = Calc(kind, kExact, 100, kind == KindP ? 0.2 : 20, 9);
     EXPECT_EQ(StatusCode, LimitsOk);
     EXPECT_TRUE(c.noUpper);
@@ -223,7 +224,7 @@ TEST(AttributeLimitsTest, SearchesFromAnyStart) {
 
 TEST(AttributeLimitsTest, Statuses) {
   struct Case {
-    int kind;
+    ControlLimitKind kind;
     double n, centre, k;
     int status;
   };
@@ -237,7 +238,7 @@ TEST(AttributeLimitsTest, Statuses) {
       {KindU, 0.4, 2, 3, LimitsOk},  // units of inspection are not rounded
   };
   for (const Case& t : cases) {
-    SCOPED_TRACE(testing::Message() << "kind " << t.kind << " n " << t.n << " centre " << t.centre);
+    SCOPED_TRACE(testing::Message() << "kind " << KindNumber(t.kind) << " n " << t.n << " centre " << t.centre);
     Calc(t.kind, kExact, t.n, t.centre, t.k);
     EXPECT_EQ(StatusCode, t.status);
   }

@@ -8,7 +8,8 @@
 namespace dorove {
 namespace {
 
-ControlLimitCalc Calc(int kind, int method, double n, double statistic, double center = 0.0, double k = 3.0) {
+ControlLimitCalc Calc(ControlLimitKind kind, int method, double n, double statistic, double center = 0.0,
+                      double k = 3.0) {
   ControlLimitCalc c;
   c.kind = kind;
   c.method = method;
@@ -84,7 +85,8 @@ TEST(ControlLimitsTest, IndividualsChart) {
 
 TEST(ControlLimitsTest, FailuresWriteNothing) {
   struct Case {
-    int kind, method;
+    ControlLimitKind kind;
+    int method;
     double n, statistic, k;
     int status;
   };
@@ -107,7 +109,7 @@ TEST(ControlLimitsTest, FailuresWriteNothing) {
     c.center = 7;
     c.sigma = c.lcl = c.ucl = -1;
     CalcControlLimits(c);
-    EXPECT_EQ(StatusCode, t.status) << t.kind << "/" << t.method << " n " << t.n;
+    EXPECT_EQ(StatusCode, t.status) << KindNumber(t.kind) << "/" << t.method << " n " << t.n;
     EXPECT_EQ(c.sigma, -1);
     EXPECT_EQ(c.ucl, -1);
     EXPECT_EQ(c.center, 7);

@@ -312,8 +312,8 @@ TEST(ControlTests, ZoneRuleFieldsStayConsistent) {
   };
   for (const Case& c : cases) {
     int k = c.k, n = c.n;
-    if (c.kChanged) ZoneRuleLengthChanged(7, k, n);
-    else ZoneRuleWindowChanged(8, k, n);
+    if (c.kChanged) FitZoneWindowToLength(7, k, n);
+    else FitZoneLengthToWindow(8, k, n);
     EXPECT_EQ(k, c.wantK) << c.k << " of " << c.n;
     EXPECT_EQ(n, c.wantN) << c.k << " of " << c.n;
   }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/common/UserPrompts.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "core/editing/SampleDataVariables.h"
 #include "core/stats/RandomNumbers.h"
 #include "support/TableFixture.h"
@@ -51,11 +51,11 @@ TEST_F(ComputeTest, AbsoluteDeviationsFromTheMedian) {
 
 TEST_F(ComputeTest, RunStatisticsGoIntoEachRunsFirstSelectedRow) {
   FillTable(ws, {{"G", "1", "2", "1", "2", "2"}, {"D", "2", "10", "4", "20", "60"}, {"Keep", "1", "0", "1", "1", "1"}});
-  ProcessIfDialogOpen(ws.filters);
+  BeginProcessIfEdit(ws.filters);
   ProcessIfTakeVariable(ws.filters, 1, 3, "Keep");
-  ProcessIfSetRelation(ws.filters, 1, 1);
+  ProcessIfSetRelation(ws.filters, 1, Relation::Equal);
   int changes = 0;
-  ProcessIfDialogOK(ws.filters, 0, "1", "0", changes);
+  ApplyProcessIfEdit(ws.filters, 0, "1", "0", changes);
   ComputeOutcome o = ByGroups(prompts, ws, 8, 2, {1});  // Mean
   // Run 1: rows 1, 3 -> 3; run 2 without the excluded row 2: rows 4, 5 -> 40.
   EXPECT_EQ(Texts(ws, 4), (Strings{"3", "", "", "40", ""}));

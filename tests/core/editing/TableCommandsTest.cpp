@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/UserPrompts.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "core/editing/FindReplace.h"
 #include "core/editing/TableCommands.h"
 #include "core/filters/TransformedVariables.h"
@@ -31,7 +31,7 @@ class FindTest : public ::testing::Test {
 
 TEST_F(FindTest, NumberSearchGoesDownThenAcrossAfterTheCursor) {
   FindRequest q;
-  q.sign1 = 2;  // > 10
+  q.sign1 = Relation::Greater;  // > 10
   q.entry1 = "10";
   FindOutcome o = Find(q, 1, 2);  // the cursor cell (12) itself is not examined
   ASSERT_TRUE(o.found);
@@ -48,7 +48,7 @@ TEST_F(FindTest, TextSearchIsExactAndCaseSensitive) {
   q.entry1 = "ABC";
   FindOutcome o = Find(q, 1, 1);
   EXPECT_EQ(std::make_pair(o.col, o.row), std::make_pair(3, 2));
-  q.sign2 = 2;  // or > "x"
+  q.sign2 = Relation::Greater;  // or > "x"
   q.entry2 = "x";
   o = Find(q, 3, 4);
   EXPECT_EQ(std::make_pair(o.col, o.row), std::make_pair(3, 5));
@@ -72,7 +72,7 @@ TEST_F(FindTest, ReplaceAllCoversTheWholeRangeWhateverTheCursor) {
 
 TEST_F(FindTest, SelectionSearchContinuesAfterTheCurrentCell) {
   FindRequest q;
-  q.sign1 = 3;  // >= 0
+  q.sign1 = Relation::GreaterOrEqual;  // >= 0
   q.selectionOnly = true;
   const GridRect sel{1, 2, 2, 4};
   FindOutcome o = Find(q, 1, 2, &sel);
@@ -142,12 +142,12 @@ class TransformedVariableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FillTable(ws, {{"Height", "1", "4", "", "9", "16"}, {"Keep", "1", "0", "1", "1", "1"}});
-    TransformDialogChange(ws.filters, 3, "1", "0", "2", false);  // square root
-    ProcessIfDialogOpen(ws.filters);
+    SetTransform(ws.filters, 3, "1", "0", "2", false);  // square root
+    BeginProcessIfEdit(ws.filters);
     ProcessIfTakeVariable(ws.filters, 1, 2, "Keep");
-    ProcessIfSetRelation(ws.filters, 1, 1);
+    ProcessIfSetRelation(ws.filters, 1, Relation::Equal);
     int changes = 0;
-    ProcessIfDialogOK(ws.filters, 0, "1", "0", changes);
+    ApplyProcessIfEdit(ws.filters, 0, "1", "0", changes);
   }
   ScriptedPrompts prompts;
   ScopedPrompts scope{prompts};
@@ -169,7 +169,7 @@ TEST_F(TransformedVariableTest, ModifyChangesOnlyTheTransformedCases) {
 }
 
 TEST_F(TransformedVariableTest, FailureLeavesTheVariableAlone) {
-  TransformDialogChange(ws.filters, 5, "1", "-2", "1", false);  // ln(x - 2) fails on 1
+  SetTransform(ws.filters, 5, "1", "-2", "1", false);  // ln(x - 2) fails on 1
   EXPECT_EQ(AddTransformedVariables(ws.data, ws.filters, {1}, true, true), 0);
   EXPECT_EQ(ws.data.MaxCol(), 2);
   EXPECT_EQ(prompts.Texts("error"), (Strings{"Transform Failed for: Height"}));

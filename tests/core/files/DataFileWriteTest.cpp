@@ -173,7 +173,7 @@ TEST_F(DataFileWrite, SaveReplacesAndReloads) {
 TEST_F(DataFileWrite, ConfigureSaveBoxes) {
   Make({"Col1|Col2", "1|2"});
   ConfigureSaveModel m = MakeConfigureSaveModel(doc, 1);
-  EXPECT_FALSE(m.ShowDialog());  // nothing to choose: all three choices off
+  EXPECT_FALSE(m.HasChoices());  // nothing to choose: all three choices off
   m = MakeConfigureSaveModel(doc, 2);
   EXPECT_TRUE(m.selectionEnabled);
   EXPECT_FALSE(m.namesEnabled);

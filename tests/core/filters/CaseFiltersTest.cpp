@@ -6,7 +6,7 @@
 
 #include "core/common/NumberText.h"
 #include "core/common/UserPrompts.h"
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 #include "core/filters/FilterTexts.h"
 #include "core/stats/RandomNumbers.h"
 #include "support/TableFixture.h"
@@ -16,18 +16,18 @@ namespace {
 
 using testing::FillTable;
 
-void SetMissing(CaseFilterState& f, int s1, const std::string& e1, int s2, const std::string& e2) {
-  MissingDialogOpen(f);
+void SetMissing(CaseFilterState& f, Relation s1, const std::string& e1, Relation s2, const std::string& e2) {
+  BeginMissingEdit(f);
   MissingSetRelation(f, 1, s1);
   MissingSetRelation(f, 2, s2);
-  MissingDialogOK(f, e1, e2);
+  ApplyMissingEdit(f, e1, e2);
 }
 
 TEST(MissingRule, DropsValuesInEitherRelationAndAlwaysBlanks) {
   CaseFilterState f;
   EXPECT_FALSE(DataValid(f.Missing, MissingValue));  // blank, rule off
   EXPECT_TRUE(DataValid(f.Missing, 0.0));
-  SetMissing(f, 1, "0", 2, "100");
+  SetMissing(f, Relation::Equal, "0", Relation::Greater, "100");
   EXPECT_FALSE(DataValid(f.Missing, 0.0));
   EXPECT_FALSE(DataValid(f.Missing, 150.0));
   EXPECT_TRUE(DataValid(f.Missing, 100.0));
@@ -42,14 +42,14 @@ TEST(MissingRule, DropsValuesInEitherRelationAndAlwaysBlanks) {
 
 TEST(MissingRule, UnreadableValueSwitchesItsRelationOff) {
   CaseFilterState f;
-  SetMissing(f, 3, "5x", 0, "0");
+  SetMissing(f, Relation::GreaterOrEqual, "5x", Relation::None, "0");
   EXPECT_FALSE(f.Missing.Active);
-  EXPECT_EQ(f.Missing.Sign1, 0);
+  EXPECT_EQ(f.Missing.Sign1, Relation::None);
   EXPECT_EQ(MissingPanelText(f), "Missing Off");
   FileModStrings s;
   EXPECT_FALSE(GetFileModString(f, s));
   // Only relation 2 left: it alone is described.
-  SetMissing(f, 3, "5x", 4, "-1");
+  SetMissing(f, Relation::GreaterOrEqual, "5x", Relation::Less, "-1");
   EXPECT_EQ(MissingPanelText(f), "Missing: X < -1");
 }
 
@@ -60,7 +60,7 @@ class ProcessIfTest : public ::testing::Test {
                    {"Machine", "A", "B", "A", "C", "B", "A"},
                    {"Width", "7", "", "3", "9", "4", "6"}});
   }
-  void Condition(int which, int col, int sign) {
+  void Condition(int which, int col, Relation sign) {
     ProcessIfTakeVariable(ws.filters, which, col, ws.data.ColumnName(col));
     ProcessIfSetRelation(ws.filters, which, sign);
   }
@@ -71,15 +71,15 @@ class ProcessIfTest : public ::testing::Test {
     return rows;
   }
   void OK(int andOr, const std::string& e1, const std::string& e2 = "0") {
-    ProcessIfDialogOK(ws.filters, andOr, e1, e2, changes);
+    ApplyProcessIfEdit(ws.filters, andOr, e1, e2, changes);
   }
   Workspace ws;
   int changes = 0;
 };
 
 TEST_F(ProcessIfTest, InListIsShownBracketedAndSelectsItsValues) {
-  ProcessIfDialogOpen(ws.filters);
-  Condition(1, 1, RelIn);
+  BeginProcessIfEdit(ws.filters);
+  Condition(1, 1, Relation::In);
   OK(0, "1, 3, 5");
   EXPECT_EQ(ws.filters.ProcessIf.XV1, "[1,3,5]");
   EXPECT_EQ(ProcessIfEntryText(ws.filters.ProcessIf.XV1), "1,3,5");
@@ -87,19 +87,19 @@ TEST_F(ProcessIfTest, InListIsShownBracketedAndSelectsItsValues) {
   EXPECT_EQ(Selected(), (std::vector<int>{1, 3, 5}));
   EXPECT_EQ(changes, 1);
 
-  ProcessIfDialogOpen(ws.filters);
+  BeginProcessIfEdit(ws.filters);
   OK(0, "");
   EXPECT_EQ(ws.filters.ProcessIf.XV1, "[]");
   EXPECT_TRUE(Selected().empty());
-  ProcessIfSetRelation(ws.filters, 1, RelNotIn);
+  ProcessIfSetRelation(ws.filters, 1, Relation::NotIn);
   OK(0, "");
   EXPECT_EQ(Selected().size(), 6u);
 }
 
 TEST_F(ProcessIfTest, BlankCommasInAListSelectBlankCells) {
   SetBlankCommasAnswer(true);
-  ProcessIfDialogOpen(ws.filters);
-  Condition(1, 1, RelIn);
+  BeginProcessIfEdit(ws.filters);
+  Condition(1, 1, Relation::In);
   OK(0, "1,,3");
   SetBlankCommasAnswer(false);
   EXPECT_EQ(ws.filters.ProcessIf.XV1, "[1,,3]");
@@ -107,21 +107,21 @@ TEST_F(ProcessIfTest, BlankCommasInAListSelectBlankCells) {
 }
 
 TEST_F(ProcessIfTest, TextColumnsCompareLevelNumbersAndBlanksAreLow) {
-  ProcessIfDialogOpen(ws.filters);
-  Condition(1, 2, 1);  // Machine = 2: B, the second distinct text
+  BeginProcessIfEdit(ws.filters);
+  Condition(1, 2, Relation::Equal);  // Machine = 2: B, the second distinct text
   OK(0, "2");
   EXPECT_EQ(Selected(), (std::vector<int>{2, 5}));
 
-  ProcessIfDialogOpen(ws.filters);
-  Condition(1, 3, 4);  // Width < 5 also takes the blank cell of row 2
+  BeginProcessIfEdit(ws.filters);
+  Condition(1, 3, Relation::Less);  // Width < 5 also takes the blank cell of row 2
   OK(1, "5");          // "Or" with one condition is that condition
   EXPECT_EQ(Selected(), (std::vector<int>{2, 3, 5}));
 }
 
 TEST_F(ProcessIfTest, TwoConditionsCombineAndDescribeThemselves) {
-  ProcessIfDialogOpen(ws.filters);
-  Condition(1, 1, 3);  // Lot >= 2
-  Condition(2, 3, 4);  // Width < 5
+  BeginProcessIfEdit(ws.filters);
+  Condition(1, 1, Relation::GreaterOrEqual);  // Lot >= 2
+  Condition(2, 3, Relation::Less);  // Width < 5
   OK(0, "2", "5");
   EXPECT_EQ(Selected(), (std::vector<int>{2, 3, 5}));
   EXPECT_EQ(ProcessIfPanelText(ws.filters), "Process If: Lot >= 2 and Width < 5");
@@ -131,7 +131,7 @@ TEST_F(ProcessIfTest, TwoConditionsCombineAndDescribeThemselves) {
   EXPECT_EQ(StatusBarHint(ws.filters, 3, 6),
             "Status Bar\n  Process If: Lot >= 2\n  Process If: Width < 5\nCols = 3,  Rows = 6");
 
-  ProcessIfDialogOpen(ws.filters);
+  BeginProcessIfEdit(ws.filters);
   OK(1, "2", "5");
   EXPECT_EQ(Selected(), (std::vector<int>{2, 3, 4, 5}));
   EXPECT_EQ(ProcessIfPanelText(ws.filters), "Process If: Lot >= 2 or Width < 5");
@@ -144,23 +144,23 @@ TEST_F(ProcessIfTest, TwoConditionsCombineAndDescribeThemselves) {
 }
 
 TEST_F(ProcessIfTest, ConditionWithoutVariableIsDropped) {
-  ProcessIfDialogOpen(ws.filters);
-  ProcessIfSetRelation(ws.filters, 1, 1);  // a relation, no variable
+  BeginProcessIfEdit(ws.filters);
+  ProcessIfSetRelation(ws.filters, 1, Relation::Equal);  // a relation, no variable
   OK(0, "1");
   EXPECT_FALSE(ws.filters.ProcessIf.Active);
   EXPECT_EQ(changes, 0);
 
-  ProcessIfDialogOpen(ws.filters);
-  ProcessIfSetRelation(ws.filters, 1, 1);
-  Condition(2, 1, 1);
+  BeginProcessIfEdit(ws.filters);
+  ProcessIfSetRelation(ws.filters, 1, Relation::Equal);
+  Condition(2, 1, Relation::Equal);
   OK(0, "1", "4");
-  EXPECT_EQ(ws.filters.ProcessIf.Sign1, 0);
+  EXPECT_EQ(ws.filters.ProcessIf.Sign1, Relation::None);
   EXPECT_EQ(ProcessIfPanelText(ws.filters), "Process If: Lot = 4");
   EXPECT_EQ(Selected(), (std::vector<int>{4}));
 
   ProcessIfReset(ws.filters);  // changes only the working copy
   EXPECT_TRUE(ws.filters.ProcessIf.Active);
-  ProcessIfDialogOK(ws.filters, 0, "", "", changes);
+  ApplyProcessIfEdit(ws.filters, 0, "", "", changes);
   EXPECT_FALSE(ws.filters.ProcessIf.Active);
 }
 
@@ -168,13 +168,13 @@ TEST_F(ProcessIfTest, ConditionWithoutVariableIsDropped) {
 TEST_F(ProcessIfTest, ColumnEditsAndNewTablesSwitchFiltersOff) {
   static_assert(!std::is_copy_constructible_v<Workspace> && !std::is_copy_assignable_v<Workspace>,
                 "a copy's hooks would act on the original's filters");
-  ProcessIfDialogOpen(ws.filters);
-  Condition(1, 1, 1);
+  BeginProcessIfEdit(ws.filters);
+  Condition(1, 1, Relation::Equal);
   OK(0, "1");
-  MissingDialogOpen(ws.filters);
-  MissingSetRelation(ws.filters, 1, 1);
-  MissingDialogOK(ws.filters, "0", "0");
-  TransformDialogChange(ws.filters, 5, "1", "0", "1", false);
+  BeginMissingEdit(ws.filters);
+  MissingSetRelation(ws.filters, 1, Relation::Equal);
+  ApplyMissingEdit(ws.filters, "0", "0");
+  SetTransform(ws.filters, 5, "1", "0", "1", false);
   ws.data.InsertColumns(1, 1);
   EXPECT_FALSE(ws.filters.ProcessIf.Active);
   EXPECT_TRUE(TransformOn(ws.filters.Transform));
@@ -185,8 +185,8 @@ TEST_F(ProcessIfTest, ColumnEditsAndNewTablesSwitchFiltersOff) {
 
 TransformRec Make(int no, const std::string& a, const std::string& b, const std::string& c) {
   CaseFilterState f;
-  TransformDialogChange(f, no, a, b, c, false);
-  TransformDialogOK(f);
+  SetTransform(f, no, a, b, c, false);
+  ReadTransformParameters(f);
   return f.Transform;
 }
 
@@ -272,16 +272,16 @@ TEST(Transform, FormulaTexts) {
   EXPECT_EQ(s.FileModString, "Transform: LN(X)");
 }
 
-TEST(Transform, DialogCancelRestoresAndOKNeedsConstants) {
+TEST(Transform, RestoreUndoesTheEditAndEntriesNeedConstants) {
   CaseFilterState f;
-  TransformDialogOpen(f);
-  TransformDialogChange(f, 5, "1", "0", "1", false);
+  BeginTransformEdit(f);
+  SetTransform(f, 5, "1", "0", "1", false);
   EXPECT_TRUE(TransformOn(f.Transform));  // on the moment it is chosen
-  TransformDialogCancel(f);
+  RestoreTransform(f);
   EXPECT_FALSE(TransformOn(f.Transform));
-  EXPECT_TRUE(TransformOKEnabled(1, "", "", ""));
-  EXPECT_FALSE(TransformOKEnabled(2, "1", "", "2"));
-  EXPECT_TRUE(TransformOKEnabled(2, "1", "0", "2"));
+  EXPECT_TRUE(TransformEntriesComplete(1, "", "", ""));
+  EXPECT_FALSE(TransformEntriesComplete(2, "1", "", "2"));
+  EXPECT_TRUE(TransformEntriesComplete(2, "1", "0", "2"));
 }
 
 TEST(Transform, ArrayFailureLeavesEveryValueRawAndTurnsOff) {

@@ -9,7 +9,7 @@ namespace {
 
 class CalculatorTest : public ::testing::Test {
  protected:
-  CalculatorResult Run(int kind, int choice, const std::string& statistic, const std::string& n,
+  CalculatorResult Run(ControlLimitKind kind, int choice, const std::string& statistic, const std::string& n,
                        const std::string& center = "0") {
     CalculatorEntries e;
     e.kind = kind;

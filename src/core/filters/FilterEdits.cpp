@@ -1,4 +1,4 @@
-#include "core/filters/FilterDialogs.h"
+#include "core/filters/FilterEdits.h"
 
 #include "core/common/NumberText.h"
 
@@ -6,8 +6,8 @@ namespace dorove {
 
 namespace {
 
-void MissingSetRelationOf(MissingRec& m, int which, int sign) {
-  (which == 1 ? m.Sign1 : m.Sign2) = static_cast<std::uint8_t>(sign);
+void MissingSetRelationOf(MissingRec& m, int which, Relation sign) {
+  (which == 1 ? m.Sign1 : m.Sign2) = sign;
   (which == 1 ? m.Signtext1 : m.Signtext2) = MissingSignText(sign);
 }
 
@@ -29,33 +29,35 @@ double ReadEntryNumber(const std::string& text) {
 
 // --- Missing Values ---
 
-void MissingDialogOpen(CaseFilterState& f) { f.MissingWork = f.Missing; }
+void BeginMissingEdit(CaseFilterState& f) { f.MissingWork = f.Missing; }
 
-void MissingSetRelation(CaseFilterState& f, int which, int sign) { MissingSetRelationOf(f.MissingWork, which, sign); }
-
-bool MissingEntryVisible(const CaseFilterState& f, int which) {
-  return (which == 1 ? f.MissingWork.Sign1 : f.MissingWork.Sign2) != 0;
+void MissingSetRelation(CaseFilterState& f, int which, Relation sign) {
+  MissingSetRelationOf(f.MissingWork, which, sign);
 }
 
-void MissingDialogOK(CaseFilterState& f, const std::string& entry1, const std::string& entry2) {
+bool MissingEntryVisible(const CaseFilterState& f, int which) {
+  return (which == 1 ? f.MissingWork.Sign1 : f.MissingWork.Sign2) != Relation::None;
+}
+
+void ApplyMissingEdit(CaseFilterState& f, const std::string& entry1, const std::string& entry2) {
   MissingRec& m = f.Missing;
   m = f.MissingWork;
   m.Xstr1 = entry1;
   m.Xstr2 = entry2;
-  if (m.Sign1 != 0 && !ReadRelationValue(entry1, m.X1)) {
-    MissingSetRelationOf(m, 1, 0);
+  if (m.Sign1 != Relation::None && !ReadRelationValue(entry1, m.X1)) {
+    MissingSetRelationOf(m, 1, Relation::None);
   }
-  if (m.Sign2 != 0 && !ReadRelationValue(entry2, m.X2)) {
-    MissingSetRelationOf(m, 2, 0);
+  if (m.Sign2 != Relation::None && !ReadRelationValue(entry2, m.X2)) {
+    MissingSetRelationOf(m, 2, Relation::None);
   }
-  m.Active = m.Sign1 != 0 || m.Sign2 != 0;
-  f.MissingText1 = m.Sign1 != 0 ? "X " + m.Signtext1 + " " + m.Xstr1 : std::string();
-  f.MissingText2 = m.Sign2 != 0 ? "X " + m.Signtext2 + " " + m.Xstr2 : std::string();
+  m.Active = m.Sign1 != Relation::None || m.Sign2 != Relation::None;
+  f.MissingText1 = m.Sign1 != Relation::None ? "X " + m.Signtext1 + " " + m.Xstr1 : std::string();
+  f.MissingText2 = m.Sign2 != Relation::None ? "X " + m.Signtext2 + " " + m.Xstr2 : std::string();
 }
 
 // --- Process If ---
 
-void ProcessIfDialogOpen(CaseFilterState& f) { f.ProcessIfWork = f.ProcessIf; }
+void BeginProcessIfEdit(CaseFilterState& f) { f.ProcessIfWork = f.ProcessIf; }
 
 std::string ProcessIfEntryText(const std::string& valueText) {
   if (valueText.size() >= 2 && valueText.front() == '[' && valueText.back() == ']')
@@ -71,9 +73,9 @@ void ProcessIfTakeVariable(CaseFilterState& f, int which, int col, const std::st
 
 void ProcessIfReleaseVariable(CaseFilterState& f, int which) { ProcessIfTakeVariable(f, which, 0, std::string()); }
 
-void ProcessIfSetRelation(CaseFilterState& f, int which, int sign) {
+void ProcessIfSetRelation(CaseFilterState& f, int which, Relation sign) {
   ProcessIfRec& w = f.ProcessIfWork;
-  (which == 1 ? w.Sign1 : w.Sign2) = static_cast<std::uint8_t>(sign);
+  (which == 1 ? w.Sign1 : w.Sign2) = sign;
   (which == 1 ? w.Signtext1 : w.Signtext2) = ProcessIfSignText(sign);
 }
 
@@ -81,7 +83,7 @@ void ProcessIfReset(CaseFilterState& f) {
   ProcessIfRec& w = f.ProcessIfWork;
   for (int which : {1, 2}) {
     ProcessIfReleaseVariable(f, which);
-    ProcessIfSetRelation(f, which, 0);
+    ProcessIfSetRelation(f, which, Relation::None);
   }
   w.AndOr = 0;
   w.XV1.clear();
@@ -92,12 +94,12 @@ bool ProcessIfListKeyBeeps(char key) {
   return !(key == '\b' || key == ' ' || key == ',' || key == '.' || (key >= '0' && key <= '9'));
 }
 
-void ProcessIfDialogOK(CaseFilterState& f, int andOr, const std::string& entry1, const std::string& entry2,
-                       int& casesChangeCount) {
+void ApplyProcessIfEdit(CaseFilterState& f, int andOr, const std::string& entry1, const std::string& entry2,
+                        int& casesChangeCount) {
   ProcessIfRec& p = f.ProcessIf;
   p = f.ProcessIfWork;
-  const bool full1 = p.Sign1 != 0 && p.PiIndex1 != 0;
-  const bool full2 = p.Sign2 != 0 && p.PiIndex2 != 0;
+  const bool full1 = p.Sign1 != Relation::None && p.PiIndex1 != 0;
+  const bool full2 = p.Sign2 != Relation::None && p.PiIndex2 != 0;
   if (!full1 && !full2) {
     p.Active = false;
     f.ProcessIfText1.clear();
@@ -107,9 +109,9 @@ void ProcessIfDialogOK(CaseFilterState& f, int andOr, const std::string& entry1,
   p.AndOr = static_cast<std::uint8_t>(andOr == 1 ? 1 : 0);
   p.XV1 = entry1;
   p.XV2 = entry2;
-  auto fill = [](int sign, const std::string& entry, double& x, std::string& xv, std::vector<double>& la,
+  auto fill = [](Relation sign, const std::string& entry, double& x, std::string& xv, std::vector<double>& la,
                  std::vector<std::string>& sla, int& count) {
-    if (sign == RelIn || sign == RelNotIn) {
+    if (sign == Relation::In || sign == Relation::NotIn) {
       const std::vector<NumberListEntry> list = ParseNumberList(entry);
       count = static_cast<int>(list.size());
       la.assign(count + 1, 0.0);
@@ -129,10 +131,10 @@ void ProcessIfDialogOK(CaseFilterState& f, int andOr, const std::string& entry1,
   fill(p.Sign1, entry1, p.X1, p.XV1, p.LA1, p.SLA1, p.LA1count);
   fill(p.Sign2, entry2, p.X2, p.XV2, p.LA2, p.SLA2, p.LA2count);
   p.Active = true;
-  auto text = [](bool full, const std::string& var, std::uint8_t& sign, std::string& signText, const std::string& xv) {
+  auto text = [](bool full, const std::string& var, Relation& sign, std::string& signText, const std::string& xv) {
     if (full) return var + ProcessIfSignWord(sign) + xv;
-    sign = 0;
-    signText = ProcessIfSignText(0);
+    sign = Relation::None;
+    signText = ProcessIfSignText(Relation::None);
     return std::string();
   };
   f.ProcessIfText1 = text(full1, p.Xstr1, p.Sign1, p.Signtext1, p.XV1);
@@ -142,10 +144,10 @@ void ProcessIfDialogOK(CaseFilterState& f, int andOr, const std::string& entry1,
 
 // --- Transform ---
 
-void TransformDialogOpen(CaseFilterState& f) { f.TransformSaved = f.Transform; }
+void BeginTransformEdit(CaseFilterState& f) { f.TransformSaved = f.Transform; }
 
-void TransformDialogChange(CaseFilterState& f, int no, const std::string& astr, const std::string& bstr,
-                           const std::string& cstr, bool normFirst) {
+void SetTransform(CaseFilterState& f, int no, const std::string& astr, const std::string& bstr,
+                  const std::string& cstr, bool normFirst) {
   TransformRec& t = f.Transform;
   t.no = static_cast<std::uint8_t>(no);
   t.astr = astr;
@@ -157,20 +159,20 @@ void TransformDialogChange(CaseFilterState& f, int no, const std::string& astr, 
 
 bool TransformUsesC(int no) { return no == 2 || no == 3 || no == 4 || no == 12; }
 
-bool TransformOKEnabled(int no, const std::string& astr, const std::string& bstr, const std::string& cstr) {
+bool TransformEntriesComplete(int no, const std::string& astr, const std::string& bstr, const std::string& cstr) {
   if (no == 0 || !TransformUsesC(no)) return true;
   return !astr.empty() && !bstr.empty() && !cstr.empty();
 }
 
 std::string TransformLabel(const TransformRec& t) { return "Transform: " + TransformText(t); }
 
-void TransformDialogOK(CaseFilterState& f) {
+void ReadTransformParameters(CaseFilterState& f) {
   TransformRec& t = f.Transform;
   t.A = ReadEntryNumber(t.astr);
   t.B = ReadEntryNumber(t.Bstr);
   t.C = ReadEntryNumber(t.Cstr);
 }
 
-void TransformDialogCancel(CaseFilterState& f) { f.Transform = f.TransformSaved; }
+void RestoreTransform(CaseFilterState& f) { f.Transform = f.TransformSaved; }
 
 }  // namespace dorove
