@@ -7,7 +7,6 @@
 #include "FuzzCheck.h"
 #include "core/common/NumberFormat.h"
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace dorove;
@@ -17,11 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool ok = ReadNumber(text, read);
   FUZZ_CHECK(ok == (bad == 0));
   if (!ok) {
-    FUZZ_CHECK(StatusCode == bad && bad >= 1 && static_cast<std::size_t>(bad) <= text.size() + 1);
+    FUZZ_CHECK(bad >= 1 && static_cast<std::size_t>(bad) <= text.size() + 1);
     FUZZ_CHECK(read == 0.5);  // left as it was
     return 0;
   }
-  FUZZ_CHECK(StatusCode == 0);
   FUZZ_CHECK(std::isfinite(read) && read == scanned);
   const std::string shown = FormatGeneral(read);
   double back = 0;

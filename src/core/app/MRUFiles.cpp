@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "core/common/ProductConstants.h"
-#include "core/common/StatusCode.h"
 
 namespace dorove {
 
@@ -34,11 +33,9 @@ TMRUFiles::TMRUFiles(SettingsStore& store) : KeyStr(RecentFilesGroup), store_(st
 bool TMRUFiles::ReadList() {
   bool opened = true;
   for (int i = 1; i <= Count; ++i) {
-    Flist[i] = ReadSettingStringDefault(store_, KeyStr, SlotName(i));
-    if (StatusCode != 0) {
-      Flist[i].clear();
-      opened = false;
-    }
+    const auto slot = ReadSettingStringDefault(store_, KeyStr, SlotName(i));
+    Flist[i] = slot.value_or(std::string());
+    if (!slot) opened = false;
   }
   return opened;
 }

@@ -5,7 +5,8 @@
 namespace dorove {
 
 std::string HelpHost(SettingsStore& store) {
-  return ReadSettingStringDefault(store, std::string(SettingsGroup), "HelpHost", DefaultHelpHost);
+  const std::string def(DefaultHelpHost);
+  return ReadSettingStringDefault(store, std::string(SettingsGroup), "HelpHost", def).value_or(def);
 }
 
 std::string HelpTopicAddress(const std::string& host, int topic) {

@@ -116,14 +116,20 @@ long double BinomialCounts::Ratio(long long j) const {
   return static_cast<long double>(N - j) / static_cast<long double>(j + 1) * (P / (1 - P));
 }
 
+long double BinomialCounts::Fraction(long double a, long double b, long double x) const {
+  const StatValue f = BETACF(a, b, x);
+  if (!f.ok()) status = f.status;
+  return f.value;
+}
+
 long double BinomialCounts::UpperAt(long long a, long double& term) const {
   term = std::exp(LogTerm(a));
   if (a == N) return term;
   // I_P(a, b) with b = N - a + 1: prefactor term a (1 - P).
   const long double A = static_cast<long double>(a), B = static_cast<long double>(N - a + 1);
   const long double bt = term * A * (1 - P);
-  if (P < (A + 1) / (A + B + 2)) return bt * BETACF(A, B, P) / A;
-  return 1 - bt * BETACF(B, A, 1 - P) / B;
+  if (P < (A + 1) / (A + B + 2)) return bt * Fraction(A, B, P) / A;
+  return 1 - bt * Fraction(B, A, 1 - P) / B;
 }
 
 long double BinomialCounts::LowerAt(long long h, long double& term) const {
@@ -132,8 +138,8 @@ long double BinomialCounts::LowerAt(long long h, long double& term) const {
   // I_(1-P)(N - h + 1, h): the same prefactor, term h (1 - P).
   const long double A = static_cast<long double>(N - h + 1), B = static_cast<long double>(h);
   const long double bt = term * B * (1 - P);
-  if (1 - P < (A + 1) / (A + B + 2)) return bt * BETACF(A, B, 1 - P) / A;
-  return 1 - bt * BETACF(B, A, P) / B;
+  if (1 - P < (A + 1) / (A + B + 2)) return bt * Fraction(A, B, 1 - P) / A;
+  return 1 - bt * Fraction(B, A, P) / B;
 }
 
 long double BinomialCounts::Upper(long long a) const {

@@ -10,6 +10,8 @@ namespace dorove {
 struct BinomialCounts {
   long long N;
   long double P;
+  // StatRoutineFailed once a tail's continued fraction has failed (and warned), else 0.
+  mutable int status = 0;
   long long MaxCount() const { return N; }
   // ln P(X = j), 0 <= j <= N.
   long double LogTerm(long long j) const;
@@ -21,6 +23,8 @@ struct BinomialCounts {
   long double LowerAt(long long h, long double& term) const;
   long double Upper(long long a) const;
   long double Lower(long long h) const;
+  // The incomplete beta continued fraction, noting a failure in status.
+  long double Fraction(long double a, long double b, long double x) const;
 };
 
 // X ~ Poisson(Lambda), Lambda > 0. The counts are searched only up to MaxCount, far

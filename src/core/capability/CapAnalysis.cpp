@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/analysisdata/AnalysisData.h"
 #include "core/stats/DistributionFit.h"
@@ -48,13 +47,9 @@ CapAnalysisView CapAnalysisViewOf(const CapAnalysis& cap, int distKind) {
 }
 
 bool CapabilityAction(const CapRecords& rec, const CapSetupModel& setup, CapAnalysis& cap) {
-  StatusCode = 0;
   cap.Settings = ReadCapSettings(setup);
   const CapSettings& s = cap.Settings;
-  if (s.MeasureCount == 0 || s.ColRefRun == 0) {
-    StatusCode = 1;
-    return false;
-  }
+  if (s.MeasureCount == 0 || s.ColRefRun == 0) return false;
   rec.analysis.data.RefreshIfStale();
   TDataList& list = rec.analysis.data.list;
   list.IncludeCol.fill(false);
@@ -90,7 +85,6 @@ bool CapabilityAction(const CapRecords& rec, const CapSetupModel& setup, CapAnal
   }
   RI.MeasureName = CapMeasureName(rec.analysis.data, cap);
   RI.GroupName = JoinNames(rec.analysis.data, s.Groups, ", ");
-  if (StatusCode != 0) return false;
   // A measurement column with a text cell holds level codes: say so before they are
   // analysed as measurements.
   if (const std::string warning = TextColumnsWarning(rec.analysis.data, s.Measures); !warning.empty())

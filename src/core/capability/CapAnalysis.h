@@ -72,9 +72,9 @@ struct CapAnalysisView {
 };
 CapAnalysisView CapAnalysisViewOf(const CapAnalysis& cap, int distKind);
 
-// Setup Action: StatusCode 0, the settings, the include flags and the run description
-// (run numbers for group columns, the level range for the level layouts). False (with
-// StatusCode set) when the layout cannot run.
+// Setup Action: the settings, the include flags and the run description (run numbers for
+// group columns, the level range for the level layouts). False when the layout cannot
+// run.
 bool CapabilityAction(const CapRecords& rec, const CapSetupModel& setup, CapAnalysis& cap);
 
 // Opening or activation: renumbers the runs when there are group columns, rebuilds the

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/common/StatusCode.h"
 #include "core/stats/DistributionFit.h"
 
 namespace dorove {
@@ -112,7 +111,7 @@ HistogramData ComputeHistogram(SampleStats& s, const SpecLimits& spec, PlotFit f
   h.Texts.BottomTitle = measureName;
   if (s.N <= 0) return h;
   DistributionState& d = fit.d;
-  const bool statusOK = StatusCode == 0;
+  const bool statusOK = d.FitFailCode == 0;  // the fitted family evaluates
   h.Scale = opt.Relative ? 1.0 / s.N : 1.0;
   h.Texts.LeftTitle = opt.Relative ? "Relative Frequency" : "Frequency";
   h.Texts.LeftFormat = opt.Relative ? "#,##0.000" : "#,##0.###";

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/common/Constants.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 
 namespace dorove {
@@ -88,8 +87,7 @@ bool IsNumberText(std::string_view s) {
 }
 
 bool ReadNumber(std::string_view s, double& value) {
-  StatusCode = ScanNumber(s, value);
-  return StatusCode == 0;
+  return ScanNumber(s, value) == 0;
 }
 
 NormalizedNumber NormalizeNumberText(std::string_view s) {

@@ -10,18 +10,14 @@ namespace dorove {
 // not both), optionally "E" or "e" with an optional sign and at least one digit. The whole
 // text must be used; the decimal mark is always "." whatever the locale.
 
-// Reads s. On success sets value and StatusCode = 0 and returns true. On failure returns
-// false and sets StatusCode to the 1-based position of the first bad character (the
-// length + 1 when the text ends too early, so 1 for an empty text); value is then left
-// as it was. A magnitude beyond the double range fails with the length + 1; one below
-// the smallest subnormal reads as zero.
-bool ReadNumber(std::string_view s, double& value);
-
-// ReadNumber without touching StatusCode: returns 0 on success, else the bad position.
-// For bulk readers (the table refresh, the file reader) and for checks of entries and
-// command-line values whose failure the caller reports in its own words.
+// Reads s. On success sets value and returns 0. On failure returns the 1-based position
+// of the first bad character (the length + 1 when the text ends too early, so 1 for an
+// empty text); value is then left as it was. A magnitude beyond the double range fails
+// with the length + 1; one below the smallest subnormal reads as zero.
 int ScanNumber(std::string_view s, double& value);
-// True when s reads as a number; StatusCode stays as it is.
+// ScanNumber for callers that need only whether it read: true on success.
+bool ReadNumber(std::string_view s, double& value);
+// True when s reads as a number.
 bool IsNumberText(std::string_view s);
 
 struct NormalizedNumber {

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "core/common/NumberFormat.h"
-#include "core/common/StatusCode.h"
 
 namespace dorove {
 
@@ -35,9 +34,7 @@ void InMemorySettingsStore::SetValue(const std::string& key, const std::string& 
 namespace {
 
 bool Open(SettingsStore& s, const std::string& key, bool create) {
-  bool ok = s.OpenKey(key, create);
-  StatusCode = ok ? 0 : 1;
-  return ok;
+  return s.OpenKey(key, create);
 }
 
 std::optional<int> ParseInt(const std::string& t) {
@@ -65,17 +62,19 @@ std::string ReadSettingString(SettingsStore& s, const std::string& key, const st
   return s.GetValue(key, name).value_or(std::string());
 }
 
-std::string ReadSettingStringDefault(SettingsStore& s, const std::string& key, const std::string& name,
-                                     const std::string& def) {
-  if (!Open(s, key, true)) return def;
+std::optional<std::string> ReadSettingStringDefault(SettingsStore& s, const std::string& key,
+                                                    const std::string& name, const std::string& def) {
+  if (!Open(s, key, true)) return std::nullopt;
   if (auto v = s.GetValue(key, name)) return *v;
   s.SetValue(key, name, def);
   return def;
 }
 
-void WriteSettingString(SettingsStore& s, const std::string& key, const std::string& name,
+bool WriteSettingString(SettingsStore& s, const std::string& key, const std::string& name,
                         const std::string& value) {
-  if (Open(s, key, true)) s.SetValue(key, name, value);
+  if (!Open(s, key, true)) return false;
+  s.SetValue(key, name, value);
+  return true;
 }
 
 double ReadSettingDateDefault(SettingsStore& s, const std::string& key, const std::string& name,
@@ -95,8 +94,10 @@ int ReadSettingIntegerDefault(SettingsStore& s, const std::string& key, const st
   return def;
 }
 
-void WriteSettingInteger(SettingsStore& s, const std::string& key, const std::string& name, int value) {
-  if (Open(s, key, true)) s.SetValue(key, name, std::to_string(value));
+bool WriteSettingInteger(SettingsStore& s, const std::string& key, const std::string& name, int value) {
+  if (!Open(s, key, true)) return false;
+  s.SetValue(key, name, std::to_string(value));
+  return true;
 }
 
 }  // namespace dorove

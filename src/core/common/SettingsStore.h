@@ -33,18 +33,20 @@ class InMemorySettingsStore : public SettingsStore {
 };
 
 // The settings operations every window uses. Each opens the key (creating it, except
-// ReadSettingString, which only opens) and sets StatusCode to 1 when it cannot be
-// opened, else 0. The readers with a default write that default when the value is
-// absent (or unreadable) and return it.
+// ReadSettingString, which only opens). ReadSettingString gives "" and
+// ReadSettingStringDefault nullopt when the key cannot be opened, the writers false. The readers with a default write that default
+// when the value is absent (or unreadable) and return it; the date and integer readers
+// also return it when the key cannot be opened.
 std::string ReadSettingString(SettingsStore& s, const std::string& key, const std::string& name);
-std::string ReadSettingStringDefault(SettingsStore& s, const std::string& key, const std::string& name,
-                                     const std::string& def = std::string());
-void WriteSettingString(SettingsStore& s, const std::string& key, const std::string& name,
+std::optional<std::string> ReadSettingStringDefault(SettingsStore& s, const std::string& key,
+                                                    const std::string& name,
+                                                    const std::string& def = std::string());
+bool WriteSettingString(SettingsStore& s, const std::string& key, const std::string& name,
                         const std::string& value);
 // Date-times are day counts with the time as the fraction (0 = no date).
 double ReadSettingDateDefault(SettingsStore& s, const std::string& key, const std::string& name,
                               double def = 0.0);
 int ReadSettingIntegerDefault(SettingsStore& s, const std::string& key, const std::string& name, int def);
-void WriteSettingInteger(SettingsStore& s, const std::string& key, const std::string& name, int value);
+bool WriteSettingInteger(SettingsStore& s, const std::string& key, const std::string& name, int value);
 
 }  // namespace dorove

@@ -18,7 +18,6 @@
 #include <array>
 #include <cmath>
 
-#include "core/common/StatusCode.h"
 #include "core/stats/Distributions.h"
 #include "core/stats/SpecialFunctions.h"
 
@@ -49,11 +48,7 @@ constexpr long double kMedianVariance[21] = {
     0.1175161871L, 0.116798995L, 0.1021678368L, 0.1016946521L, 0.0903752113L, 0.0900465814L,
     0.0810285101L, 0.0807909751L, 0.0734370277L};
 
-bool BadCount(int n) {
-  if (n >= 2) return false;
-  StatusCode = 1;
-  return true;
-}
+bool BadCount(int n) { return n < 2; }
 
 // x^n by repeated squaring: the integrals below need about 700,000 powers per n, and
 // this is an order of magnitude faster than std::pow in extended precision.

@@ -3,8 +3,8 @@
 namespace dorove {
 
 // Control chart constants for samples of n normal values, and the conversions between
-// ranges, medians, standard deviations and the process sigma. Every routine sets
-// StatusCode to 1 and returns 0 for n < 2 (StatusCode is left alone otherwise).
+// ranges, medians, standard deviations and the process sigma. Every routine returns 0
+// for n < 2, the one size it cannot serve; callers that must tell test n themselves.
 
 // Expected range of n standard normal values.
 long double d2(int n);
@@ -16,7 +16,7 @@ long double d2Median(int n);
 long double c4(int n);
 
 // Variance of the median of n normal values divided by sigma squared, for 2 <= n <= 20
-// (0 outside that range, without touching StatusCode).
+// (0 outside that range).
 long double MedianVarianceFactor(int n);
 
 // sigma = R / d2(n).

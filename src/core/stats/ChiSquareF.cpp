@@ -97,7 +97,7 @@ long double FTail(int TailMode, long double nu1, long double nu2, long double F)
   } else if (nu2 == 1 && nu1 > 1) {
     U = 1 - TTail(2, nu1, std::sqrt(std::fabs(1 / F)));
   } else {
-    U = IncompleteBeta(nu2 / 2, nu1 / 2, nu2 / (nu2 + nu1 * F));
+    U = IncompleteBeta(nu2 / 2, nu1 / 2, nu2 / (nu2 + nu1 * F)).value;
   }
   if (U < 0) U = 0;
   if (TailMode == 2 && U > 0.5L) U = 1 - U;

@@ -7,7 +7,6 @@
 
 #include "core/common/Constants.h"
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 #include "core/stats/Distributions.h"
 #include "core/stats/SampleStats.h"
 #include "core/stats/StatUtil.h"
@@ -19,10 +18,11 @@ void TConfI::SetConf(long double c) {
   alpha = 1 - c;
 }
 
-void TConfI::SetConfText(const std::string& text) {
+int TConfI::SetConfText(const std::string& text) {
   double v = 0;
-  ReadNumber(text, v);  // StatusCode: 0, or the position of the first bad character
+  const int bad = ScanNumber(text, v);
   SetConf(v / 100);
+  return bad;
 }
 
 void TConfI::SetAlpha(long double a) {
@@ -112,21 +112,22 @@ long double TCorr::PearsonR() {
   return 0;
 }
 
-void TCorr::LinearRegression() {
-  StatusCode = 0;
+int TCorr::LinearRegression() {
+  int status = 0;
   const long double Dn = n * sx2 - sx * sx;
   if (Dn == 0) {
     B = 0;
-    StatusCode = 1;
+    status = 1;
   } else {
     B = (n * sxy - sx * sy) / Dn;
   }
   if (n == 0) {
     A = 0;
-    StatusCode = 2;
+    status = 2;
   } else {
     A = (sy - B * sx) / n;
   }
+  return status;
 }
 
 }  // namespace dorove

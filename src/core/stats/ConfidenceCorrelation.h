@@ -18,9 +18,9 @@ class TConfI {
   long double alpha = 0.05L;   // 1 - conf
 
   void SetConf(long double c);
-  // conf := the number in the text / 100 (0 when it does not read); the conversion
-  // status goes to StatusCode.
-  void SetConfText(const std::string& text);
+  // conf := the number in the text / 100 (0 when it does not read). Returns 0, or the
+  // position of the first bad character (ScanNumber).
+  int SetConfText(const std::string& text);
   void SetAlpha(long double a);
   // Copies mean, standard deviation and count from the sample workspace, then
   // CalcIntervals.
@@ -48,8 +48,8 @@ class TCorr {
   // Pearson's r with its two-sided p-value; Error (and pvalue 999, r 0) when fewer than
   // three pairs or a constant variable leave r or its test undefined.
   long double PearsonR();
-  // Least-squares line Y = A + B X; StatusCode 1 for a constant X, 2 for no pairs.
-  void LinearRegression();
+  // Least-squares line Y = A + B X. Returns 1 for a constant X, 2 for no pairs, else 0.
+  int LinearRegression();
 };
 
 }  // namespace dorove

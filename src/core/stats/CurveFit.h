@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/stats/StatValue.h"
+
 namespace dorove {
 
 class TCurveFit {
@@ -12,12 +14,12 @@ class TCurveFit {
   // Model code 1, the straight line, is the only model in use.
   void Init(std::uint16_t afit);
   void AddPair(double x, double y);
-  // Sets A and B. StatusCode 2: fewer than two pairs (A, B stay 0); 1: no spread in X
+  // Sets A and B. Returns 2: fewer than two pairs (A, B stay 0); 1: no spread in X
   // (B = 0, A the mean of Y); 0 otherwise.
-  void Solve();
-  // Squared correlation of the pairs; 0 with StatusCode 1 for fewer than two pairs or no
+  int Solve();
+  // Squared correlation of the pairs; 0 with status 1 for fewer than two pairs or no
   // spread in X or Y.
-  double R2();
+  StatValue R2() const;
 
   std::uint32_t n = 0;
   long double sy = 0, sy2 = 0;

@@ -8,17 +8,15 @@
 
 #include <cmath>
 
-#include "core/common/StatusCode.h"
 #include "core/stats/SpecialFunctions.h"
 
 namespace dorove {
 
-long double BinomialTerm(int k, int n, long double p) {
-  StatusCode = 0;
-  if (k < 0 || k > n) return 0;
+StatValue BinomialTerm(int k, int n, long double p) {
+  if (k < 0 || k > n) return {};
   // The log-probability below is undefined at p = 0 or 1; the distribution is a point.
-  if (p <= 0) return k == 0 ? 1 : 0;
-  if (p >= 1) return k == n ? 1 : 0;
+  if (p <= 0) return {k == 0 ? 1.0L : 0.0L};
+  if (p >= 1) return {k == n ? 1.0L : 0.0L};
   const int m = k < n - k ? k : n - k;
   const int M = k < n - k ? n - k : k;
   long double C = 1;
@@ -28,21 +26,18 @@ long double BinomialTerm(int k, int n, long double p) {
     if (factor <= n) C *= factor++;
     if (!(C > 1e-4900L && C < 1e4900L)) break;
   }
-  if (!(C > 1e-4900L && C < 1e4900L)) {
-    StatusCode = 1;
-    return 0;
-  }
+  if (!(C > 1e-4900L && C < 1e4900L)) return {0, 1};
   const long double E = std::log(C) + k * std::log(p) + (n - k) * std::log(1 - p);
-  if (E < -11350) return 0;
+  if (E < -11350) return {};
   const long double r = std::exp(E);
-  return r < 1 ? r : 1;
+  return {r < 1 ? r : 1};
 }
 
 long double BinomialUpperTail(int k, int n, long double p) {
   if (k <= 0) return 1;
   if (k > n) return 0;
-  if (k == n) return BinomialTerm(n, n, p);
-  return IncompleteBeta(k, n - k + 1, p);
+  if (k == n) return BinomialTerm(n, n, p).value;
+  return IncompleteBeta(k, n - k + 1, p).value;
 }
 
 long double PoissonTerm(long double k, long double lambda) {

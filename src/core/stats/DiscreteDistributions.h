@@ -1,10 +1,12 @@
 #pragma once
 // Binomial and Poisson probabilities.
+#include "core/stats/StatValue.h"
+
 namespace dorove {
 
-// P(X = k), X ~ Binomial(n, p). Sets StatusCode to 0, or to 1 (and gives 0) when the
-// binomial coefficient leaves (1e-4900, 1e4900). k outside 0..n gives 0.
-long double BinomialTerm(int k, int n, long double p);
+// P(X = k), X ~ Binomial(n, p). Status 1 (and the value 0) when the binomial coefficient
+// leaves (1e-4900, 1e4900), else 0. k outside 0..n gives 0.
+StatValue BinomialTerm(int k, int n, long double p);
 // P(X >= k).
 long double BinomialUpperTail(int k, int n, long double p);
 

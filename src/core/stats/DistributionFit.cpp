@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "core/common/Constants.h"
-#include "core/common/StatusCode.h"
 #include "core/stats/CurveFit.h"
 #include "core/stats/DistributionFit.h"
 
@@ -189,7 +188,7 @@ void ComputeFitR2(const SampleStats& s, DistributionState& d, const JohnsonO& j)
   TCurveFit fit;
   fit.Init(1);
   for (int i = 1; i <= s.N; ++i) fit.AddPair(DistCDF(d, j, s.A_Array[i]), MedianRank(i, s.N));
-  d.FitR2 = fit.R2();
+  d.FitR2 = static_cast<double>(fit.R2().value);
 }
 
 void ApplyFixedParameters(const SampleStats& s, DistributionState& d, JohnsonO& j) {

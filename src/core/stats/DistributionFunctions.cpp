@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/common/StatusCode.h"
 #include "core/stats/DistributionFit.h"
 
 namespace dorove {
@@ -22,19 +21,26 @@ long double Phi(long double w) { return 1 - NormalTail(1, w); }
 
 double GammaQuantile(const DistributionState& d, double P) {
   const long double nu = d.DistNu;
+  // Once an evaluation fails, every later step stops at its first evaluation.
+  int status = 0;
+  auto gammp = [&](long double x) {
+    const StatValue g = GAMMP(nu, x);
+    if (!g.ok()) status = g.status;
+    return g.value;
+  };
   // Bracket [c, hi] in y = (x - L)*lambda, starting from the mean of y (the shape).
   double c = 0;
   double hi = static_cast<double>(std::max<long double>(nu, 1));
   bool doubled = false;
   for (int k = 0; k < kMaxSteps && std::isfinite(hi); ++k) {
-    if (!(P > GAMMP(nu, hi)) || StatusCode != 0) break;
+    if (!(P > gammp(hi)) || status != 0) break;
     c = hi;
     hi = 2 * hi;
     doubled = true;
   }
   if (!doubled) {
     for (int k = 0; k < kMaxSteps && hi > 0; ++k) {
-      if (!(GAMMP(nu, hi / 2) > P) || StatusCode != 0) break;
+      if (!(gammp(hi / 2) > P) || status != 0) break;
       hi = hi / 2;
     }
   }
@@ -42,8 +48,8 @@ double GammaQuantile(const DistributionState& d, double P) {
   for (int k = 0; k < kMaxSteps; ++k) {
     y = (c + hi) / 2;
     if (!(y > c && y < hi)) break;
-    const long double g = GAMMP(nu, y);
-    if (StatusCode >= 1) break;
+    const long double g = gammp(y);
+    if (status != 0) break;
     if (P >= g) {
       c = y;
     } else {
@@ -62,15 +68,15 @@ double BetaQuantile(const DistributionState& d, double P) {
     x = (lo + hi) / 2;
     if (!(x > lo && x < hi)) break;
     const long double u = std::clamp<long double>((x - d.DistLow) / d.DistWidth, 0, 1);
-    const long double g = IncompleteBeta(d.DistGamma, d.DistNu, u);
+    const StatValue g = IncompleteBeta(d.DistGamma, d.DistNu, u);
     // A failing continued fraction would warn at every further step.
-    if (StatusCode != 0) break;
-    if (P >= g) {
+    if (!g.ok()) break;
+    if (P >= g.value) {
       lo = x;
     } else {
       hi = x;
     }
-    if (std::fabs(g - P) < 1e-12L) break;
+    if (std::fabs(g.value - P) < 1e-12L) break;
   }
   return x;
 }
@@ -79,7 +85,6 @@ double BetaQuantile(const DistributionState& d, double P) {
 
 double DistCDF(DistributionState& d, const JohnsonO& j, double x) {
   if (d.FitFailCode != 0) return 0;
-  StatusCode = 0;
   const long double L = d.DistLow;
   const long double H = d.DistHigh;
   switch (d.DistKind) {
@@ -102,14 +107,14 @@ double DistCDF(DistributionState& d, const JohnsonO& j, double x) {
     case DistGamma0:
     case DistGammaLow: {
       const double y = static_cast<double>((x - L) * d.DistLambda);
-      const long double F = y > 0 ? GAMMP(d.DistNu, y) : 0;
-      d.FitFailCode = StatusCode;
-      return static_cast<double>(F);
+      const StatValue F = y > 0 ? GAMMP(d.DistNu, y) : StatValue{};
+      d.FitFailCode = F.status;
+      return static_cast<double>(F.value);
     }
     case DistBetaKind:
       if (x < L) return 0;
       if (x >= H) return 1;
-      return static_cast<double>(IncompleteBeta(d.DistGamma, d.DistNu, (x - L) / d.DistWidth));
+      return static_cast<double>(IncompleteBeta(d.DistGamma, d.DistNu, (x - L) / d.DistWidth).value);
     case DistRayleigh0:
     case DistRayleighLow: {
       if (x < L) return 0;
@@ -123,7 +128,6 @@ double DistCDF(DistributionState& d, const JohnsonO& j, double x) {
 
 double DistQuantile(const DistributionState& d, const JohnsonO& j, double P) {
   if (d.FitFailCode != 0) return static_cast<double>(d.DistMu);
-  StatusCode = 0;
   if (P < 0 || P > 1) return 0;
   const long double L = d.DistLow;
   switch (d.DistKind) {
@@ -159,7 +163,6 @@ double DistQuantile(const DistributionState& d, const JohnsonO& j, double P) {
 double DistUpperQuantile(const DistributionState& d, const JohnsonO& j, double Q) {
   if (d.FitFailCode != 0) return static_cast<double>(d.DistMu);
   if (!(Q > 0 && Q < 1)) return DistQuantile(d, j, 1 - Q);
-  StatusCode = 0;
   const long double L = d.DistLow;
   const long double q = Q;
   switch (d.DistKind) {

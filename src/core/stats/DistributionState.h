@@ -35,7 +35,7 @@ inline constexpr std::array<const char*, 11> FixedKindTexts = {
     "None",       "Normal",     "Exponential", "Weibull (2 Param)", "Uniform", "Johnson Su",
     "Johnson Sb", "Johnson SL", "Gamma",       "Beta",              "Rayleigh"};
 
-// FitFailCode values set here (the gamma evaluations also copy StatusCode into it).
+// FitFailCode values set here (the gamma evaluations also copy their status into it).
 inline constexpr int FitFailJohnson = 99;
 inline constexpr int FitFailReset = 50;
 

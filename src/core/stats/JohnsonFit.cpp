@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "core/common/Constants.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/stats/CurveFit.h"
 #include "core/stats/DistributionFit.h"
@@ -241,7 +240,7 @@ double JohnsonO::FitMeasure(SampleStats& s, DistributionState& d) {
     const double F = static_cast<double>(JohnsonCDF(*this, d.DistMu, d.DistSigma, s.A_Array[i]));
     fit.AddPair(F, MedianRank(i, n));
   }
-  return fit.R2();
+  return static_cast<double>(fit.R2().value);
 }
 
 void JohnsonO::Setup(SampleStats& s, DistributionState& d) {
@@ -266,9 +265,10 @@ void JohnsonO::Setup(SampleStats& s, DistributionState& d) {
   bool momentOk = false;
   double rm = 0;
   if (s.SkewnessAdj != MissingStat && s.KurtosisAdj != MissingStat) {
+    int fault = 0;
     FitJohnsonFromMoments(s.Mean, s.StdDev, s.SkewnessAdj, s.KurtosisAdj, JohnsonType, gamma,
-                          nu, lambda, epsilon, StatusCode);
-    momentOk = StatusCode == 0 && !(JohnsonType == JohnsonSL && lambda < 0);
+                          nu, lambda, epsilon, fault);
+    momentOk = fault == 0 && !(JohnsonType == JohnsonSL && lambda < 0);
     if (momentOk) {
       d.FitFailCode = 0;
       rm = FitMeasure(s, d);
@@ -290,7 +290,6 @@ void JohnsonO::Setup(SampleStats& s, DistributionState& d) {
     Criteria = savedCriteria;
     Jtype = savedJtype;
     d.FitR2 = rq;
-    StatusCode = 0;
     d.FitFailCode = 0;
   } else {
     Error(d);

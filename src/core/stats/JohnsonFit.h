@@ -65,9 +65,9 @@ class JohnsonO {
                                     long double BB2, int& ITYPE, long double& GAMMA,
                                     long double& DELTA, long double& XLAM, long double& XI,
                                     int& IFAULT);
-  // AS 99.1: SU curve from moments (B2 is beta2, not the excess). Sets StatusCode 10 and
-  // leaves the parameters alone when the iteration breaks down.
-  static void SUFIT(long double XBAR, long double SD, long double RB1, long double B2,
+  // AS 99.1: SU curve from moments (B2 is beta2, not the excess). False (the parameters
+  // left alone) when the iteration breaks down.
+  static bool SUFIT(long double XBAR, long double SD, long double RB1, long double B2,
                     long double& GAMMA, long double& DELTA, long double& XLAM,
                     long double& XI);
   // AS 99.2: SB curve from moments; FAULT when the iteration fails.

@@ -10,7 +10,6 @@
 
 #include <cmath>
 
-#include "core/common/StatusCode.h"
 #include "core/stats/JohnsonFit.h"
 
 namespace dorove {
@@ -83,9 +82,7 @@ void JohnsonO::FitJohnsonFromMoments(long double XBAR, long double SD, long doub
     }
     if (x < 0) {
       ITYPE = JohnsonSU;
-      StatusCode = 0;
-      SUFIT(XBAR, SD, RB1, B2, GAMMA, DELTA, XLAM, XI);
-      if (StatusCode == 10) IFAULT = 10;
+      if (!SUFIT(XBAR, SD, RB1, B2, GAMMA, DELTA, XLAM, XI)) IFAULT = 10;
       return;
     }
     ITYPE = JohnsonSB;
@@ -105,12 +102,12 @@ void JohnsonO::FitJohnsonFromMoments(long double XBAR, long double SD, long doub
   }
 }
 
-void JohnsonO::SUFIT(long double XBAR, long double SD, long double RB1, long double B2,
+bool JohnsonO::SUFIT(long double XBAR, long double SD, long double RB1, long double B2,
                      long double& GAMMA, long double& DELTA, long double& XLAM,
                      long double& XI) {
   const long double B1 = RB1 * RB1;
   const long double B3 = B2 - 3;
-  auto fail = [] { StatusCode = 10; };
+  auto fail = [] { return false; };
   // w is the first estimate of exp(delta^-2).
   const long double start = 2 * B2 - 2.8L * B1 - 2;
   if (!(start > 1)) return fail();
@@ -154,6 +151,7 @@ void JohnsonO::SUFIT(long double XBAR, long double SD, long double RB1, long dou
   x = SD / std::sqrt(0.5L * (w - 1) * (0.5L * w * (z + 1 / z) + 1));
   XLAM = x;
   XI = (0.5L * std::sqrt(w) * (y - 1 / y)) * x + XBAR;
+  return true;
 }
 
 void JohnsonO::SBFIT(long double XBAR, long double SIGMA, long double RTB1, long double B2,

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/common/Constants.h"
-#include "core/common/StatusCode.h"
 #include "core/stats/ConfidenceCorrelation.h"
 #include "core/stats/SampleStats.h"
 
@@ -161,7 +160,6 @@ void SampleStats::SampleMovingRanges() {
 }
 
 long double SampleStats::SamplePercentile(long double p) {
-  StatusCode = 0;
   if (N < 1) return MissingValue;
   const long double a = p * (N + 0.4L) + 0.3L;
   if (!(a >= 1)) return A_Array[1];

@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 
-#include "core/common/StatusCode.h"
 #include "core/stats/StatUtil.h"
 
 namespace dorove {
@@ -52,9 +51,9 @@ long double LnFactorial(long double x) {
   return cache[static_cast<int>(std::nearbyint(x))];
 }
 
-long double GSER(long double a, long double x, long double& gln) {
+StatValue GSER(long double a, long double x, long double& gln) {
   gln = LnGamma(a);
-  if (x <= 0) return 0;
+  if (x <= 0) return {};
   const int cap = GammaTermCap(a);
   long double ap = a, del = 1 / a, sum = del;
   int n = 0;
@@ -68,12 +67,12 @@ long double GSER(long double a, long double x, long double& gln) {
   } while (!converged && n < cap);
   if (!converged) {
     StatRoutineError("- GSER routine");
-    return 0;
+    return {0, StatRoutineFailed};
   }
-  return sum * std::exp(-x + a * std::log(x) - gln);
+  return {sum * std::exp(-x + a * std::log(x) - gln)};
 }
 
-long double GCF(long double a, long double x, long double& gln) {
+StatValue GCF(long double a, long double x, long double& gln) {
   gln = LnGamma(a);
   const int cap = GammaTermCap(a);
   long double gold = 0, g = 0, a0 = 1, a1 = x, b0 = 0, b1 = 1, fac = 1;
@@ -88,26 +87,27 @@ long double GCF(long double a, long double x, long double& gln) {
       fac = 1 / a1;
       g = b1 * fac;
       if (std::fabs((g - gold) / g) < kGammaEps) {
-        return g * std::exp(-x + a * std::log(x) - gln);
+        return {g * std::exp(-x + a * std::log(x) - gln)};
       }
       gold = g;
     }
   }
   StatRoutineError("- GCF routine");
-  return 0;
+  return {0, StatRoutineFailed};
 }
 
-long double GAMMP(long double a, long double x) {
+StatValue GAMMP(long double a, long double x) {
   if (x < 0 || a <= 0) {
     StatRoutineError("- GAMMP routine");
-    return 0;
+    return {0, StatRoutineFailed};
   }
   long double gln;
   if (x < a + 1) return GSER(a, x, gln);
-  return 1 - GCF(a, x, gln);
+  const StatValue q = GCF(a, x, gln);
+  return {1 - q.value, q.status};
 }
 
-long double BETACF(long double a, long double b, long double x) {
+StatValue BETACF(long double a, long double b, long double x) {
   long double am = 1, bm = 1, az = 1;
   const long double qab = a + b, qap = a + 1, qam = a - 1;
   long double bz = 1 - qab * x / qap;
@@ -122,26 +122,27 @@ long double BETACF(long double a, long double b, long double x) {
     bm = bp / bpp;
     az = app / bpp;
     bz = 1;
-    if (std::fabs(az - aold) < kBetaEps * std::fabs(az)) return az;
+    if (std::fabs(az - aold) < kBetaEps * std::fabs(az)) return {az};
   }
   StatRoutineError("- BETACF routine");
-  return az;
+  return {az, StatRoutineFailed};
 }
 
-long double IncompleteBeta(long double a, long double b, long double x) {
-  if (x < 0 || x > 1) {
-    StatusCode = 99;
-    return 0;
-  }
+StatValue IncompleteBeta(long double a, long double b, long double x) {
+  if (x < 0 || x > 1) return {0, StatArgumentOutOfRange};
   long double bt = 0;
   if (x != 0 && x != 1) {
     const long double E =
         LnGamma(a + b) - LnGamma(a) - LnGamma(b) + a * std::log(x) + b * std::log(1 - x);
     bt = E < -10000 ? 0 : std::exp(E);
   }
-  if (a > 0 && (x < (a + 1) / (a + b + 2) || b == 0)) return bt * BETACF(a, b, x) / a;
-  if (b <= 0) return 0;  // neither shape usable: no distribution to integrate
-  return 1 - bt * BETACF(b, a, 1 - x) / b;
+  if (a > 0 && (x < (a + 1) / (a + b + 2) || b == 0)) {
+    const StatValue f = BETACF(a, b, x);
+    return {bt * f.value / a, f.status};
+  }
+  if (b <= 0) return {};  // neither shape usable: no distribution to integrate
+  const StatValue f = BETACF(b, a, 1 - x);
+  return {1 - bt * f.value / b, f.status};
 }
 
 }  // namespace dorove

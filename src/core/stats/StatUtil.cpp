@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/common/NumberFormat.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 
 namespace dorove {
@@ -87,7 +86,6 @@ std::string PValueText(long double Alpha, long double P) {
 }
 
 void StatRoutineError(const std::string& Name) {
-  StatusCode = 10;
   Prompts().Warning("Error in Statistical Routine " + Name);
 }
 

@@ -44,9 +44,9 @@ long double StdDevFromSums(long double n, long double SumSq, long double Sum);
 // P with three decimals, followed by "*" when P <= Alpha.
 std::string PValueText(long double Alpha, long double P);
 
-// A statistical routine did not converge (or got an argument it cannot use): sets
-// StatusCode to 10 and shows the warning "Error in Statistical Routine " + Name. The
-// caller goes on with the value it has.
+// A statistical routine did not converge (or got an argument it cannot use): shows the
+// warning "Error in Statistical Routine " + Name. The caller goes on with the value it
+// has and gives status StatRoutineFailed (StatValue.h) with it.
 void StatRoutineError(const std::string& Name);
 
 }  // namespace dorove

@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include "core/app/Workspace.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "gui/app/AppContext.h"
 #include "gui/capability/CapabilityPlotForm.h"
@@ -237,8 +236,7 @@ void CapabilitySetupForm::SelectDataVariables(const std::vector<int>& columns) {
 void CapabilitySetupForm::Action() {
   if (!action_->isEnabled()) return;
   CapabilityPlotForm& plot = TheCapabilityPlotForm();
-  if (!CapabilityAction(TheWorkspace().Capability(), model_, plot.Analysis())) return;
-  if (StatusCode == 0) plot.ShowFrom(this, FormName);
+  if (CapabilityAction(TheWorkspace().Capability(), model_, plot.Analysis())) plot.ShowFrom(this, FormName);
 }
 
 void CapabilitySetupForm::Activated() {

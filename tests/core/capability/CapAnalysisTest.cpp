@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "core/app/Workspace.h"
-#include "core/common/StatusCode.h"
 #include "core/files/LoadText.h"
 
 namespace dorove {

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/common/StatusCode.h"
 #include "core/stats/DistributionFit.h"
 
 namespace dorove {
@@ -185,7 +184,6 @@ TEST(HistogramData, UniformCurveHasVerticalStartAndEnd) {
   d.DistKind = DistUniform;
   EstimateDistribution(s, d, j);
   s.SampleMeanSD();
-  StatusCode = 0;
   SpecLimits none;
   HistogramData h = ComputeHistogram(s, none, {d, j}, PlotOptions{}, "x", "x");
   ASSERT_FALSE(h.Curve.empty());

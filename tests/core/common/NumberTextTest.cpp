@@ -2,7 +2,6 @@
 
 #include "core/common/Constants.h"
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 
 namespace dorove {
@@ -17,9 +16,7 @@ TEST(ReadNumber, AcceptsTheNumberSyntax) {
   };
   for (const auto& c : cases) {
     double v = -1;
-    StatusCode = 99;
-    EXPECT_TRUE(ReadNumber(c.text, v)) << c.text;
-    EXPECT_EQ(StatusCode, 0) << c.text;
+    EXPECT_EQ(ScanNumber(c.text, v), 0) << c.text;
     EXPECT_DOUBLE_EQ(v, c.value) << c.text;
   }
 }
@@ -33,23 +30,18 @@ TEST(ReadNumber, FailureGivesFirstBadPosition) {
   };
   for (const auto& c : cases) {
     double v = 42;
-    EXPECT_FALSE(ReadNumber(c.text, v)) << c.text;
-    EXPECT_EQ(StatusCode, c.pos) << c.text;
+    EXPECT_EQ(ScanNumber(c.text, v), c.pos) << c.text;
     EXPECT_EQ(v, 42) << c.text;
   }
 }
 
-// The checks of entries and command-line values read with ScanNumber: the same answer as
-// ReadNumber, while a StatusCode set by earlier work survives them.
-TEST(ScanNumber, SameAnswerAsReadNumberWithoutTouchingStatusCode) {
+// ReadNumber and IsNumberText give the same answer as ScanNumber.
+TEST(ReadNumber, SameAnswerAsScanNumber) {
   for (const char* text : {"74.030", " -2.5e1", "", "1,5", "1e999", "-", "1e-400"}) {
     double read = 42, scanned = 42;
-    const bool ok = ReadNumber(text, read);
-    const int position = StatusCode;
-    StatusCode = 7;
-    EXPECT_EQ(ScanNumber(text, scanned), ok ? 0 : position) << text;
+    const bool ok = ScanNumber(text, scanned) == 0;
+    EXPECT_EQ(ReadNumber(text, read), ok) << text;
     EXPECT_EQ(IsNumberText(text), ok) << text;
-    EXPECT_EQ(StatusCode, 7) << text;
     EXPECT_EQ(scanned, read) << text;
   }
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/common/SettingsStore.h"
-#include "core/common/StatusCode.h"
 
 namespace dorove {
 
@@ -22,14 +21,14 @@ TEST(SettingsStore, ReadersWithDefaultWriteTheDefaultOnce) {
 TEST(SettingsStore, ReadSettingStringOnlyOpensAndReportsFailure) {
   InMemorySettingsStore s;
   EXPECT_EQ(ReadSettingString(s, "Settings", "ControlTestValues"), "");
-  EXPECT_EQ(StatusCode, 1);
   EXPECT_FALSE(s.keys.count("Settings"));
-  WriteSettingString(s, "Settings", "ControlTestValues", "abc");
+  EXPECT_TRUE(WriteSettingString(s, "Settings", "ControlTestValues", "abc"));
   EXPECT_EQ(ReadSettingString(s, "Settings", "ControlTestValues"), "abc");
-  EXPECT_EQ(StatusCode, 0);
+  EXPECT_EQ(ReadSettingStringDefault(s, "Settings", "ControlTestValues"), "abc");
   s.unavailable = true;
+  EXPECT_EQ(ReadSettingStringDefault(s, "Settings", "ControlTestValues", "x"), std::nullopt);
+  EXPECT_FALSE(WriteSettingInteger(s, "Settings", "MainTop", 5));
   EXPECT_EQ(ReadSettingIntegerDefault(s, "Settings", "MainTop", 5), 5);
-  EXPECT_EQ(StatusCode, 1);
   EXPECT_DOUBLE_EQ(ReadSettingDateDefault(s, "Settings", "When", 2.5), 2.5);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/common/StatusCode.h"
 #include "core/stats/ChartConstants.h"
 
 namespace dorove {
@@ -75,25 +74,15 @@ TEST(ChartConstantsTest, StandardErrorOfTheMedian) {
   ExpectRel(MedianStdError(21, 3.0L), 3.0L * std::sqrt(3.14159265358979323846L / 42.0L), 1e-15);
 }
 
-TEST(ChartConstantsTest, SampleSizeBelowTwoGivesZeroAndStatusOne) {
+TEST(ChartConstantsTest, SampleSizeBelowTwoGivesZero) {
   using Routine = long double (*)(int);
   const Routine routines[] = {d2, d3, d2Median, c4};
   for (Routine r : routines) {
-    for (int n : {1, 0, -3}) {
-      StatusCode = 0;
-      EXPECT_EQ(r(n), 0.0L);
-      EXPECT_EQ(StatusCode, 1);
-    }
+    for (int n : {1, 0, -3}) EXPECT_EQ(r(n), 0.0L);
+    EXPECT_GT(r(7), 0.0L);
   }
-  StatusCode = 0;
   EXPECT_EQ(SigmaFromMedianSD(1, 2.0L), 0.0L);
-  EXPECT_EQ(StatusCode, 1);
-  StatusCode = 0;
   EXPECT_EQ(MedianStdError(1, 2.0L), 0.0L);
-  EXPECT_EQ(StatusCode, 1);
-  StatusCode = 0;
-  d2(7);
-  EXPECT_EQ(StatusCode, 0);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/common/StatusCode.h"
 #include "core/stats/CurveFit.h"
 
 namespace dorove {
@@ -26,12 +25,12 @@ TEST(TCurveFit, LineAndSquaredCorrelation) {
     TCurveFit fit;
     fit.Init(1);
     for (auto [x, y] : c.pairs) fit.AddPair(x, y);
-    fit.Solve();
-    EXPECT_EQ(StatusCode, c.solveStatus);
+    EXPECT_EQ(fit.Solve(), c.solveStatus);
     EXPECT_NEAR(static_cast<double>(fit.A), c.a, 1e-12);
     EXPECT_NEAR(static_cast<double>(fit.B), c.b, 1e-12);
-    EXPECT_NEAR(fit.R2(), c.r2, 1e-12);
-    EXPECT_EQ(StatusCode, c.r2Status);
+    const StatValue r2 = fit.R2();
+    EXPECT_NEAR(static_cast<double>(r2.value), c.r2, 1e-12);
+    EXPECT_EQ(r2.status, c.r2Status);
   }
 }
 
@@ -39,14 +38,12 @@ TEST(TCurveFit, SinglePairLeavesCoefficientsZero) {
   TCurveFit fit;
   fit.Init(1);
   fit.AddPair(3, 4);
-  fit.Solve();
-  EXPECT_EQ(StatusCode, 2);
+  EXPECT_EQ(fit.Solve(), 2);
   EXPECT_EQ(fit.A, 0);
   EXPECT_EQ(fit.B, 0);
-  EXPECT_EQ(fit.R2(), 0);
-  EXPECT_EQ(StatusCode, 1);
-  fit.Init(1);  // Init clears the status and the sums
-  EXPECT_EQ(StatusCode, 0);
+  EXPECT_EQ(fit.R2().value, 0);
+  EXPECT_EQ(fit.R2().status, 1);
+  fit.Init(1);  // Init clears the sums
   EXPECT_EQ(fit.n, 0u);
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/common/Constants.h"
-#include "core/common/StatusCode.h"
 #include "core/stats/ConfidenceCorrelation.h"
 #include "core/stats/DiscreteDistributions.h"
 
@@ -15,17 +14,19 @@ namespace dorove {
 // Reference values: exact sums with mpmath at 40 digits unless a closed form is named.
 
 TEST(Binomial, TermsAndTails) {
-  EXPECT_NEAR(BinomialTerm(3, 10, 0.3L) / 0.266827932L, 1, 1e-15L);  // C(10,3) .3^3 .7^7
-  EXPECT_NEAR(BinomialTerm(500, 1000, 0.5L) / 0.02522501817836080190684169L, 1, 1e-14L);
-  EXPECT_EQ(StatusCode, 0);
-  EXPECT_EQ(BinomialTerm(0, 20, 0), 1);
-  EXPECT_EQ(BinomialTerm(3, 20, 0), 0);
-  EXPECT_EQ(BinomialTerm(20, 20, 1), 1);
-  EXPECT_EQ(BinomialTerm(-1, 20, 0.5L), 0);
-  EXPECT_EQ(BinomialTerm(21, 20, 0.5L), 0);
+  EXPECT_NEAR(BinomialTerm(3, 10, 0.3L).value / 0.266827932L, 1, 1e-15L);  // C(10,3) .3^3 .7^7
+  const StatValue half = BinomialTerm(500, 1000, 0.5L);
+  EXPECT_NEAR(half.value / 0.02522501817836080190684169L, 1, 1e-14L);
+  EXPECT_EQ(half.status, 0);
+  EXPECT_EQ(BinomialTerm(0, 20, 0).value, 1);
+  EXPECT_EQ(BinomialTerm(3, 20, 0).value, 0);
+  EXPECT_EQ(BinomialTerm(20, 20, 1).value, 1);
+  EXPECT_EQ(BinomialTerm(-1, 20, 0.5L).value, 0);
+  EXPECT_EQ(BinomialTerm(21, 20, 0.5L).value, 0);
   // C(40000, 20000) is about 1e12040: out of range.
-  BinomialTerm(20000, 40000, 0.5L);
-  EXPECT_EQ(StatusCode, 1);
+  const StatValue huge = BinomialTerm(20000, 40000, 0.5L);
+  EXPECT_EQ(huge.value, 0);
+  EXPECT_EQ(huge.status, 1);
 
   for (int n : {1, 5, 40}) {
     for (long double p : {0.05L, 0.5L, 0.93L}) {
@@ -62,11 +63,9 @@ TEST(ConfidenceIntervals, MeanAndStdDev) {
   EXPECT_EQ(ci.alpha, 0.05L);
   ci.SetConf(0.9L);
   EXPECT_NEAR(ci.alpha, 0.1L, 1e-18L);
-  ci.SetConfText("95");
-  EXPECT_EQ(StatusCode, 0);
+  EXPECT_EQ(ci.SetConfText("95"), 0);
   EXPECT_NEAR(ci.alpha / 0.05L, 1, 1e-15L);  // 1 - 95/100 in extended precision
-  ci.SetConfText("9x5");
-  EXPECT_EQ(StatusCode, 2);
+  EXPECT_EQ(ci.SetConfText("9x5"), 2);
 
   ci.SetAlpha(0.05L);
   ci.m = 10;
@@ -105,8 +104,7 @@ TEST(Correlation, PearsonAndRegression) {
   EXPECT_FALSE(c.Error);
   EXPECT_NEAR(r / (13.5L / std::sqrt(17.5L * 13.5L)), 1, 1e-15L);
   EXPECT_NEAR(c.pvalue / 0.02131164112875672584745997908L, 1, 1e-15L);
-  c.LinearRegression();
-  EXPECT_EQ(StatusCode, 0);
+  EXPECT_EQ(c.LinearRegression(), 0);
   EXPECT_NEAR(c.B / (13.5L / 17.5L), 1, 1e-15L);  // Sxy / Sxx
   EXPECT_NEAR(c.A / (4.5L - 13.5L / 17.5L * 3.5L), 1, 1e-15L);
 
@@ -131,11 +129,9 @@ TEST(Correlation, PearsonAndRegression) {
 
   c.Init();
   for (int i = 0; i < 3; ++i) c.AddPair(4, i);  // constant X
-  c.LinearRegression();
-  EXPECT_EQ(StatusCode, 1);
+  EXPECT_EQ(c.LinearRegression(), 1);
   c.Init();
-  c.LinearRegression();
-  EXPECT_EQ(StatusCode, 2);
+  EXPECT_EQ(c.LinearRegression(), 2);
 }
 
 TEST(Correlation, UndefinedWhenSumsCannotResolveIt) {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/common/Constants.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/stats/DistributionFit.h"
 #include "core/stats/FitTestSupport.h"

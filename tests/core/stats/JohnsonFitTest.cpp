@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/stats/DistributionFit.h"
 #include "core/stats/FitTestSupport.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/stats/SpecialFunctions.h"
 
@@ -51,13 +50,13 @@ TEST(SpecialFunctions, IncompleteGammaIncludingLargeShapes) {
                         {1e6L, 1e6L, 0.50013298076087259124L, 1e-7L},
                         {1e6L, 1.001e6L, 0.84134478636834029163L, 1e-7L}};
   for (const auto& c : cases) {
-    StatusCode = 0;
-    EXPECT_NEAR(GAMMP(c.a, c.x) / c.expected, 1, c.tol) << c.a << "," << c.x;
-    EXPECT_EQ(StatusCode, 0) << c.a;
+    const StatValue p = GAMMP(c.a, c.x);
+    EXPECT_NEAR(p.value / c.expected, 1, c.tol) << c.a << "," << c.x;
+    EXPECT_EQ(p.status, 0) << c.a;
   }
   EXPECT_TRUE(prompts.log.empty());
   long double gln;
-  EXPECT_EQ(GSER(2, 0, gln), 0);
+  EXPECT_EQ(GSER(2, 0, gln).value, 0);
   EXPECT_NEAR(gln, 0, 1e-9L);  // ln Gamma(2) = 0
 }
 
@@ -72,16 +71,15 @@ TEST(SpecialFunctions, IncompleteBeta) {
                         {1000, 1000, 0.49L, 0.18555265943151144994L}};
   // The continued fraction stops at 3e-7 relative change.
   for (const auto& c : cases)
-    EXPECT_NEAR(IncompleteBeta(c.a, c.b, c.x) / c.expected, 1, 1e-6L) << c.a << "," << c.b;
-  EXPECT_EQ(IncompleteBeta(2, 3, 0), 0);
-  EXPECT_EQ(IncompleteBeta(2, 3, 1), 1);
+    EXPECT_NEAR(IncompleteBeta(c.a, c.b, c.x).value / c.expected, 1, 1e-6L) << c.a << "," << c.b;
+  EXPECT_EQ(IncompleteBeta(2, 3, 0).value, 0);
+  EXPECT_EQ(IncompleteBeta(2, 3, 1).value, 1);
 
-  StatusCode = 0;
-  EXPECT_EQ(IncompleteBeta(2, 3, 1.5L), 0);
-  EXPECT_EQ(StatusCode, 99);
-  StatusCode = 0;
-  EXPECT_EQ(IncompleteBeta(2, 3, -0.1L), 0);
-  EXPECT_EQ(StatusCode, 99);
+  for (long double x : {1.5L, -0.1L}) {
+    const StatValue outside = IncompleteBeta(2, 3, x);
+    EXPECT_EQ(outside.value, 0);
+    EXPECT_EQ(outside.status, StatArgumentOutOfRange);
+  }
 }
 
 }  // namespace dorove

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/stats/StatFunctions.h"
 
@@ -91,9 +90,9 @@ TEST(StatUtil, PValueTextAndRoutineError) {
 
   ScriptedPrompts prompts;
   ScopedPrompts scope(prompts);
-  StatusCode = 0;
-  EXPECT_EQ(GAMMP(-1, 2), 0);
-  EXPECT_EQ(StatusCode, 10);
+  const StatValue p = GAMMP(-1, 2);
+  EXPECT_EQ(p.value, 0);
+  EXPECT_EQ(p.status, StatRoutineFailed);
   EXPECT_EQ(prompts.Texts("warning"),
             std::vector<std::string>{"Error in Statistical Routine - GAMMP routine"});
 }
