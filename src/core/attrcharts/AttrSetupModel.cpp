@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
 
@@ -204,13 +203,11 @@ namespace {
 
 bool Fail(const char* message) {
   Prompts().ErrorBox(message);
-  StatusCode = 1;
   return false;
 }
 
 bool Beep() {
   Prompts().Beep();
-  StatusCode = 1;
   return false;
 }
 
@@ -230,7 +227,6 @@ bool ReadSampleSize(const AttrSetupPage& p, bool oneColumn, AttrChartSettings& s
 }  // namespace
 
 bool ValidateAttrChoices(const AttrSetupModel& m, AttrChartSettings& s, AttrRunLayout& layout) {
-  StatusCode = 0;
   // 1. The choices.
   s.ChartType = m.TypeIndex;
   s.TypeText = AttrTypeNames[m.TypeIndex];

@@ -36,7 +36,7 @@ struct ControlLimitCalc {
   bool noUpper = false;
 };
 
-// Status codes of CalcControlLimits (in StatusCode).
+// Status codes that CalcControlLimits returns.
 inline constexpr int LimitsOk = 0;
 inline constexpr int LimitsSampleSizeOutOfRange = 1;
 inline constexpr int LimitsZeroSampleSize = 5;
@@ -45,13 +45,13 @@ inline constexpr int LimitsZeroStatistic = 10;
 // A kind or method that does not exist.
 inline constexpr int LimitsBadChoice = 2;
 
-// Control limits from a summary statistic, for every chart kind. Sets StatusCode to one of
-// the codes above.
-void CalcControlLimits(ControlLimitCalc& c);
+// Control limits from a summary statistic, for every chart kind. Returns one of the codes
+// above; the outputs are only meaningful with LimitsOk.
+int CalcControlLimits(ControlLimitCalc& c);
 
 // The variables kinds 1-6 and the attributes kinds 7-10, which CalcControlLimits
 // dispatches to. The attribute kinds live with the attributes charts.
-void CalcVariablesControlLimits(ControlLimitCalc& c);
-void CalcAttributesControlLimits(ControlLimitCalc& c);
+int CalcVariablesControlLimits(ControlLimitCalc& c);
+int CalcAttributesControlLimits(ControlLimitCalc& c);
 
 }  // namespace dorove

@@ -11,7 +11,6 @@
 
 #include "core/app/Workspace.h"
 #include "core/common/NumberFormat.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/analysisdata/AnalysisData.h"
 #include "core/filters/CaseFilters.h"
@@ -35,10 +34,7 @@ class D2Cache {
   long double operator()(int n) {
     if (n < 2) return 0;
     if (n >= static_cast<int>(v_.size())) v_.resize(n + 1, -1);
-    if (v_[n] < 0) {
-      const StatusCodeGuard status;
-      v_[n] = d2(n);
-    }
+    if (v_[n] < 0) v_[n] = d2(n);
     return v_[n];
   }
 
@@ -477,10 +473,8 @@ VarActionResult VarSetupAction(Workspace& ws, const VarSetupModel& m, VarChartSe
   session.SetupRunInfo(m);
   if (!session.HasChartWithPoints()) {
     Prompts().ErrorBox(NoChartsFoundMessage);
-    StatusCode = 1;
     return VarActionResult::NoCharts;
   }
-  StatusCode = 0;
   return VarActionResult::Charts;
 }
 

@@ -118,9 +118,8 @@ enum class VarActionResult {
 
 // The setup's Action: validates the choices (ValidateVarSetup) and, only when they are
 // valid, stores them in ws.varChart, fills the session's run description and makes sure a
-// chart has points. StatusCode is 1 unless the result is Charts. Choices that chart
-// nothing (no value left by the case filters, say) give "No Charts Found!" instead of an
-// empty chart window.
+// chart has points. Choices that chart nothing (no value left by the case filters, say)
+// give "No Charts Found!" instead of an empty chart window.
 VarActionResult VarSetupAction(Workspace& ws, const VarSetupModel& m, VarChartSession& session);
 
 }  // namespace dorove
