@@ -31,7 +31,7 @@ inline constexpr NumberRule WholeNumber(double low, double high, const char* say
 }
 
 // Reads text as the program reads a typed number (the whole text, "." as the decimal
-// mark); false for anything else, an infinity or NaN included. StatusCode is untouched.
+// mark); false for anything else, an infinity or NaN included.
 bool ReadOptionNumber(const std::string& text, double& value);
 
 // True when text reads as a number that keeps the rule.

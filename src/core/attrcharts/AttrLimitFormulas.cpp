@@ -9,7 +9,6 @@
 
 #include "core/attrcharts/CountTails.h"
 #include "core/attrcharts/ExactCountSearch.h"
-#include "core/common/StatusCode.h"
 #include "core/stats/Distributions.h"
 #include "core/charts/ControlLimits.h"
 
@@ -26,18 +25,20 @@ long long CountStart(long double x) {
   return static_cast<long long>(x);
 }
 
-// p and np: the proportion P of defectives in samples of N.
-void BinomialLimits(ControlLimitCalc& c, bool normal, long long N, long double P, long double k,
+// p and np: the proportion P of defectives in samples of N. Returns LimitsOk, or
+// StatRoutineFailed when a tail's continued fraction failed (it has warned).
+int BinomialLimits(ControlLimitCalc& c, bool normal, long long N, long double P, long double k,
                     long double alpha) {
   const long double n = static_cast<long double>(N);
   const long double sigma = std::sqrt(P * (1 - P) / n);
   long double ucl = P + k * sigma, lcl = P - k * sigma;
+  const BinomialCounts counts{.N = N, .P = P};
   c.noUpper = c.noLower = false;
   if (normal) {
     c.noUpper = ucl >= 1;
     c.noLower = lcl <= 0;
   } else {
-    const ExactCounts e = SearchExactCounts(BinomialCounts{N, P}, alpha, CountStart(n * ucl), CountStart(n * lcl));
+    const ExactCounts e = SearchExactCounts(counts, alpha, CountStart(n * ucl), CountStart(n * lcl));
     c.noUpper = !e.hasUpper;
     c.noLower = !e.hasLower;
     ucl = (e.upper - 0.5L) / n;
@@ -48,6 +49,7 @@ void BinomialLimits(ControlLimitCalc& c, bool normal, long long N, long double P
   c.sigma = static_cast<double>(sigma * scale);
   c.ucl = c.noUpper ? 0.0 : static_cast<double>(ucl * scale);
   c.lcl = c.noLower ? 0.0 : static_cast<double>(lcl * scale);
+  return counts.status;
 }
 
 // c and u: a Poisson count with mean lambda over n units.
@@ -74,60 +76,51 @@ void PoissonLimits(ControlLimitCalc& c, bool normal, long double lambda, long do
 
 }  // namespace
 
-void CalcAttributesControlLimits(ControlLimitCalc& c) {
+int CalcAttributesControlLimits(ControlLimitCalc& c) {
   const long double c0 = c.statistic;
   const long double k = c.k;
   if (c.method != 1 && c.method != 2) {
-    StatusCode = LimitsBadChoice;
-    return;
+    return LimitsBadChoice;
   }
   const bool normal = c.method == 1;
   if (c0 == 0 || k == 0) {
-    StatusCode = LimitsZeroStatistic;
-    return;
+    return LimitsZeroStatistic;
   }
   // A centre, multiplier or sample size that is not a finite number, or a negative
   // centre, describes no distribution.
   if (!std::isfinite(c0) || !std::isfinite(k) || !std::isfinite(c.n) || c0 < 0) {
-    StatusCode = LimitsBadChoice;
-    return;
+    return LimitsBadChoice;
   }
   const bool binomial = c.kind == KindP || c.kind == KindNp;
   const long double N = std::nearbyint(static_cast<long double>(c.n));
   if (binomial || c.kind == KindU) {
     if (c.n < 0) {
-      StatusCode = LimitsSampleSizeOutOfRange;
-      return;
+      return LimitsSampleSizeOutOfRange;
     }
     // The u chart's units of inspection are not rounded: only no units at all is zero.
     if (binomial ? N == 0 : c.n == 0) {
-      StatusCode = LimitsZeroSampleSize;
-      return;
+      return LimitsZeroSampleSize;
     }
     if (binomial && N == 1) {
-      StatusCode = LimitsSampleSizeOne;
-      return;
+      return LimitsSampleSizeOne;
     }
   }
   const long double lambda = c.kind == KindC ? c0 : c0 * static_cast<long double>(c.n);
   // Beyond 1e12 counts ln Gamma no longer resolves single probabilities.
   if ((binomial && N > kMaxCounts) || (!binomial && lambda > kMaxCounts)) {
-    StatusCode = LimitsSampleSizeOutOfRange;
-    return;
+    return LimitsSampleSizeOutOfRange;
   }
   const long double alpha = static_cast<double>(NormalTail(1, k));
-  StatusCode = LimitsOk;
   if (binomial) {
     const long double P = c.kind == KindP ? c0 : c0 / N;
     c.center = static_cast<double>(c.kind == KindP ? P : c0);
     if (P >= 1) {
-      StatusCode = LimitsSampleSizeOutOfRange;
-      return;
+      return LimitsSampleSizeOutOfRange;
     }
-    BinomialLimits(c, normal, static_cast<long long>(N), P, k, alpha);
-  } else {
-    PoissonLimits(c, normal, lambda, k, alpha);
+    return BinomialLimits(c, normal, static_cast<long long>(N), P, k, alpha);
   }
+  PoissonLimits(c, normal, lambda, k, alpha);
+  return LimitsOk;
 }
 
 }  // namespace dorove

@@ -6,7 +6,6 @@
 #include <map>
 #include <vector>
 
-#include "core/common/StatusCode.h"
 #include "core/stats/SampleStats.h"
 #include "core/charts/ControlLimits.h"
 
@@ -55,11 +54,12 @@ PointLimits DistributionLimits(const AttrChartSettings& s, double centre, double
   c.n = n;
   c.k = s.SigmaMultiplier;
   c.statistic = centre;
-  CalcControlLimits(c);
+  const int status = CalcControlLimits(c);
   PointLimits r;
-  if (StatusCode == LimitsZeroStatistic) {
+  // A failed binomial tail (status 10, after its warning) shares the zero-centre code.
+  if (status == LimitsZeroStatistic) {
     r.cl = 0;
-  } else if (StatusCode != LimitsOk) {
+  } else if (status != LimitsOk) {
     // p at or above 1, or a sample size that rounds to 0 or 1: the centre without limits.
     r.cl = centre;
   } else {
@@ -157,7 +157,6 @@ void ComputeAttrPointLimits(const AttrChartSettings& s, ChartArrayType& t, int N
     if (!Present(t[AttrRow::Stat][i])) continue;
     sets[static_cast<long long>(std::nearbyint(t[AttrRow::Set][i]))].push_back(i);
   }
-  const StatusCodeGuard status;
   for (const auto& [set, points] : sets) ComputeSet(s, t, points, sample);
 }
 

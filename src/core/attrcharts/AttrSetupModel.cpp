@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
 
@@ -204,13 +203,11 @@ namespace {
 
 bool Fail(UserPrompts& prompts, const char* message) {
   prompts.ErrorBox(message);
-  StatusCode = 1;
   return false;
 }
 
 bool Beep(UserPrompts& prompts) {
   prompts.Beep();
-  StatusCode = 1;
   return false;
 }
 
@@ -231,7 +228,6 @@ bool ReadSampleSize(const AttrSetupPage& p, bool oneColumn, AttrChartSettings& s
 
 bool ValidateAttrChoices(const AttrSetupModel& m, AttrChartSettings& s, AttrRunLayout& layout,
                          UserPrompts& prompts) {
-  StatusCode = 0;
   // 1. The choices.
   s.ChartType = m.TypeIndex;
   s.TypeText = AttrTypeNames[m.TypeIndex];

@@ -114,8 +114,8 @@ struct AttrRunLayout {
 
 // The Action step's checks, in order: reads the choices into settings and the run layout.
 // On an invalid entry shows its message (error box), or beeps when no measure or grouping
-// variable is chosen, sets StatusCode to 1 and returns false; settings assigned before the
-// failing step keep their new values. On success StatusCode is 0.
+// variable is chosen, and returns false; settings assigned before the failing step keep
+// their new values.
 bool ValidateAttrChoices(const AttrSetupModel& m, AttrChartSettings& s, AttrRunLayout& layout,
                          UserPrompts& prompts);
 

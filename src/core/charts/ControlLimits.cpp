@@ -8,20 +8,15 @@
 
 #include <cmath>
 
-#include "core/common/StatusCode.h"
 #include "core/stats/Distributions.h"
 #include "core/stats/ChartConstants.h"
 
 namespace dorove {
 
-void CalcControlLimits(ControlLimitCalc& c) {
-  if (c.kind >= KindXBar && c.kind <= KindS2) {
-    CalcVariablesControlLimits(c);
-  } else if (c.kind >= KindP && c.kind <= KindU) {
-    CalcAttributesControlLimits(c);
-  } else {
-    StatusCode = LimitsBadChoice;
-  }
+int CalcControlLimits(ControlLimitCalc& c) {
+  if (c.kind >= KindXBar && c.kind <= KindS2) return CalcVariablesControlLimits(c);
+  if (c.kind >= KindP && c.kind <= KindU) return CalcAttributesControlLimits(c);
+  return LimitsBadChoice;
 }
 
 namespace {
@@ -70,7 +65,7 @@ long double SigmaDispersion(int method, int N, long double S) {
 
 }  // namespace
 
-void CalcVariablesControlLimits(ControlLimitCalc& c) {
+int CalcVariablesControlLimits(ControlLimitCalc& c) {
   const long double S = c.statistic;
   const long double k = c.k;
   // A sample size beyond int (or not a number) is outside every table: never cast it.
@@ -78,33 +73,28 @@ void CalcVariablesControlLimits(ControlLimitCalc& c) {
   const int N = nRounded >= 0.0 && nRounded <= 2147483647.0 ? static_cast<int>(nRounded) : -1;
   const bool knownSigmaOfX = c.kind == KindX && c.method == 4;
   if (c.method < 1 || c.method > MethodCount(c.kind)) {
-    StatusCode = LimitsBadChoice;
-    return;
+    return LimitsBadChoice;
   }
   if (S == 0.0L || k == 0.0L) {
-    StatusCode = LimitsZeroStatistic;
-    return;
+    return LimitsZeroStatistic;
   }
   if (N < 0) {  // not a sample size at all
-    StatusCode = LimitsSampleSizeOutOfRange;
-    return;
+    return LimitsSampleSizeOutOfRange;
   }
   if (N == 0 && !knownSigmaOfX) {
-    StatusCode = LimitsZeroSampleSize;
-    return;
+    return LimitsZeroSampleSize;
   }
   if (N == 1) {
-    StatusCode = LimitsSampleSizeOne;
-    return;
+    return LimitsSampleSizeOne;
   }
 
   const long double alpha = NormalTail(1, k);
-  StatusCode = LimitsOk;
+  int status = LimitsOk;
   c.lcl = 0.0;
   c.ucl = 0.0;
   c.noLower = false;
   c.noUpper = false;
-  // The constants set StatusCode to 1 for a sample size outside their range.
+  // N >= 2 here (or X with a known sigma), so every chart constant has its table entry.
   const long double sigma = c.kind <= KindMedian ? SigmaLocation(c.kind, c.method, N, S)
                             : c.kind == KindX    ? SigmaIndividuals(c.method, N, S)
                                                  : SigmaDispersion(c.method, N, S);
@@ -115,7 +105,7 @@ void CalcVariablesControlLimits(ControlLimitCalc& c) {
     case KindXBar:
     case KindMedian: {
       if (N < 2) {
-        StatusCode = LimitsSampleSizeOne;
+        status = LimitsSampleSizeOne;
         break;
       }
       const long double e = c.kind == KindXBar ? sigma / std::sqrt(static_cast<long double>(N))
@@ -130,7 +120,6 @@ void CalcVariablesControlLimits(ControlLimitCalc& c) {
       break;
     case KindR:
     case KindS: {
-      if (StatusCode != LimitsOk) break;
       long double centre, e;
       if (c.kind == KindR) {
         centre = d2(N) * sigma;
@@ -162,6 +151,7 @@ void CalcVariablesControlLimits(ControlLimitCalc& c) {
     default:
       break;
   }
+  return status;
 }
 
 }  // namespace dorove

@@ -47,7 +47,7 @@ struct ControlLimitCalc {
   bool noUpper = false;
 };
 
-// Status codes of CalcControlLimits (in StatusCode).
+// Status codes that CalcControlLimits returns.
 inline constexpr int LimitsOk = 0;
 inline constexpr int LimitsSampleSizeOutOfRange = 1;
 inline constexpr int LimitsZeroSampleSize = 5;
@@ -56,13 +56,13 @@ inline constexpr int LimitsZeroStatistic = 10;
 // A kind or method that does not exist.
 inline constexpr int LimitsBadChoice = 2;
 
-// Control limits from a summary statistic, for every chart kind. Sets StatusCode to one of
-// the codes above.
-void CalcControlLimits(ControlLimitCalc& c);
+// Control limits from a summary statistic, for every chart kind. Returns one of the codes
+// above; the outputs are only meaningful with LimitsOk.
+int CalcControlLimits(ControlLimitCalc& c);
 
 // The variables kinds KindXBar..KindS2 and the attributes kinds KindP..KindU, which CalcControlLimits
 // dispatches to. The attribute kinds live with the attributes charts.
-void CalcVariablesControlLimits(ControlLimitCalc& c);
-void CalcAttributesControlLimits(ControlLimitCalc& c);
+int CalcVariablesControlLimits(ControlLimitCalc& c);
+int CalcAttributesControlLimits(ControlLimitCalc& c);
 
 }  // namespace dorove

@@ -24,6 +24,10 @@ struct LoadReport {
   bool readError = false;  // reading stopped part-way
   bool notText = false;    // most of the first line is NUL bytes: "File Error", nothing read
   bool cancelled = false;  // the user stopped a workbook load or its sheet choice
+  // 0 on success; 1 when the user kept the old table (the save question or the sheet
+  // choice cancelled); 5 when a workbook read failed part-way; else the system's error
+  // number (EILSEQ for a file that is not text).
+  int status = 0;
 };
 
 // How a text data file is read: in blocks of blockBytes, each split at line ends into
@@ -35,8 +39,9 @@ struct LoadOptions {
   std::size_t minRangeBytes = 0;  // 0: 64 KiB
 };
 
-// Reads a data file into the table (after New, which may be cancelled). StatusCode: 0 on
-// success, 1 when the user cancelled the save question, else the system's error number.
+// Reads a data file into the table (after New, which may be cancelled). The report's
+// status: 0 on success, 1 when the user cancelled the save question, else the system's
+// error number.
 // "File Error" when the size cannot be read (missing, not a regular file, no access),
 // "File Error!" when the file cannot be opened or a read fails part-way (the cases read
 // so far stay). The truncation warning is shown once. A load that truncated or stopped

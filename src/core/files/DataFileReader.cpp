@@ -11,7 +11,6 @@
 
 #include "core/common/FieldSplit.h"
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/TextEncoding.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
@@ -252,7 +251,7 @@ LoadReport LoadDataStream(DataDocument& doc, const ReadBytes& read, long long fi
     Prompts().ErrorBox("File Error");
     doc.DataFilename.clear();
     doc.UpdateData();
-    StatusCode = EILSEQ;
+    report.status = EILSEQ;
     return report;
   }
 
@@ -280,25 +279,24 @@ LoadReport LoadDataStream(DataDocument& doc, const ReadBytes& read, long long fi
   doc.MarkVariablesChanged();
   RearmBlankCommasQuestion();
   if (!report.readError && doc.hooks.addRecentFile) doc.hooks.addRecentFile(path);
-  StatusCode = report.readError ? readErrno : 0;
+  report.status = report.readError ? readErrno : 0;
   return report;
 }
 
 LoadReport FileToDataGrid(DataDocument& doc, const std::string& path, const LoadOptions& options) {
   if (const DataFileKind kind = DataFileKindOf(path); kind != DataFileKind::Text) return OpenWorkbookFile(doc, path, kind);
-  if (!doc.New()) return {};  // StatusCode 1: the user kept the old table
+  if (!doc.New()) return {.status = 1};  // the user kept the old table
   int err = 0;
   const long long size = GetFileLength(path, &err);
   if (size < 0) {
-    StatusCode = err;
     Prompts().ErrorBox("File Error");
-    return {};
+    return {.status = err};
   }
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
-    StatusCode = errno ? errno : EIO;
+    const int openErr = errno ? errno : EIO;
     Prompts().ErrorBox("File Error!");
-    return {};
+    return {.status = openErr};
   }
   auto read = [f](char* buf, size_t n) -> long long {
     size_t got = std::fread(buf, 1, n, f);

@@ -5,7 +5,6 @@
 #include "core/common/FieldSplit.h"
 #include "core/common/Parallel.h"
 #include "core/common/SafeFileWrite.h"
-#include "core/common/StatusCode.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
 #include "core/files/DataFile.h"
@@ -254,21 +253,17 @@ bool SaveFile(DataDocument& doc, const std::string& path, bool names, const Grid
               bool descriptions) {
   DataFileBytes bytes;
   std::string message;
-  int err = 0;
   if (!FileBytesFor(doc, path, names, selection, descriptions, bytes, message)) {
-    StatusCode = EINVAL;
     Prompts().ErrorBox(message);
     return false;
   }
   std::vector<std::string_view> pieces{bytes.head};
   pieces.insert(pieces.end(), bytes.blocks.begin(), bytes.blocks.end());
-  if (!WriteFileReplacing(path, pieces, message, &err)) {
+  if (!WriteFileReplacing(path, pieces, message)) {
     // The table keeps its file name and stays modified.
-    StatusCode = err;
     Prompts().ErrorBox(WriteFailureText(path, message));
     return false;
   }
-  StatusCode = 0;
   // A selection save wrote only a block: the table is still unsaved and keeps its own
   // file name.
   if (!selection) {

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
 #include "core/files/SheetRows.h"
@@ -188,7 +187,7 @@ LoadReport SheetTableBuilder::Finish(const std::string& path, bool readError, co
   doc_.MarkVariablesChanged();
   RearmBlankCommasQuestion();
   if (!report.readError && !cancelled_ && doc_.hooks.addRecentFile) doc_.hooks.addRecentFile(path);
-  StatusCode = cancelled_ ? 1 : report.readError ? 5 : 0;
+  report.status = cancelled_ ? 1 : report.readError ? 5 : 0;
   return report;
 }
 

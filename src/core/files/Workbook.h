@@ -38,7 +38,7 @@ std::string ErrorCellsWarning(long long count);
 std::vector<std::string> WorkbookSheetNames(const std::string& path, std::string& error);
 
 // FileToDataGrid for a workbook or CSV file: lists the sheets and asks the chooseSheet
-// hook which to read (before New, so that cancelling keeps the old table: StatusCode 1),
+// hook which to read (before New, so that cancelling keeps the old table: status 1),
 // then New and the load. A file that is not readable as its kind shows its message in an
 // error box and leaves an empty table.
 LoadReport OpenWorkbookFile(DataDocument& doc, const std::string& path, DataFileKind kind);

@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "core/common/DateText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/files/Workbook.h"
 #include "core/files/WorkbookReaders.h"
@@ -109,25 +108,20 @@ LoadReport OpenWorkbookFile(DataDocument& doc, const std::string& path, DataFile
     if (!names.empty() && doc.hooks.chooseSheet) {
       sheet = doc.hooks.chooseSheet(names);
       if (sheet < 0 || sheet >= static_cast<int>(names.size())) {
-        StatusCode = 1;
-        LoadReport r;
-        r.cancelled = true;
-        return r;
+        return {.cancelled = true, .status = 1};
       }
     }
   }
-  if (!doc.New()) return {};
+  if (!doc.New()) return {.status = 1};  // the user kept the old table
   if (!readable) {
     int err = 0;
     GetFileLength(path, &err);
-    StatusCode = err;
     Prompts().ErrorBox("File Error");
-    return {};
+    return {.status = err};
   }
   if (!error.empty()) {
-    StatusCode = EIO;
     Prompts().ErrorBox(error);
-    return {};
+    return {.status = EIO};
   }
   return LoadWorkbookFile(doc, path, kind, sheet);
 }

@@ -1,7 +1,6 @@
 #include "core/table/DataDocument.h"
 
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 
 namespace dorove {
@@ -34,21 +33,14 @@ bool ReadWholeNumber(const std::string& s, long long& v) {
 DataDocument::DataDocument() { MarkVariablesChanged(); }
 
 bool DataDocument::New() {
-  StatusCode = 0;
   if (FileModified) {
     PromptAnswer a = Prompts().AskYesNoCancel("File Not Saved.  Save?");
-    if (a == PromptAnswer::Cancel) {
-      StatusCode = 1;
-      return false;
-    }
+    if (a == PromptAnswer::Cancel) return false;
     if (a == PromptAnswer::Yes) {
       // A Save As that was cancelled or failed keeps the table, as Cancel does: going on
       // would discard the unsaved data the user just asked to keep.
       const bool saved = hooks.saveAs && hooks.saveAs();
-      if (!saved) {
-        StatusCode = 1;
-        return false;
-      }
+      if (!saved) return false;
     }
   }
   if (hooks.replacingTable) hooks.replacingTable();
@@ -67,7 +59,6 @@ bool DataDocument::New() {
   SetFileModified(false);
   ++NewTableCount;
   NotifyStatus();
-  StatusCode = 0;
   return true;
 }
 

@@ -79,8 +79,8 @@ class DataDocument {
 
   // --- The table as a whole.
   // Asks "File Not Saved.  Save?" when modified (Yes saves through hooks.saveAs; when that
-  // does not save, New stops as for Cancel), then empties the table. StatusCode = 1 when
-  // it stopped, else 0. Returns true when the table was emptied.
+  // does not save, New stops as for Cancel), then empties the table. Returns true when the
+  // table was emptied, false when it stopped.
   bool New();
   // The table holds more than one variable or more than one case.
   bool HaveData() const;

@@ -4,7 +4,6 @@
 
 #include "core/common/NumberFormat.h"
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
 #include "core/output/Report.h"
@@ -127,9 +126,8 @@ CalculatorResult RunCalculator(const CalculatorEntries& e, ReportWriter& out, Us
     return result;
   }
   out.Target().Clear();
-  CalcControlLimits(c);
+  result.status = CalcControlLimits(c);
   result.ran = true;
-  result.status = StatusCode;
   WriteOutput(e, page, c, c.n, result.status, out, prompts);
   return result;
 }

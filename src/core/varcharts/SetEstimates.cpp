@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "core/common/StatusCode.h"
 #include "core/stats/Distributions.h"
 #include "core/stats/SpanStats.h"
 #include "core/stats/ChartConstants.h"
@@ -47,16 +46,12 @@ long double ChartConstantCache::Get(int which, int n) {
   if (n < 2) return 0;
   auto& v = cache_[which];
   if (n >= static_cast<int>(v.size())) v.resize(n + 1, -1);
-  if (v[n] < 0) {
-    const StatusCodeGuard status;
-    v[n] = kConstant[which](n);
-  }
+  if (v[n] < 0) v[n] = kConstant[which](n);
   return v[n];
 }
 
 double ChartConstantCache::MedianSE(int n, double sigma) {
   if (!Usable(sigma)) return MissingValue;
-  const StatusCodeGuard status;
   return static_cast<double>(MedianStdError(n, sigma));
 }
 
@@ -68,7 +63,6 @@ double ChartConstantCache::SigmaFromMedianSE(int n, double se) {
 
 double ChartConstantCache::SigmaFromMedianS(int n, double medianS) {
   if (!Usable(medianS)) return MissingValue;
-  const StatusCodeGuard status;
   return static_cast<double>(SigmaFromMedianSD(n, medianS));
 }
 

@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "core/common/NumberFormat.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/analysisdata/AnalysisData.h"
 #include "core/analysisdata/RunIndex.h"
@@ -37,10 +36,7 @@ class D2Cache {
   long double operator()(int n) {
     if (n < 2) return 0;
     if (n >= static_cast<int>(v_.size())) v_.resize(n + 1, -1);
-    if (v_[n] < 0) {
-      const StatusCodeGuard status;
-      v_[n] = d2(n);
-    }
+    if (v_[n] < 0) v_[n] = d2(n);
     return v_[n];
   }
 
@@ -479,10 +475,8 @@ VarActionResult VarSetupAction(const VarSetupModel& m, VarChartSession& session,
   session.SetupRunInfo(m, prompts);
   if (!session.HasChartWithPoints()) {
     prompts.ErrorBox(NoChartsFoundMessage);
-    StatusCode = 1;
     return VarActionResult::NoCharts;
   }
-  StatusCode = 0;
   return VarActionResult::Charts;
 }
 

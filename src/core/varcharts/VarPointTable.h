@@ -128,10 +128,9 @@ enum class VarActionResult {
 };
 
 // The setup's Action: validates the choices (ValidateVarSetup) and, only when they are
-// valid, stores them in the session's chart settings, fills the session's run description and makes sure a
-// chart has points. StatusCode is 1 unless the result is Charts. Choices that chart
-// nothing (no value left by the case filters, say) give "No Charts Found!" instead of an
-// empty chart window.
+// valid, stores them in the session's chart settings, fills the session's run description
+// and makes sure a chart has points. Choices that chart nothing (no value left by the case
+// filters, say) give "No Charts Found!" instead of an empty chart window.
 VarActionResult VarSetupAction(const VarSetupModel& m, VarChartSession& session,
                                UserPrompts& prompts);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/common/NumberText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 
 namespace dorove {
@@ -336,7 +335,6 @@ namespace {
 
 bool Fail(UserPrompts& prompts, const std::string& message) {
   prompts.ErrorBox(message);
-  StatusCode = 1;
   return false;
 }
 
@@ -361,7 +359,6 @@ bool ReadUserLimits(const std::array<bool, 3>& checked, const std::array<std::st
 }  // namespace
 
 bool ValidateVarSetup(const VarSetupModel& m, VarChartSettings& s, UserPrompts& prompts) {
-  StatusCode = 0;
   // 1. Chart types and limit calculations from the lists' texts.
   s.LocChartType = m.LocTypeValue();
   s.DispChartType = m.DispTypeValue();

@@ -116,8 +116,8 @@ inline constexpr const char* StdErrNotValidMessage = "Std Err Not Valid!";
 inline constexpr const char* NoChartsFoundMessage = "No Charts Found!";
 
 // The Action step: reads the controls into settings. On an invalid entry shows its message
-// (error box), sets StatusCode to 1 and returns false; fields assigned before the failing
-// step keep their new values. On success StatusCode is 0.
+// (error box) and returns false; fields assigned before the failing step keep their new
+// values.
 bool ValidateVarSetup(const VarSetupModel& m, VarChartSettings& s, UserPrompts& prompts);
 
 // The window caption for a data file name (empty without a file).

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "core/common/StatusCode.h"
+#include "core/files/DataFile.h"
 #include "gui/app/AppContext.h"
 #include "gui/editing/DataForm.h"
 
@@ -10,8 +10,7 @@ namespace dorove::gui {
 
 void LoadAndShowEditor(const QString& path, QWidget* caller, const QString& callerName) {
   DataForm& form = TheDataForm();
-  form.LoadFile(path);
-  if (StatusCode == 1) return;  // the user kept the old table
+  if (form.LoadFileReport(path).status == 1) return;  // the user kept the old table
   form.ShowDataEditor(caller, callerName);
 }
 

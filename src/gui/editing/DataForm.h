@@ -13,6 +13,10 @@ class QAction;
 class QMenu;
 class QTabWidget;
 
+namespace dorove {
+struct LoadReport;
+}
+
 namespace dorove::gui {
 
 class DataGridModel;
@@ -62,6 +66,8 @@ class DataForm : public QMainWindow {
   // progress first.
   bool NewTable();
   bool LoadFile(const QString& path);
+  // LoadFile with the reader's whole report (its status tells a kept table apart).
+  LoadReport LoadFileReport(const QString& path);
   // A recent-file choice: "File Not Found!" for a missing file, a beep for ".PER".
   bool OpenRecent(const QString& path);
   bool OpenFileDialog();

@@ -37,8 +37,15 @@ bool DataForm::NewTable() {
   return true;
 }
 
-bool DataForm::LoadFile(const QString& path) {
-  return RunLoad(path, [&] { return FileToDataGrid(doc_, path.toStdString()).loaded; });
+bool DataForm::LoadFile(const QString& path) { return LoadFileReport(path).loaded; }
+
+LoadReport DataForm::LoadFileReport(const QString& path) {
+  LoadReport report;
+  RunLoad(path, [&] {
+    report = FileToDataGrid(doc_, path.toStdString());
+    return report.loaded;
+  });
+  return report;
 }
 
 bool DataForm::OpenRecent(const QString& path) {

@@ -6,7 +6,6 @@
 
 #include "core/attrcharts/CountTails.h"
 #include "core/attrcharts/ExactCountSearch.h"
-#include "core/common/StatusCode.h"
 #include "core/stats/Distributions.h"
 #include "core/charts/ControlLimits.h"
 
@@ -15,15 +14,19 @@ namespace {
 
 constexpr int kApprox = 1, kExact = 2;
 
-ControlLimitCalc Calc(ControlLimitKind kind, int method, double n, double centre, double k = 3.0) {
-  ControlLimitCalc c;
+// The calculation with the status it returned.
+struct Limits : ControlLimitCalc {
+  int status = -1;
+};
+
+Limits Calc(ControlLimitKind kind, int method, double n, double centre, double k = 3.0) {
+  Limits c;
   c.kind = kind;
   c.method = method;
   c.n = n;
   c.statistic = centre;
   c.k = k;
-  StatusCode = -1;
-  CalcControlLimits(c);
+  c.status = CalcControlLimits(c);
   return c;
 }
 
@@ -117,7 +120,7 @@ TEST(AttributeLimitsTest, WorkedExamples) {
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << KindNumber(t.kind) << " method " << t.method << " n " << t.n);
     const auto c = Calc(t.kind, t.method, t.n, t.centre);
-    EXPECT_EQ(StatusCode, LimitsOk);
+    EXPECT_EQ(c.status, LimitsOk);
     EXPECT_FALSE(c.noUpper);
     ExpectRel(c.ucl, t.ucl);
     ExpectRel(c.center, t.centre);
@@ -140,7 +143,7 @@ TEST(AttributeLimitsTest, ExactSearchesEndAtTheDefinedCounts) {
   // lower tail is below alpha. References with 40-digit arithmetic: a = 3 for the small
   // p cases; n = 10, p = 0.97: no upper, h = 7; n = 20, p = 0.999: no upper, h = 19.
   auto c = Calc(KindP, kExact, 5, 0.0186);
-  EXPECT_EQ(StatusCode, LimitsOk);
+  EXPECT_EQ(c.status, LimitsOk);
   ExpectRel(c.ucl, 2.5 / 5);
   EXPECT_TRUE(c.noLower);
   c = Calc(KindP, kExact, 50, 0.0018);
@@ -160,7 +163,7 @@ TEST(AttributeLimitsTest, ExactSearchesEndAtTheDefinedCounts) {
         SCOPED_TRACE(testing::Message() << "binomial N " << N << " P " << P << " k " << k);
         const Counts ref = BruteForce(BinomialPmf(N, P), alpha);
         c = Calc(KindNp, kExact, static_cast<double>(N), P * N, k);
-        ASSERT_EQ(StatusCode, LimitsOk);
+        ASSERT_EQ(c.status, LimitsOk);
         EXPECT_EQ(c.noUpper, ref.upper == 0);
         if (ref.upper) ExpectRel(c.ucl, ref.upper - 0.5);
         EXPECT_EQ(c.noLower, ref.lower == 0);
@@ -171,7 +174,7 @@ TEST(AttributeLimitsTest, ExactSearchesEndAtTheDefinedCounts) {
       SCOPED_TRACE(testing::Message() << "Poisson lambda " << lambda << " k " << k);
       const Counts ref = BruteForce(PoissonPmf(lambda), alpha);
       c = Calc(KindC, kExact, 1, lambda, k);
-      ASSERT_EQ(StatusCode, LimitsOk);
+      ASSERT_EQ(c.status, LimitsOk);
       ASSERT_NE(ref.upper, 0);
       ExpectRel(c.ucl, ref.upper - 0.5);
       EXPECT_EQ(c.noLower, ref.lower == 0);
@@ -196,7 +199,7 @@ TEST(AttributeLimitsTest, LargeCountsAndNoTailProbability) {
   // end without limits.
   for (ControlLimitKind kind : {KindP, KindNp, KindC, KindU}) {
     c = Calc(kind, kExact, 100, kind == KindP ? 0.2 : 20, 9);
-    EXPECT_EQ(StatusCode, LimitsOk);
+    EXPECT_EQ(c.status, LimitsOk);
     EXPECT_TRUE(c.noUpper);
     EXPECT_TRUE(c.noLower);
   }
@@ -239,11 +242,9 @@ TEST(AttributeLimitsTest, Statuses) {
   };
   for (const Case& t : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << KindNumber(t.kind) << " n " << t.n << " centre " << t.centre);
-    Calc(t.kind, kExact, t.n, t.centre, t.k);
-    EXPECT_EQ(StatusCode, t.status);
+    EXPECT_EQ(Calc(t.kind, kExact, t.n, t.centre, t.k).status, t.status);
   }
-  Calc(KindP, 3, 100, 0.1);
-  EXPECT_EQ(StatusCode, LimitsBadChoice);
+  EXPECT_EQ(Calc(KindP, 3, 100, 0.1).status, LimitsBadChoice);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/attrcharts/AttrSetupModel.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 
 namespace dorove {
@@ -95,7 +94,6 @@ TEST(AttrSetupModelTest, ValidationInOrder) {
   auto expectFail = [&](const AttrSetupModel& m, const std::string& message) {
     prompts.log.clear();
     EXPECT_FALSE(ValidateAttrChoices(m, s, layout, prompts));
-    EXPECT_EQ(StatusCode, 1);
     if (message.empty()) {
       EXPECT_EQ(prompts.Count("beep"), 1);
       EXPECT_EQ(prompts.Count("error"), 0);
@@ -122,7 +120,6 @@ TEST(AttrSetupModelTest, ValidationInOrder) {
   m.IncludeMeasure(3);
   m.IncludeMeasure(1);
   ASSERT_TRUE(ValidateAttrChoices(m, s, layout, prompts));
-  EXPECT_EQ(StatusCode, 0);
   EXPECT_TRUE(s.CenterKnown);
   EXPECT_EQ(s.KnownParameter, 0.05);
   EXPECT_EQ(s.SigmaMultiplier, 2.5);

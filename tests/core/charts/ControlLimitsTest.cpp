@@ -2,23 +2,25 @@
 
 #include <cmath>
 
-#include "core/common/StatusCode.h"
 #include "core/charts/ControlLimits.h"
 
 namespace dorove {
 namespace {
 
-ControlLimitCalc Calc(ControlLimitKind kind, int method, double n, double statistic, double center = 0.0,
-                      double k = 3.0) {
-  ControlLimitCalc c;
+// The calculation with the status it returned.
+struct Limits : ControlLimitCalc {
+  int status = -1;
+};
+
+Limits Calc(ControlLimitKind kind, int method, double n, double statistic, double center = 0.0, double k = 3.0) {
+  Limits c;
   c.kind = kind;
   c.method = method;
   c.n = n;
   c.statistic = statistic;
   c.center = center;
   c.k = k;
-  StatusCode = -1;
-  CalcControlLimits(c);
+  c.status = CalcControlLimits(c);
   return c;
 }
 
@@ -29,7 +31,7 @@ void ExpectRel(double actual, double expected, double rel) {
 TEST(ControlLimitsTest, XBarAndMedianFromAverageRange) {
   // sigma = 2.32593 / d2(5) = 1; limits 10 -+ 3 / sqrt(5) = 8.658359213, 11.341640787.
   auto c = Calc(KindXBar, 1, 5, 2.32593, 10);
-  EXPECT_EQ(StatusCode, LimitsOk);
+  EXPECT_EQ(c.status, LimitsOk);
   ExpectRel(c.sigma, 1.0, 1e-12);
   ExpectRel(c.ucl, 11.341640786499874, 1e-12);
   ExpectRel(c.lcl, 8.658359213500126, 1e-12);
@@ -48,7 +50,7 @@ TEST(ControlLimitsTest, DispersionCharts) {
   // R chart: centre d2(5) sigma = 2.32593, UCL = 2.32593 + 3 * 0.8641 = 4.91823; the LCL
   // 2.32593 - 2.5923 is negative: none.
   auto c = Calc(KindR, 1, 5, 2.32593);
-  EXPECT_EQ(StatusCode, LimitsOk);
+  EXPECT_EQ(c.status, LimitsOk);
   ExpectRel(c.center, 2.32593, 1e-12);
   ExpectRel(c.ucl, 4.91823, 1e-12);
   EXPECT_EQ(c.lcl, 0.0);
@@ -79,7 +81,7 @@ TEST(ControlLimitsTest, IndividualsChart) {
   ExpectRel(c.ucl, 8.0, 1e-12);
   // Known Std Dev needs no n.
   c = Calc(KindX, 4, 0, 2.0, 5);
-  EXPECT_EQ(StatusCode, LimitsOk);
+  EXPECT_EQ(c.status, LimitsOk);
   ExpectRel(c.lcl, -1.0, 1e-12);
 }
 
@@ -108,8 +110,7 @@ TEST(ControlLimitsTest, FailuresWriteNothing) {
     c.k = t.k;
     c.center = 7;
     c.sigma = c.lcl = c.ucl = -1;
-    CalcControlLimits(c);
-    EXPECT_EQ(StatusCode, t.status) << KindNumber(t.kind) << "/" << t.method << " n " << t.n;
+    EXPECT_EQ(CalcControlLimits(c), t.status) << KindNumber(t.kind) << "/" << t.method << " n " << t.n;
     EXPECT_EQ(c.sigma, -1);
     EXPECT_EQ(c.ucl, -1);
     EXPECT_EQ(c.center, 7);

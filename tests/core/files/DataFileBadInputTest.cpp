@@ -3,7 +3,6 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/files/DataFile.h"
 #include "core/files/LoadText.h"
@@ -33,7 +32,7 @@ TEST_F(BadInput, FilesThatCannotBeReadGiveFileError) {
     doc.SetFileModified(false);
     LoadReport r = FileToDataGrid(doc, p);
     EXPECT_FALSE(r.loaded) << p;
-    EXPECT_NE(StatusCode, 0) << p;
+    EXPECT_NE(r.status, 0) << p;
     EXPECT_EQ(doc.table.Text(1, 1), "") << p;  // the table is left empty
     EXPECT_EQ(doc.DataFilename, "") << p;      // and has no file name to save over
   }
@@ -63,7 +62,7 @@ TEST_F(BadInput, OddFilesLoadWithoutComplaint) {
   EXPECT_GT(doc.table.CaseCount(), 0);
   EXPECT_LE(doc.table.VariableCount(), 512);
   EXPECT_EQ(prompts.Count("error"), 0);
-  EXPECT_EQ(StatusCode, 0);
+  EXPECT_EQ(r.status, 0);
 }
 
 TEST_F(BadInput, SixHundredFieldsKeep512AndWarnOnce) {

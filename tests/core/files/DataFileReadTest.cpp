@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/files/DataFile.h"
 #include "core/files/LoadText.h"
@@ -126,7 +125,7 @@ TEST_F(DataFileRead, WideTextWithoutAMarkIsAFileError) {
     EXPECT_EQ(prompts.Texts("error"), V{"File Error"});
     EXPECT_EQ(doc.table.CaseCount(), 0);
     EXPECT_EQ(doc.DataFilename, "");
-    EXPECT_NE(StatusCode, 0);
+    EXPECT_NE(r.status, 0);
     prompts.log.clear();
   }
   // Found by fuzzing: the test looked only at the first read, so the same file loaded or
@@ -163,7 +162,7 @@ TEST_F(DataFileRead, TruncatesAt512FieldsAndForgetsTheFileName) {
   EXPECT_EQ(doc.table.Text(512, 2), "512");
   EXPECT_EQ(prompts.Texts("warning"), V{std::string(TooManyColumnsWarning)});
   EXPECT_EQ(doc.DataFilename, "");  // a Save must not shorten the file
-  EXPECT_EQ(StatusCode, 0);
+  EXPECT_EQ(r.status, 0);
 }
 
 TEST_F(DataFileRead, ReadErrorKeepsCasesShowsFileErrorAndForgetsName) {
@@ -175,7 +174,7 @@ TEST_F(DataFileRead, ReadErrorKeepsCasesShowsFileErrorAndForgetsName) {
   EXPECT_TRUE(r.readError);
   EXPECT_EQ(prompts.Texts("error"), V{"File Error!"});
   EXPECT_EQ(doc.DataFilename, "");
-  EXPECT_NE(StatusCode, 0);
+  EXPECT_NE(r.status, 0);
   EXPECT_EQ(doc.table.CaseCount(), (failAfter - 4) / 4);
   EXPECT_EQ(doc.table.Text(2, doc.table.CaseCount()), "2");
 }

@@ -4,7 +4,6 @@
 #include <random>
 
 #include "core/common/NumberFormat.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/files/DataFile.h"
 #include "core/files/LoadText.h"
@@ -149,7 +148,6 @@ TEST_F(DataFileWrite, SaveFileState) {
                "Error Writing File: " + dir.path().string() + ": Is a directory"}));
   EXPECT_EQ(doc.DataFilename, dir.File("all.kivs"));
   EXPECT_TRUE(doc.FileModified);
-  EXPECT_NE(StatusCode, 0);
   // No temporary files are left behind.
   int files = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();

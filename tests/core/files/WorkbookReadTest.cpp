@@ -2,7 +2,6 @@
 #include <xlsxwriter.h>
 
 #include "core/common/DateText.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/files/DataFile.h"
 #include "core/files/LoadText.h"
@@ -223,7 +222,7 @@ TEST_F(WorkbookRead, BadWorkbooksAreRefusedWithAMessage) {
     EXPECT_FALSE(r.loaded) << c.path;
     ASSERT_EQ(prompts.Texts("error").size(), 1u) << c.path;
     EXPECT_EQ(prompts.Texts("error")[0].substr(0, c.message.size()), c.message) << c.path;
-    EXPECT_NE(StatusCode, 0);
+    EXPECT_NE(r.status, 0);
     EXPECT_FALSE(doc.HaveData());
   }
 }
@@ -235,7 +234,7 @@ TEST_F(WorkbookRead, SheetChoiceCancelledKeepsTheOldTable) {
   doc.hooks.chooseSheet = [](const V&) { return -1; };
   LoadReport r = Load(path);
   EXPECT_TRUE(r.cancelled);
-  EXPECT_EQ(StatusCode, 1);
+  EXPECT_EQ(r.status, 1);
   EXPECT_EQ(Rows(doc.table), (V{"x", "1"}));
 }
 

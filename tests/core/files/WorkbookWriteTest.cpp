@@ -2,7 +2,6 @@
 
 #include <random>
 
-#include "core/common/StatusCode.h"
 #include "core/common/TextUtils.h"
 #include "core/common/UserPrompts.h"
 #include "core/files/DataFile.h"

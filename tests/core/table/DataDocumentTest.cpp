@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "core/app/Workspace.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/table/DataDocument.h"
 #include "core/files/LoadText.h"
@@ -128,7 +127,6 @@ TEST(DataDocument, NewAsksBeforeDiscardingModifiedTable) {
 
   prompts.QueueAnswer(PromptAnswer::Cancel);
   EXPECT_FALSE(d.New());
-  EXPECT_EQ(StatusCode, 1);
   EXPECT_EQ(d.table.Text(1, 1), "x");
   EXPECT_EQ(prompts.Texts("yesnocancel").back(), "File Not Saved.  Save?");
 
@@ -142,7 +140,6 @@ TEST(DataDocument, NewAsksBeforeDiscardingModifiedTable) {
   saveSucceeds = true;
   prompts.QueueAnswer(PromptAnswer::Yes);
   EXPECT_TRUE(d.New());
-  EXPECT_EQ(StatusCode, 0);
   EXPECT_EQ(d.table.Text(1, 1), "");
   EXPECT_EQ(d.DataFilename, "");
   EXPECT_EQ(d.NewTableCount, newCount + 1);

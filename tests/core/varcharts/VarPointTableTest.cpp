@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/app/Workspace.h"
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/varcharts/VarPointTable.h"
 #include "core/varcharts/VarSetupModel.h"
@@ -226,7 +225,6 @@ TEST(VarPointTable, ActionWithoutPointsFindsNoCharts) {
   c.ws.data.UpdateData();
   EXPECT_EQ(VarSetupAction(c.m, c.session, c.prompts), VarActionResult::NoCharts);
   EXPECT_EQ(c.prompts.Texts("error"), (std::vector<std::string>{"No Charts Found!"}));
-  EXPECT_EQ(StatusCode, 1);
 }
 
 // Point labels last through rebuilds of one chart list (F9 keeps them); the next Action's

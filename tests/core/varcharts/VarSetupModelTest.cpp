@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/common/StatusCode.h"
 #include "core/common/UserPrompts.h"
 #include "core/varcharts/VarSetupModel.h"
 
@@ -191,7 +190,6 @@ TEST(VarSetupModel, ValidateMessagesAndSettings) {
     m.SigmaText = text;
     m.MuText = "abc";
     EXPECT_FALSE(ValidateVarSetup(m, s, prompts));
-    EXPECT_EQ(StatusCode, 1);
   }
   EXPECT_EQ(prompts.Texts("error"), (Items(3, "Known Sigma Not Valid!")));
   m.SigmaText = "2";

@@ -1,5 +1,0 @@
-#include "core/common/StatusCode.h"
-
-namespace dorove {
-int StatusCode = 0;
-}
