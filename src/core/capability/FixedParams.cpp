@@ -62,7 +62,7 @@ void FixedParamModel::SelectFamily(DistributionState& d, int index) {
   SyncEntries(d);
 }
 
-void FixedParamModel::Open(DistributionState& d, const JohnsonO& j) {
+void FixedParamModel::Begin(DistributionState& d, const JohnsonO& j) {
   savedEntries_ = Entries;
   savedIndex_ = Index;
   auto fill = [&](int family, std::initializer_list<long double> values) {
@@ -144,14 +144,14 @@ int FixedParamModel::Set(DistributionState& d) {
   return DistKindOfFixed(Index);
 }
 
-bool FixedParamModel::Cancel(DistributionState& d) {
+bool FixedParamModel::RestoreSaved(DistributionState& d) {
   Entries = savedEntries_;
   Index = savedIndex_;
   SelectFamily(d, Index);
   return CheckEntries(d);
 }
 
-void FixedParamModel::Close(DistributionState& d) { Cancel(d); }
+void FixedParamModel::RestoreSavedAndClose(DistributionState& d) { RestoreSaved(d); }
 
 void FixedParamModel::Reset(DistributionState& d) {
   Entries = {"0", "0", "0", "0"};

@@ -20,20 +20,20 @@ int DistKindOfFixed(int fixedKind);
 
 class FixedParamModel {
  public:
-  // Opening: saves the entries and the list index, pre-fills from the current fit (not
-  // for DistKind 0), selects the matching family and runs the list change.
-  void Open(DistributionState& d, const JohnsonO& j);
+  // Begins an edit: saves the entries and the list index, pre-fills from the current fit
+  // (not for DistKind 0), selects the matching family and runs the list change.
+  void Begin(DistributionState& d, const JohnsonO& j);
   // List change: FixedKind := index; the labels and visible entries follow.
   void SelectFamily(DistributionState& d, int index);
   // "Set": when the check passes, FixedKind := the index, the entries go to the state and
   // the new DistKind (for the analysis window's family list) is returned; -1 when the
   // check failed (FixedKind is then 0 and the message was shown).
   int Set(DistributionState& d);
-  // Cancel: restores the saved texts and index; true when the check of those passes (the
-  // window then closes and the analysis redraws).
-  bool Cancel(DistributionState& d);
-  // Closing the window: as Cancel; the window closes whatever the check said.
-  void Close(DistributionState& d);
+  // Restores the saved texts and index; true when the check of those passes (the window
+  // then closes and the analysis redraws).
+  bool RestoreSaved(DistributionState& d);
+  // As RestoreSaved, for a window that closes whatever the check said.
+  void RestoreSavedAndClose(DistributionState& d);
   // "&Reset": "None", every entry "0"; nothing is redrawn.
   void Reset(DistributionState& d);
   // An entry was edited: the state reads the entries as they stand.

@@ -36,8 +36,7 @@ inline double Whole(double v) {
 inline int SizeOf(double n) { return Usable(n) ? static_cast<int>(Whole(n)) : -1; }
 
 // The chart constants by subgroup size, each looked up once per distinct size (above 30
-// they are integrals, and d3 is costly). Sizes below 2 give 0, as the constants do,
-// without disturbing the caller's status code.
+// they are integrals, and d3 is costly). Sizes below 2 give 0, as the constants do.
 class ChartConstantCache {
  public:
   long double D2(int n) { return Get(0, n); }

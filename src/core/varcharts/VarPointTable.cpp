@@ -480,7 +480,7 @@ VarActionResult VarSetupAction(const VarSetupModel& m, VarChartSession& session,
   return VarActionResult::Charts;
 }
 
-void VarChartSession::ShowChart(const VarChartListEntry& e) {
+void VarChartSession::RebuildChart(const VarChartListEntry& e) {
   rec_.chart.CurrentColumn = e.Column;
   rec_.chart.CurrentRun = e.Run;
   BuildPointTable();

@@ -104,7 +104,7 @@ class VarChartSession {
   // the start afterwards.
   bool HasChartWithPoints();
   // Rebuilds a listed chart and gives it the listed name.
-  void ShowChart(const VarChartListEntry& e);
+  void RebuildChart(const VarChartListEntry& e);
   // Positions before the first chart.
   void ResetPosition();
 

@@ -93,7 +93,7 @@ void FixedParamForm::ShowModel() {
 
 void FixedParamForm::Open() {
   Workspace& ws = TheWorkspace();
-  model_.Open(ws.dist, ws.johnson);
+  model_.Begin(ws.dist, ws.johnson);
   ShowModel();
   ShowForm(this);
 }
@@ -105,7 +105,7 @@ void FixedParamForm::SetClicked() {
 }
 
 void FixedParamForm::CancelClicked() {
-  const bool ok = model_.Cancel(TheWorkspace().dist);
+  const bool ok = model_.RestoreSaved(TheWorkspace().dist);
   ShowModel();
   if (!ok) return;
   hide();
@@ -118,7 +118,7 @@ void FixedParamForm::ResetClicked() {
 }
 
 void FixedParamForm::closeEvent(QCloseEvent* e) {
-  model_.Close(TheWorkspace().dist);
+  model_.RestoreSavedAndClose(TheWorkspace().dist);
   ShowModel();
   e->ignore();
   hide();

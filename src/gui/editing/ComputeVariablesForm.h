@@ -38,7 +38,8 @@ class ComputeVariablesForm : public QMainWindow {
   // "&Action" on the page in use.
   void Action();
   // What activation does: rebuilds the lists after the table's variables changed, clears
-  // the report after a new table, makes the report the report target.
+  // the report after a new table, reads back what the user typed into the report and puts
+  // the caret at its end.
   void Activated();
 
  protected:

@@ -87,7 +87,7 @@ void VarChartForm::ChartChosen(int row) {
   {
     BusyCursor busy;
     VarChartSession& session = TheVarChartSession();
-    session.ShowChart(entries_[static_cast<size_t>(row)]);
+    session.RebuildChart(entries_[static_cast<size_t>(row)]);
     session.RI.CurrentName = entries_[static_cast<size_t>(row)].Name;
   }
   DisplayVARchart();

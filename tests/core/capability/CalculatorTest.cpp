@@ -156,7 +156,7 @@ TEST(FixedParams, OpenPrefillsFromFitAndCancelRestores) {
   j.nu = 1.5;
   j.gamma = -0.25;
   j.epsilon = 3;
-  m.Open(d, j);
+  m.Begin(d, j);
   EXPECT_EQ(m.Index, 7);  // "Johnson SL"
   EXPECT_EQ(m.Entries[0], "1.5");
   EXPECT_EQ(m.Entries[1], "-0.25");
@@ -169,14 +169,14 @@ TEST(FixedParams, OpenPrefillsFromFitAndCancelRestores) {
   d.DistLow = 1;
   d.DistLambda = 0.25;
   d.DistNu = 4;
-  m.Open(d, j);
+  m.Begin(d, j);
   EXPECT_EQ(m.Index, 8);
   EXPECT_EQ(m.Labels[1], "Lambda (rate):");
   EXPECT_EQ(m.Entries[1], "0.25");
   EXPECT_EQ(FixedParamRowLabel(8, 1), "Lambda (rate)");
 
   // Cancel returns to the texts and family saved at this opening (the SL ones).
-  EXPECT_TRUE(m.Cancel(d));
+  EXPECT_TRUE(m.RestoreSaved(d));
   EXPECT_EQ(m.Index, 7);
   EXPECT_EQ(m.Entries[0], "1.5");
   EXPECT_EQ(d.FixedKind, 7);

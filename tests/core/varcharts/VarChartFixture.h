@@ -78,7 +78,7 @@ struct VarChartFixture {
   const VarChartData& First() {
     auto list = Action();
     EXPECT_FALSE(list.empty());
-    if (!list.empty()) session.ShowChart(list[0]);
+    if (!list.empty()) session.RebuildChart(list[0]);
     return session.Chart;
   }
   double At(int row, int i) const { return session.Chart.Table[row][i]; }

@@ -105,13 +105,13 @@ TEST(VarPointTable, ConstantSizeWithinGroupRuns) {
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].Name, "A");
   EXPECT_EQ(list[1].Name, "B");
-  c.session.ShowChart(list[0]);
+  c.session.RebuildChart(list[0]);
   ASSERT_EQ(c.session.Chart.P, 2);
   EXPECT_EQ(c.At(Row::N, 1), 2);  // cases 1, 3
   EXPECT_EQ(c.At(Row::N, 2), 1);  // cases 5 (blank), 7
   EXPECT_EQ(c.At(Row::Loc, 2), 4);
   EXPECT_EQ(c.At(Row::Disp, 2), MissingValue);  // one value of a constant-size subgroup
-  c.session.ShowChart(list[1]);
+  c.session.RebuildChart(list[1]);
   EXPECT_EQ(c.At(Row::Loc, 1), 15);
   EXPECT_EQ(c.At(Row::Loc, 2), 35);
 }
@@ -169,7 +169,7 @@ TEST(VarPointTable, ChartWalkAndNames) {
   auto rows = r.Action();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].Name, "A..C");
-  r.session.ShowChart(rows[0]);
+  r.session.RebuildChart(rows[0]);
   EXPECT_EQ(r.At(Row::N, 1), 2);
   EXPECT_EQ(r.At(Row::Loc, 2), 5.5);  // mean of 2 and 9
 }
