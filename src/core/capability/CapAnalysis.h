@@ -22,7 +22,7 @@ class JohnsonO;
 class TConfI;
 
 // The records the capability analysis works on: the analysis records it loads the
-// selection through, the specification limits of the measure, the fitted distribution
+// selection through, the measure's USL, target and LSL, the fitted distribution
 // with its Johnson curve, and the confidence level of the statistics table.
 struct CapRecords {
   AnalysisRecords analysis;

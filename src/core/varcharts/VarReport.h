@@ -12,9 +12,9 @@ struct SpecLimits;
 class TCorr;
 class TConfI;
 
-// What the report reads and writes beyond the session's own records: the specification
-// limits of the chart column (set here), the correlation accumulator and the confidence
-// level of the analysis of variance.
+// What the report reads and writes beyond the session's own records: the chart column's
+// USL, target and LSL (set here), the correlation accumulator and the confidence level of
+// the analysis of variance.
 struct VarReportRecords {
   SpecLimits& spec;
   TCorr& corr;
@@ -33,7 +33,7 @@ struct VarReportStyle {
 std::string VarReportTitle(const VarChartSession& session);
 
 // Writes the report of the session's current chart (built by BuildPointTable) through
-// `out`. Sets rec.spec from the chart column's specifications and leaves the last set's
+// `out`. Sets rec.spec from the chart column's USL, target and LSL and leaves the last set's
 // individual values in the session's sample statistics.
 void BuildVarReport(const VarReportRecords& rec, const VarChartSession& session, const VarReportStyle& style,
                     ReportWriter& out);
